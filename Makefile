@@ -1,0 +1,38 @@
+# make run: install what is missing, build, start on the sample tournament in build/demo.
+# make test: install what is missing, build and run every test, then again under ASan+UBSan.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(CI),ON,OFF)
+
+.PHONY: all deps build run test test-plain test-sanitize bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURNAJ_WERROR=$(WERROR) >/dev/null
+	cmake --build build -j $(JOBS)
+
+run: build
+	@mkdir -p build/demo
+	@cp -n examples/* build/demo/ 2>/dev/null || true
+	cd build/demo && ../turnaj DEMO.LIS
+
+test-plain: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTURNAJ_SANITIZE=ON -DTURNAJ_WERROR=$(WERROR) >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-sanitize
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTURNAJ_BENCH=ON >/dev/null
+	cmake --build build-bench -j $(JOBS)
+	for b in build-bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-asan build-bench

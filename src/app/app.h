@@ -1,0 +1,46 @@
+#pragma once
+// The App owns everything a run keeps.
+#include <string>
+#include <vector>
+
+#include "core/output_channel.h"
+#include "core/tournament.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/text_screen.h"
+#include "reports/hand_records.h"
+#include "reports/report_env.h"
+#include "scoring/scoring_run.h"
+#include "ui/ui.h"
+
+namespace turnaj {
+
+class App {
+ public:
+  App(Console& console, Files& files, Clock& clock, Printer& printer)
+      : ui(screen, console), files(files), clock(clock), printer(printer), output(files, printer) {}
+
+  // The whole run: start-up, the main loop, the end. Returns the exit code; a ProgramEnd
+  // thrown from deep inside is turned into its code here as well.
+  int run(const std::vector<std::string>& args);
+
+  // "Kolo" and the start-up open: opens the tournament or creates it, asks for the round.
+  void openOrCreateTournament();
+
+  TextScreen screen;
+  Ui ui;
+  Files& files;
+  Clock& clock;
+  Printer& printer;
+  Tournament tournament;
+  ScoringState scoring;
+  OutputChannel output;
+  DealFileReader deals;
+  int mainMenuChoice = 1;
+
+  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
+};
+
+}  // namespace turnaj

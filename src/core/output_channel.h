@@ -1,0 +1,38 @@
+#pragma once
+// Every printed report writes its text to the output channel, bound by open() to the printer
+// or to the print file as the header's outputTarget says. Reports build their text purely and
+// hand it over with write(); the printer receives the whole report as one job on close().
+#include <string>
+#include <string_view>
+
+#include "core/tournament.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "ui/ui.h"
+
+namespace turnaj {
+
+class OutputChannel {
+ public:
+  OutputChannel(Files& files, Printer& printer) : files_(files), printer_(printer) {}
+  // Printer (0): starts a job with one empty line. File (2): asks for the print file name
+  // ("Soubor pro tisk: ", TISK.TXT proposed) and appends to it. Screen (1) and any other
+  // value: the report's text is dropped.
+  void open(Ui& ui, TournamentHeader& header);
+  void write(std::string_view text);        // text with its own CR LF line ends
+  void writeLine(std::string_view line);    // adds CR LF
+  // Hands the report over (printer job, or the append to the print file); shows the printer
+  // or print file message on failure. Closing a channel that is not open does nothing.
+  void close(Ui& ui);
+  bool isOpen() const { return target_ != Target::closed; }
+
+ private:
+  enum class Target { closed, printer, file, dropped };
+  Files& files_;
+  Printer& printer_;
+  Target target_ = Target::closed;
+  std::string fileName_;
+  std::string buffer_;
+};
+
+}  // namespace turnaj

@@ -1,0 +1,138 @@
+#pragma once
+// The tournament in memory: the header record (name, counts, kind and the settings), the board
+// slots and the travellers of the current round, and their record codecs.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace turnaj {
+
+constexpr int kNS = 0;  // Side
+constexpr int kEW = 1;
+constexpr int kMaxBoards = 40;
+constexpr int kMaxSections = 20;
+constexpr int kLinesPerTraveller = 19;
+constexpr int kMaxContestant = 500;
+
+enum ScoreKind : std::uint8_t {
+  none = 0,
+  points = 1,
+  adjusted60 = 2,
+  adjusted50 = 3,
+  adjusted40 = 4,
+};
+
+enum class TournamentKind : std::uint8_t { pairs = 0, individual = 1, skupinovka = 2, instant = 3 };
+
+// "Parak", "Individual", "Skupinovka", "Instant"; an unknown code gives an empty label.
+std::string kindLabel(std::uint8_t kind);
+
+// One table's result on one board; 31 bytes in the record.
+struct TravellerLine {
+  std::array<std::int16_t, 4> numbers{};  // NS (North), South, EW (East), West
+  std::array<std::int16_t, 2> score{};    // tens of points, each from its own side's view
+  // Held wider than the stored byte: a board may have more than 128 tables with a result.
+  // The codec clamps to 255 on store; scoring recomputes before every use.
+  std::array<int, 2> matchpoints{};
+  std::array<double, 2> percent{};
+  std::array<int, 2> imps{};              // stored as int8
+  std::array<std::uint8_t, 2> scoreKind{};
+  std::uint8_t relay = 0;
+
+  bool isEmpty() const { return scoreKind[0] == none && scoreKind[1] == none; }
+  void clearResult() { scoreKind = {none, none}; }
+  // The result part: both scores and both kinds.
+  void copyResultFrom(const TravellerLine& o) {
+    score = o.score;
+    scoreKind = o.scoreKind;
+  }
+  void swapSides() {
+    std::swap(numbers[0], numbers[2]);
+    std::swap(numbers[1], numbers[3]);
+  }
+  bool operator==(const TravellerLine&) const = default;
+};
+
+// One board of one section in one round; one 593-byte record.
+struct Traveller {
+  std::uint8_t resultCount = 0;
+  std::array<std::uint8_t, 2> adjustedCount{};
+  std::array<TravellerLine, kLinesPerTraveller> lines{};  // line k (1..19) is lines[k - 1]
+  std::uint8_t saved = 1;  // 1: equals its file record; 0: changed, must be written back
+
+  TravellerLine& line(int k) { return lines[static_cast<std::size_t>(k - 1)]; }
+  const TravellerLine& line(int k) const { return lines[static_cast<std::size_t>(k - 1)]; }
+  bool operator==(const Traveller&) const = default;
+};
+
+// Record 0 of the tournament file. Strings hold raw code page 437 bytes.
+struct TournamentHeader {
+  std::string name;  // capacity 30
+  std::uint8_t sectionCount = 0;
+  std::uint8_t roundCount = 0;
+  std::uint8_t boardCount = 0;
+  std::uint8_t kind = 0;  // TournamentKind
+  std::array<std::uint8_t, 3> settingsTag{};
+  std::uint16_t settingsVersion = 0;
+  std::array<std::uint8_t, 4> reserved40{};
+  std::uint8_t movementMode = 0;
+  std::array<std::uint8_t, 41> reserved45{};
+  std::string dealFileName;  // capacity 40
+  std::uint8_t skipFirstLineup = 0;
+  std::uint8_t outputTarget = 0;
+  std::string printFileName;  // capacity 40
+  std::uint8_t beepOnRelay = 0;
+  std::uint8_t weightRoundsByBoards = 0;
+  std::array<std::uint8_t, 421> reserved172{};
+
+  TournamentKind tournamentKind() const { return static_cast<TournamentKind>(kind); }
+  bool isIndividual() const { return kind == static_cast<std::uint8_t>(TournamentKind::individual); }
+  bool operator==(const TournamentHeader&) const = default;
+};
+
+// Per-board figures of the current round, in memory only.
+struct BoardSlot {
+  double top60 = 0, top50 = 0, top40 = 0;
+  int resultCount = 0;
+  std::array<int, 2> adjustedCount{};
+  int datum = 0;
+};
+
+Record encodeHeader(const TournamentHeader& h);
+TournamentHeader decodeHeader(const Record& r);
+Record encodeTraveller(const Traveller& t);
+Traveller decodeTraveller(const Record& r);  // saved flag in memory is set to 1
+void encodeLine(const TravellerLine& line, std::uint8_t* out31);
+TravellerLine decodeLine(const std::uint8_t* in31);
+
+// The tournament core's state: one tournament, the travellers of the current round.
+struct Tournament {
+  std::string fileName;  // tournamentFileName
+  bool loaded = false;   // tournamentLoaded
+  int currentRound = 1;
+  TournamentHeader header;
+  std::array<BoardSlot, kMaxBoards + 1> boardSlots{};  // 1..40; [0] unused
+  std::vector<Traveller> travellers;                  // board-major, then section
+
+  int boards() const { return header.boardCount; }
+  int sections() const { return header.sectionCount; }
+  Traveller& traveller(int board, int section) {
+    return travellers[static_cast<std::size_t>((board - 1) * header.sectionCount + (section - 1))];
+  }
+  const Traveller& traveller(int board, int section) const {
+    return travellers[static_cast<std::size_t>((board - 1) * header.sectionCount + (section - 1))];
+  }
+  BoardSlot& slot(int board) { return boardSlots[static_cast<std::size_t>(board)]; }
+  const BoardSlot& slot(int board) const { return boardSlots[static_cast<std::size_t>(board)]; }
+};
+
+// Record of (round, board, section), all 1-based, in 64 bits.
+std::uint64_t recordIndex(const TournamentHeader& h, int round, int board, int section);
+
+// The tournament file name cut before the first "." of its file-name part; the directory stays.
+std::string tournamentBaseName(const std::string& fileName);
+
+}  // namespace turnaj

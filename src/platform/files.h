@@ -1,0 +1,78 @@
+#pragma once
+// All file access of the program goes through Files, so that tests can make a write fail (a
+// full disk, a read-only file) and check that the director is told and nothing is lost.
+// Names are opened as they are; nothing is handed to a shell.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace turnaj {
+
+constexpr std::size_t kRecordSize = 593;
+using Record = std::array<std::uint8_t, kRecordSize>;
+
+// A file of fixed 593-byte records, open for reading and writing.
+class RecordFile {
+ public:
+  virtual ~RecordFile() = default;
+  virtual bool read(std::uint64_t index, Record& out) = 0;
+  virtual bool write(std::uint64_t index, const Record& rec) = 0;
+  // Pushes what was written to the disk; a write counts as stored only after this succeeds.
+  virtual bool flush() = 0;
+  virtual std::uint64_t recordCount() = 0;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // Opens an existing record file for reading and writing; nullptr when it cannot be opened.
+  virtual std::unique_ptr<RecordFile> openRecords(const std::string& path) = 0;
+  // Creates (or truncates) a record file; nullptr on failure.
+  virtual std::unique_ptr<RecordFile> createRecords(const std::string& path) = 0;
+
+  // The whole content of a file; nullopt when it cannot be opened or read.
+  virtual std::optional<std::string> readText(const std::string& path) = 0;
+  // Writes a file whole: to a temporary file beside it, flushed, then renamed over the old one.
+  virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
+  // Appends to a file, creating it when missing.
+  virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
+
+  virtual bool exists(const std::string& path) = 0;
+  // Names (without directory) of the regular files in dir matching a DOS-style wildcard
+  // (* and ?), compared without regard to letter case; sorted.
+  virtual std::vector<std::string> findFiles(const std::string& dir,
+                                             const std::string& wildcard) = 0;
+};
+
+// The real file system.
+class DiskFiles : public Files {
+ public:
+  std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
+  std::unique_ptr<RecordFile> createRecords(const std::string& path) override;
+  std::optional<std::string> readText(const std::string& path) override;
+  bool replaceText(const std::string& path, const std::string& bytes) override;
+  bool appendText(const std::string& path, const std::string& bytes) override;
+  bool exists(const std::string& path) override;
+  std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
+};
+
+// Files prepared on other systems arrive in any letter case: when the exact name is missing,
+// a case-insensitive match of the file-name part in the same directory is taken instead.
+std::string resolveNameCase(Files& files, const std::string& path);
+
+// Directory part (with its trailing "/", or empty) and file-name part of a path.
+std::string directoryPart(const std::string& path);
+std::string fileNamePart(const std::string& path);
+
+// DOS-style wildcard match, case-insensitive.
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+// Splits text into lines: CR LF or LF ends a line, a trailing Ctrl+Z is ignored, a last line
+// without an ending still counts.
+std::vector<std::string> splitLines(const std::string& text);
+
+}  // namespace turnaj

@@ -1,0 +1,75 @@
+#pragma once
+// The screen toolkit: windows and frames, screen save/restore, the key reader, the field
+// editors, the menus and the message boxes. One Ui serves the whole run; it owns the
+// keyboard flags (entryMode, lastKey) and draws on the TextScreen, which the Console shows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/text_screen.h"
+#include "ui/keys.h"
+
+namespace turnaj {
+
+// Cells of a saved rectangle: character then attribute, column by column.
+using ScreenSave = std::vector<std::uint8_t>;
+
+class Ui {
+ public:
+  Ui(TextScreen& screen, Console& console) : screen(screen), console(console) {}
+
+  TextScreen& screen;
+  Console& console;
+  bool entryMode = false;     // the keypad overlay of the entry screen
+  std::uint8_t lastKey = 0;   // the key that ended the last field
+
+  // --- windows, frames, colours, bell
+  void drawFrame(int x1, int y1, int x2, int y2);
+  void setMenuColours();
+  void setHighlightColours();
+  void beep();
+  ScreenSave saveScreenRect(int x1, int y1, int x2, int y2);
+  void restoreScreenRect(int x1, int y1, int x2, int y2, const ScreenSave& buffer);
+  // Presents the screen during long work, at most every few tens of milliseconds.
+  void showProgress();
+
+  // --- keyboard and fields
+  std::uint8_t readKey();              // presents the screen, then waits for a key
+  RawKey readRawKey();                 // presents, then one key without mapping or overlay
+  void writePrompt(const std::string& text);
+  std::string editText(const std::string& prompt, const std::string& initial, int maxLength,
+                       const KeySet& terminators);
+  std::string editNumberText(const std::string& prompt, const std::string& initial,
+                             int maxLength, const KeySet& terminators);
+  std::int16_t readInteger(const std::string& prompt, std::int16_t def, const KeySet& terminators);
+  std::int16_t readSmallNumber(const std::string& prompt, std::int16_t def,
+                               const KeySet& terminators);
+  std::uint8_t readByte(const std::string& prompt, std::uint8_t def, const KeySet& terminators);
+  double readReal(const std::string& prompt, double def, const KeySet& terminators);
+
+  // --- menus: item number chosen, or 0 for Esc
+  int horizontalMenu(int x, int y, int current, const std::string& items);
+  int verticalMenu(int x, int y, int current, const std::string& items);
+
+  // --- messages
+  std::uint8_t messageBox(int x1, int y1, int x2, int y2, const std::string& title,
+                          const std::string& text, const KeySet& keys);
+  void errorBox(const std::string& text);
+  bool yesNo(const std::string& question);
+
+ private:
+  long long lastProgressMs_ = -1000000;
+};
+
+// Maps a PC key (code, or 0 and scan code) to the program's single-byte code.
+std::uint8_t mapKey(RawKey k);
+// The entry-mode keypad overlay, applied after mapKey.
+std::uint8_t entryModeOverlay(std::uint8_t code);
+
+// Parsers shared by the readers and the entry screen: an optional sign and decimal digits,
+// leading blanks skipped, anything else (a trailing blank too) fails.
+bool parseInteger(const std::string& text, long& value);
+bool parseReal(const std::string& text, double& value);
+
+}  // namespace turnaj
