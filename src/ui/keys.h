@@ -36,4 +36,9 @@ class KeySet {
   std::bitset<256> bits_;
 };
 
+inline const KeySet kEnterOnly{key::kEnter};
+inline const KeySet kEnterOrEsc{key::kEnter, key::kEsc};
+inline const KeySet kEscOnly{key::kEsc};
+inline const KeySet kYesNoKeys{'A', 'N', 'Y', 'a', 'n', 'y'};
+
 }  // namespace turnaj

@@ -1,0 +1,32 @@
+#pragma once
+// Files held in memory, for tests: every operation can be made to fail, so that a test shows
+// what the director is told and that nothing is lost.
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+
+namespace turnaj {
+
+class MemoryFiles : public Files {
+ public:
+  std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
+  std::unique_ptr<RecordFile> createRecords(const std::string& path) override;
+  std::optional<std::string> readText(const std::string& path) override;
+  bool replaceText(const std::string& path, const std::string& bytes) override;
+  bool appendText(const std::string& path, const std::string& bytes) override;
+  bool exists(const std::string& path) override { return data.count(path) > 0; }
+  std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
+
+  // File contents by path ("dir/name"; no directory for the current one).
+  std::map<std::string, std::string> data;
+  // Paths whose writes (record writes, flushes, replace, append, create) fail.
+  std::set<std::string> failWrites;
+  // Paths that cannot be opened or read.
+  std::set<std::string> failReads;
+  int recordWrites = 0;  // record writes that reached a file
+  int flushes = 0;
+};
+
+}  // namespace turnaj
