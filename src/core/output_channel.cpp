@@ -1,0 +1,75 @@
+#include "core/output_channel.h"
+
+namespace turnaj {
+
+namespace {
+
+constexpr int kPrintFileNameLength = 40;
+const char* const kDefaultPrintFile = "TISK.TXT";
+const char* const kPrinterMessage =
+    "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna\r\non-line. Stisknete ESC.";
+
+void showPrintMessage(Ui& ui, const std::string& text) {
+  ui.messageBox(10, 13, 70, 16, "", text, kEscOnly);
+}
+
+std::string printFileMessage(const std::string& fileName) {
+  return "Chyba pri pokusu o tisk do souboru " + fileName + ". Stisknete ESC.";
+}
+
+}  // namespace
+
+void OutputChannel::open(Ui& ui, TournamentHeader& header) {
+  close(ui);
+  buffer_.clear();
+  switch (header.outputTarget) {
+    case 0:
+      target_ = Target::printer;
+      // The printer advances one line before every report.
+      buffer_ = "\r\n";
+      break;
+    case 2: {
+      if (header.printFileName.empty()) header.printFileName = kDefaultPrintFile;
+      header.printFileName =
+          ui.editText("Soubor pro tisk: ", header.printFileName, kPrintFileNameLength, kEnterOnly);
+      ui.screen.newLine();
+      fileName_ = header.printFileName;
+      // An empty append opens the file as the report will, creating it when missing, so a
+      // print file that cannot be written is told before the report runs, not after it.
+      if (files_.appendText(fileName_, "")) {
+        target_ = Target::file;
+      } else {
+        showPrintMessage(ui, printFileMessage(fileName_));
+        target_ = Target::dropped;
+      }
+      break;
+    }
+    default:
+      // The screen target (only a tournament file can hold it) and unknown values.
+      target_ = Target::dropped;
+      break;
+  }
+}
+
+void OutputChannel::write(std::string_view text) {
+  if (target_ == Target::printer || target_ == Target::file) buffer_.append(text);
+}
+
+void OutputChannel::writeLine(std::string_view line) {
+  write(line);
+  write("\r\n");
+}
+
+void OutputChannel::close(Ui& ui) {
+  Target target = target_;
+  target_ = Target::closed;
+  std::string text;
+  text.swap(buffer_);
+  if (target == Target::printer) {
+    if (!printer_.print(text)) showPrintMessage(ui, kPrinterMessage);
+  } else if (target == Target::file) {
+    if (!files_.appendText(fileName_, text)) showPrintMessage(ui, printFileMessage(fileName_));
+  }
+}
+
+}  // namespace turnaj

@@ -1,0 +1,88 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+extern char** environ;
+
+namespace turnaj {
+
+namespace {
+
+// Writes everything, riding out short writes and interrupted calls; false when the reader
+// went away (a spooler that died early) or the pipe failed.
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A spooler that exits before reading all of the report must not kill the program with
+// SIGPIPE; the write fails instead and the exit status tells the rest.
+class IgnoreSigpipe {
+ public:
+  IgnoreSigpipe() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &old_);
+  }
+  ~IgnoreSigpipe() { ::sigaction(SIGPIPE, &old_, nullptr); }
+  IgnoreSigpipe(const IgnoreSigpipe&) = delete;
+  IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
+}  // namespace
+
+bool SpoolerPrinter::print(const std::string& text) {
+  if (command_.empty()) return false;
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The child's stdin is the pipe's read end (dup2 clears close-on-exec for fd 0).
+  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+
+  std::vector<char*> argv;
+  argv.reserve(command_.size() + 1);
+  for (std::string& a : command_) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  IgnoreSigpipe guard;
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[0]);
+  if (rc != 0) {
+    ::close(fds[1]);
+    return false;
+  }
+
+  bool written = writeAll(fds[1], text);
+  ::close(fds[1]);
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace turnaj

@@ -1,7 +1,0 @@
-#include <stdexcept>
-
-#include "platform/printer.h"
-
-namespace turnaj {
-bool SpoolerPrinter::print(const std::string&) { throw std::logic_error("pending: printer"); }
-}  // namespace turnaj
