@@ -5,16 +5,6 @@
 
 namespace turnaj {
 #define PENDING { throw std::logic_error("pending: ui"); }
-void Ui::drawFrame(int, int, int, int) PENDING
-void Ui::setMenuColours() PENDING
-void Ui::setHighlightColours() PENDING
-void Ui::beep() PENDING
-ScreenSave Ui::saveScreenRect(int, int, int, int) PENDING
-void Ui::restoreScreenRect(int, int, int, int, const ScreenSave&) PENDING
-void Ui::showProgress() PENDING
-std::uint8_t Ui::readKey() PENDING
-RawKey Ui::readRawKey() PENDING
-void Ui::writePrompt(const std::string&) PENDING
 std::string Ui::editText(const std::string&, const std::string&, int, const KeySet&) PENDING
 std::string Ui::editNumberText(const std::string&, const std::string&, int, const KeySet&) PENDING
 std::int16_t Ui::readInteger(const std::string&, std::int16_t, const KeySet&) PENDING
@@ -23,11 +13,6 @@ std::uint8_t Ui::readByte(const std::string&, std::uint8_t, const KeySet&) PENDI
 double Ui::readReal(const std::string&, double, const KeySet&) PENDING
 int Ui::horizontalMenu(int, int, int, const std::string&) PENDING
 int Ui::verticalMenu(int, int, int, const std::string&) PENDING
-std::uint8_t Ui::messageBox(int, int, int, int, const std::string&, const std::string&, const KeySet&) PENDING
-void Ui::errorBox(const std::string&) PENDING
-bool Ui::yesNo(const std::string&) PENDING
-std::uint8_t mapKey(RawKey) PENDING
-std::uint8_t entryModeOverlay(std::uint8_t) PENDING
 bool parseInteger(const std::string&, long&) PENDING
 bool parseReal(const std::string&, double&) PENDING
 }  // namespace turnaj

@@ -1,0 +1,31 @@
+#pragma once
+// Small drawing helpers shared by the toolkit's files.
+#include <string_view>
+
+#include "platform/text_screen.h"
+
+namespace turnaj::ui_detail {
+
+// Writes bytes at the cursor as glyphs; CR and LF keep their line meaning, every other byte
+// (a control byte in a file name included) is drawn, never obeyed.
+inline void writeGlyphs(TextScreen& screen, std::string_view text, bool lineBreaks = false) {
+  for (unsigned char c : text) {
+    if (lineBreaks && (c == '\r' || c == '\n')) {
+      screen.write(c == '\r' ? "\r" : "\n");
+    } else {
+      screen.putGlyph(c);
+    }
+  }
+}
+
+// Draws bytes at an absolute position in the current attribute, without moving the cursor
+// and without wrapping or scrolling; cells beyond the screen's right edge are dropped.
+inline void drawAt(TextScreen& screen, int x, int y, std::string_view text) {
+  if (y < 1 || y > kScreenHeight) return;
+  for (unsigned char c : text) {
+    if (x >= 1 && x <= kScreenWidth) screen.setCell(x, y, Cell{c, screen.attribute()});
+    ++x;
+  }
+}
+
+}  // namespace turnaj::ui_detail
