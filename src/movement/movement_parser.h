@@ -1,0 +1,51 @@
+#pragma once
+// Reading a movement file (.PNU): a separator line, then one block per (section, board) of a
+// section line, a board line and one row per table, blocks separated by separator lines.
+// Pure: the file's lines in, the rows to seat and the first error out.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tournament.h"
+
+namespace turnaj {
+
+inline constexpr const char* kMovementSeparator = "000000000000000000000000000";
+
+// What of the tournament the reading depends on.
+struct MovementSetup {
+  bool individual = false;
+  int sections = 1;
+  int boards = 40;
+  bool skipFirstLineup = false;
+};
+
+// One accepted row: the seats of traveller line `line` of (board, section).
+struct MovementRow {
+  int board = 0, section = 0, line = 0;
+  // North/NS, South, East/EW, West; South and West only in an individual tournament.
+  std::array<std::int16_t, 4> numbers{};
+  std::uint8_t relay = 0;
+};
+
+struct MovementParse {
+  bool formatOk = false;  // the first line is the separator line
+  std::vector<MovementRow> rows;  // the rows accepted, in file order
+  // (board, section) of every block that ended with a separator line, in file order.
+  std::vector<std::pair<int, int>> closedBlocks;
+  std::string error;      // the error box to show, empty when none
+  bool complete = false;  // the reading reached the end of the file: the load completes
+};
+
+MovementParse parseMovement(const std::vector<std::string>& lines, const MovementSetup& setup);
+
+// Seats the rows in the travellers; the numbers and relay flags only, nothing is marked.
+void applyMovementRows(Tournament& t, const std::vector<MovementRow>& rows, bool individual);
+
+// A field converted as a signed integer: leading blanks skipped, anything else after the digits
+// (a trailing blank too) and an all-blank field fail.
+bool parseMovementInteger(const std::string& text, long& value);
+
+}  // namespace turnaj
