@@ -59,6 +59,10 @@ bool SpoolerPrinter::print(const std::string& text) {
   posix_spawn_file_actions_init(&actions);
   // The child's stdin is the pipe's read end (dup2 clears close-on-exec for fd 0).
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  // The spooler's own complaints would land on the program's full-screen terminal; the
+  // director learns of a failure from the printer message instead.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
   std::vector<char*> argv;
   argv.reserve(command_.size() + 1);

@@ -1,0 +1,384 @@
+// The printer target against a real print spooler: a private CUPS scheduler of the test's own
+// (own configuration, socket, port and spool), a file: queue writing PostScript, and lp
+// reached through CUPS_SERVER exactly as the program reaches it.
+#include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/output_channel.h"
+#include "platform/memory_files.h"
+#include "platform/printer.h"
+#include "platform/scripted_console.h"
+#include "ui/ui.h"
+
+extern char** environ;
+
+namespace turnaj {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kPrinterMessageRow1 = "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna";
+const char* const kPrinterMessageRow2 = "on-line. Stisknete ESC.";
+const char* const kQueuePpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+
+struct RunResult {
+  int exitCode = -1;  // -1: could not be started or did not exit normally
+  std::string out;    // stdout and stderr together
+};
+
+// Runs a command without a shell and collects what it writes.
+RunResult run(const std::vector<std::string>& command) {
+  RunResult r;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return r;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+  std::vector<std::string> args = command;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    return r;
+  }
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  return r;
+}
+
+bool installed(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  for (const char* d : {"/usr/sbin", "/sbin"}) {
+    if (access((std::string(d) + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+std::string cupsdPath() {
+  for (const char* p : {"/usr/sbin/cupsd", "/sbin/cupsd", "/usr/local/sbin/cupsd"}) {
+    if (access(p, X_OK) == 0) return p;
+  }
+  return installed("cupsd") ? "cupsd" : "";
+}
+
+int freeLoopbackPort() {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = 0;
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0) {
+    port = ntohs(a.sin_port);
+  }
+  close(s);
+  return port;
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Sets an environment variable for the test's lifetime and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "turnaj-print-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path_ = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A private scheduler: started in SetUp, always stopped in TearDown.
+class PrivateCups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cupsd_ = cupsdPath();
+    if (cupsd_.empty()) GTEST_SKIP() << "cupsd is not installed";
+    ASSERT_FALSE(dir_.path().empty());
+    const fs::path d = dir_.path();
+    for (const char* sub : {"spool", "tmp", "log", "cache", "state", "out", "run"}) {
+      fs::create_directories(d / sub);
+    }
+    // The scheduler insists on its own ownership of the spool and temporary directories.
+    const struct group* lpGroup = getgrnam("lp");
+    ASSERT_NE(lpGroup, nullptr) << "no lp group";
+    const gid_t lp = lpGroup->gr_gid;
+    ASSERT_EQ(chown((d / "spool").c_str(), 0, lp), 0);
+    ASSERT_EQ(chown((d / "tmp").c_str(), 0, lp), 0);
+    chmod((d / "spool").c_str(), 0710);
+    chmod((d / "tmp").c_str(), 01770);
+
+    socket_ = (d / "run" / "cups.sock").string();
+    const int port = freeLoopbackPort();
+    ASSERT_GT(port, 0);
+    writeFile(d / "cupsd.conf",
+              "Listen 127.0.0.1:" + std::to_string(port) + "\n" + "Listen " + socket_ + "\n" +
+                  "LogLevel info\nErrorPolicy abort-job\nBrowsing No\nWebInterface No\n"
+                  "DefaultAuthType None\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                  "</Policy>\n");
+    writeFile(d / "cups-files.conf",
+              "FileDevice Yes\nServerRoot " + d.string() + "\nRequestRoot " +
+                  (d / "spool").string() + "\nTempDir " + (d / "tmp").string() + "\nCacheDir " +
+                  (d / "cache").string() + "\nStateDir " + (d / "state").string() +
+                  "\nErrorLog " + (d / "log/error_log").string() + "\nAccessLog " +
+                  (d / "log/access_log").string() + "\nPageLog " +
+                  (d / "log/page_log").string() + "\nSystemGroup root\nPrintcap /dev/null\n");
+
+    env_.emplace("CUPS_SERVER", socket_);
+    startScheduler();
+    ASSERT_TRUE(schedulerRunning()) << readFile(d / "log/error_log");
+  }
+
+  void TearDown() override { stopScheduler(); }
+
+  void startScheduler() {
+    const fs::path d = dir_.path();
+    std::vector<std::string> args = {cupsd_, "-f", "-c", (d / "cupsd.conf").string(), "-s",
+                                     (d / "cups-files.conf").string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const std::string out = (d / "log/cupsd.out").string();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    // Bounded wait for the scheduler to answer on its socket.
+    for (int i = 0; i < 200 && pid_ > 0 && !schedulerRunning(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  void stopScheduler() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+
+  bool schedulerRunning() {
+    RunResult r = run({"lpstat", "-r"});
+    return r.exitCode == 0 && r.out.find("scheduler is running") != std::string::npos;
+  }
+
+  // A file: queue, the default destination, writing PostScript with readable text.
+  void addQueue(const fs::path& output) {
+    ASSERT_EQ(access(kQueuePpd, R_OK), 0) << kQueuePpd << " missing (printer-driver-cups-pdf)";
+    RunResult add = run({"lpadmin", "-p", "turnaj_test", "-E", "-v", "file://" + output.string(),
+                         "-P", kQueuePpd, "-o", "pdftops-renderer-default=pdftocairo"});
+    ASSERT_EQ(add.exitCode, 0) << add.out;
+    RunResult def = run({"lpadmin", "-d", "turnaj_test"});
+    ASSERT_EQ(def.exitCode, 0) << def.out;
+  }
+
+  // Bounded wait until no job is left unfinished.
+  bool jobsFinished() {
+    for (int i = 0; i < 600; ++i) {
+      RunResult r = run({"lpstat", "-W", "not-completed", "-o"});
+      if (r.exitCode == 0 && r.out.empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  TempDir dir_;
+  std::string cupsd_;
+  std::string socket_;
+  pid_t pid_ = 0;
+  std::optional<ScopedEnv> env_;
+};
+
+TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
+  const fs::path output = dir_.path() / "out" / "report.ps";
+  addQueue(output);
+
+  TextScreen screen;
+  ScriptedConsole console;  // no keys: a message box would throw
+  Ui ui(screen, console);
+  MemoryFiles files;
+  SpoolerPrinter printer;
+  OutputChannel channel(files, printer);
+  TournamentHeader header;
+  header.outputTarget = 0;
+  channel.open(ui, header);
+  channel.writeLine("     Klubovy turnaj");
+  channel.writeLine("  1.   12  Novak - Svoboda                              58.33 %");
+  channel.close(ui);
+  EXPECT_EQ(console.bells, 0);
+
+  ASSERT_TRUE(jobsFinished());
+  RunResult completed = run({"lpstat", "-W", "completed", "-o"});
+  EXPECT_NE(completed.out.find("turnaj_test-1"), std::string::npos) << completed.out;
+  EXPECT_EQ(completed.out.find("turnaj_test-2"), std::string::npos) << "one report, one job";
+
+  ASSERT_TRUE(fs::exists(output)) << readFile(dir_.path() / "log/error_log");
+  RunResult text = run({"ps2ascii", output.string()});
+  ASSERT_EQ(text.exitCode, 0) << text.out;
+  EXPECT_NE(text.out.find("Klubovy turnaj"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Novak - Svoboda"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("58.33 %"), std::string::npos) << text.out;
+}
+
+TEST_F(PrivateCups, StoppedSchedulerIsAPrinterFault) {
+  addQueue(dir_.path() / "out" / "report.ps");
+  stopScheduler();
+  RunResult lp = run({"lp", "-s"});
+  EXPECT_NE(lp.exitCode, 0) << lp.out;
+
+  SpoolerPrinter printer;
+  EXPECT_FALSE(printer.print("\r\nreport\r\n"));
+}
+
+// The director's view of a printer fault: the message box of the printer, closed by Esc,
+// and the program goes on.
+class PrinterFault : public ::testing::Test {
+ protected:
+  void printThrough(Printer& printer) {
+    Ui ui(screen, console);
+    MemoryFiles files;
+    OutputChannel channel(files, printer);
+    TournamentHeader header;
+    header.outputTarget = 0;
+    console.type("{Enter}{Esc}");  // Enter is not enough to close the box
+    channel.open(ui, header);
+    channel.writeLine("report");
+    channel.close(ui);
+    EXPECT_FALSE(channel.isOpen());
+    EXPECT_EQ(console.pendingKeys(), 0u);
+  }
+  void expectMessageShown() {
+    const TextScreen& shown = console.lastPresented;
+    EXPECT_NE(shown.rowText(14).find(kPrinterMessageRow1), std::string::npos) << shown.rowText(14);
+    EXPECT_NE(shown.rowText(15).find(kPrinterMessageRow2), std::string::npos) << shown.rowText(15);
+    // Restored afterwards.
+    EXPECT_EQ(screen.rowText(14).find("Chyba"), std::string::npos);
+  }
+  TextScreen screen;
+  ScriptedConsole console;
+};
+
+TEST_F(PrinterFault, FailingSpoolerCommand) {
+  TempDir bin;
+  ASSERT_FALSE(bin.path().empty());
+  const fs::path lp = bin.path() / "lp";
+  writeFile(lp, "#!/bin/sh\ncat >/dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+                "exit 1\n");
+  chmod(lp.c_str(), 0755);
+  const char* oldPath = std::getenv("PATH");
+  ScopedEnv path("PATH", bin.path().string() + ":" + (oldPath ? oldPath : "/usr/bin:/bin"));
+
+  SpoolerPrinter printer;
+  EXPECT_FALSE(printer.print("report\r\n"));
+  printThrough(printer);
+  expectMessageShown();
+}
+
+TEST_F(PrinterFault, SpoolerThatCannotBeStarted) {
+  SpoolerPrinter printer({"turnaj-no-such-spooler", "-s"});
+  EXPECT_FALSE(printer.print("report\r\n"));
+  printThrough(printer);
+  expectMessageShown();
+}
+
+TEST(SpoolerPrinter, HandsTheTextOverOnStandardInput) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path copy = dir.path() / "job.txt";
+  // A large report too: the spooler reads while the program writes.
+  std::string text = "\r\n";
+  for (int i = 0; i < 5000; ++i) text += "  " + std::to_string(i) + ". line of the report\r\n";
+  SpoolerPrinter printer({"sh", "-c", "cat > \"$0\"", copy.string()});
+  EXPECT_TRUE(printer.print(text));
+  EXPECT_EQ(readFile(copy), text);
+}
+
+TEST(SpoolerPrinter, SpoolerLeavingEarlyIsAFaultNotACrash) {
+  std::string text(1 << 20, 'x');
+  SpoolerPrinter quits({"sh", "-c", "exit 0"});
+  EXPECT_FALSE(quits.print(text));
+  SpoolerPrinter refuses({"false"});
+  EXPECT_FALSE(refuses.print("x"));
+}
+
+}  // namespace
+}  // namespace turnaj

@@ -1,0 +1,121 @@
+#include "core/output_channel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+
+namespace turnaj {
+namespace {
+
+class RecordingPrinter : public Printer {
+ public:
+  bool print(const std::string& text) override {
+    jobs.push_back(text);
+    return works;
+  }
+  std::vector<std::string> jobs;
+  bool works = true;
+};
+
+class OutputChannelTest : public ::testing::Test {
+ protected:
+  void report(const std::string& keys, const std::string& line) {
+    console.type(keys);
+    channel.open(ui, header);
+    channel.writeLine(line);
+    channel.write("tail\r\n");
+    channel.close(ui);
+  }
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  RecordingPrinter printer;
+  OutputChannel channel{files, printer};
+  TournamentHeader header;
+};
+
+TEST_F(OutputChannelTest, PrinterGetsEachReportAsOneJobStartingWithAnEmptyLine) {
+  header.outputTarget = 0;
+  report("", "first");
+  report("", "second");
+  ASSERT_EQ(printer.jobs.size(), 2u);
+  EXPECT_EQ(printer.jobs[0], "\r\nfirst\r\ntail\r\n");
+  EXPECT_EQ(printer.jobs[1], "\r\nsecond\r\ntail\r\n");
+  EXPECT_TRUE(files.data.empty());
+}
+
+TEST_F(OutputChannelTest, PrinterFaultIsToldAndTheProgramGoesOn) {
+  header.outputTarget = 0;
+  printer.works = false;
+  report("{Enter}{Esc}", "first");  // only Esc closes the box
+  EXPECT_EQ(console.pendingKeys(), 0u);
+  // Inside the box of columns 10 to 70, rows 13 to 16.
+  EXPECT_EQ(console.lastPresented.rowText(14, 12, 68),
+            "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna   ");
+  EXPECT_EQ(console.lastPresented.rowText(15, 12, 68),
+            "on-line. Stisknete ESC.                                  ");
+  EXPECT_FALSE(channel.isOpen());
+}
+
+TEST_F(OutputChannelTest, TwoReportsAppendToOnePrintFileProposedAsTiskTxt) {
+  header.outputTarget = 2;
+  report("{Enter}", "first");
+  EXPECT_EQ(header.printFileName, "TISK.TXT");
+  EXPECT_NE(console.lastPresented.rowText(1).find("Soubor pro tisk: TISK.TXT"),
+            std::string::npos);
+  report("{Enter}", "second");
+  EXPECT_EQ(files.data["TISK.TXT"], "first\r\ntail\r\nsecond\r\ntail\r\n");
+  EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(OutputChannelTest, PrintFileKeepsItsContentsAndTakesATypedName) {
+  header.outputTarget = 2;
+  header.printFileName = "OLD.TXT";
+  files.data["VYSL.TXT"] = "earlier\r\n";
+  report("VYSL.TXT{Enter}", "new");
+  EXPECT_EQ(header.printFileName, "VYSL.TXT");
+  EXPECT_EQ(files.data["VYSL.TXT"], "earlier\r\nnew\r\ntail\r\n");
+  EXPECT_EQ(files.data.count("OLD.TXT"), 0u);
+}
+
+TEST_F(OutputChannelTest, UnwritablePrintFileIsToldAndTheTextDropped) {
+  header.outputTarget = 2;
+  header.printFileName = "RO.TXT";
+  files.data["RO.TXT"] = "kept\r\n";
+  files.failWrites.insert("RO.TXT");
+  report("{Enter}{Enter}{Esc}", "lost");
+  EXPECT_EQ(console.pendingKeys(), 0u);
+  EXPECT_NE(console.lastPresented.rowText(14).find(
+                "Chyba pri pokusu o tisk do souboru RO.TXT. Stisknete ESC."),
+            std::string::npos)
+      << console.lastPresented.rowText(14);
+  EXPECT_EQ(files.data["RO.TXT"], "kept\r\n");
+  EXPECT_FALSE(channel.isOpen());
+  // The text of the dropped report does not turn up in the next one.
+  files.failWrites.clear();
+  report("{Enter}", "next");
+  EXPECT_EQ(files.data["RO.TXT"], "kept\r\nnext\r\ntail\r\n");
+}
+
+TEST_F(OutputChannelTest, ScreenAndUnknownTargetsDropTheText) {
+  for (std::uint8_t target : {1, 3, 255}) {
+    header.outputTarget = target;
+    report("", "dropped");
+    EXPECT_TRUE(files.data.empty());
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(console.bells, 0);
+  }
+}
+
+TEST_F(OutputChannelTest, ClosingAChannelThatIsNotOpenDoesNothing) {
+  channel.close(ui);
+  channel.writeLine("nowhere");
+  channel.close(ui);
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_TRUE(files.data.empty());
+}
+
+}  // namespace
+}  // namespace turnaj
