@@ -52,10 +52,10 @@ TEST_F(OutputChannelTest, PrinterFaultIsToldAndTheProgramGoesOn) {
   report("{Enter}{Esc}", "first");  // only Esc closes the box
   EXPECT_EQ(console.pendingKeys(), 0u);
   // Inside the box of columns 10 to 70, rows 13 to 16.
-  EXPECT_EQ(console.lastPresented.rowText(14, 12, 68),
-            "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna   ");
-  EXPECT_EQ(console.lastPresented.rowText(15, 12, 68),
-            "on-line. Stisknete ESC.                                  ");
+  EXPECT_EQ(console.lastPresented.rowText(14, 11, 69),
+            "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna     ");
+  EXPECT_EQ(console.lastPresented.rowText(15, 11, 69),
+            "on-line. Stisknete ESC.                                    ");
   EXPECT_FALSE(channel.isOpen());
 }
 
