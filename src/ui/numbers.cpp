@@ -1,0 +1,145 @@
+// Number parsing and the number readers built on the numeric field.
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "ui/draw_text.h"
+#include "ui/ui.h"
+
+namespace turnaj {
+
+namespace {
+
+// Skips leading blanks and takes an optional sign; the rest is returned for the caller.
+std::string_view afterBlanksAndSign(std::string_view s, bool& negative) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  return s.substr(i);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool parseInteger(const std::string& text, long& value) {
+  bool negative;
+  std::string_view digits = afterBlanksAndSign(text, negative);
+  if (digits.empty()) return false;
+  for (char c : digits)
+    if (!isDigit(c)) return false;
+  unsigned long magnitude = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  if (magnitude > static_cast<unsigned long>(std::numeric_limits<long>::max())) return false;
+  value = negative ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
+  return true;
+}
+
+bool parseReal(const std::string& text, double& value) {
+  bool negative;
+  std::string_view number = afterBlanksAndSign(text, negative);
+  // Digits with at most one decimal point and at least one digit; no exponent. from_chars
+  // is used because it ignores the locale's decimal comma.
+  int digitCount = 0, points = 0;
+  for (char c : number) {
+    if (isDigit(c))
+      ++digitCount;
+    else if (c == '.')
+      ++points;
+    else
+      return false;
+  }
+  if (digitCount == 0 || points > 1) return false;
+  double magnitude = 0;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), magnitude,
+                                   std::chars_format::fixed);
+  if (ec != std::errc() || end != number.data() + number.size()) return false;
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+namespace {
+
+// Edits the numeric field until its text is a number within [low, high]. A malformed or
+// out-of-range number beeps and the field is offered again from the same default, in the
+// same place (the prompt is written only once), cleared of the refused text.
+template <typename Parse>
+auto readNumber(Ui& ui, const std::string& prompt, const std::string& initial, int length,
+                const KeySet& terminators, Parse parse) {
+  std::string promptNow = prompt;
+  for (;;) {
+    std::string text = ui.editNumberText(promptNow, initial, length, terminators);
+    promptNow.clear();
+    auto value = parse(text);
+    if (value) return *value;
+    ui.beep();
+    ui_detail::drawAt(ui.screen, ui.screen.cursorX(), ui.screen.cursorY(),
+                      std::string(static_cast<std::size_t>(length), ' '));
+  }
+}
+
+std::optional<long> integerIn(const std::string& text, long low, long high) {
+  long v;
+  if (!parseInteger(text, v) || v < low || v > high) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::int16_t Ui::readInteger(const std::string& prompt, std::int16_t def,
+                             const KeySet& terminators) {
+  const std::string initial = std::to_string(def);
+  return static_cast<std::int16_t>(
+      readNumber(*this, prompt, initial, 6, terminators, [&](const std::string& t) {
+        return t == initial ? std::optional<long>(def) : integerIn(t, -32768, 32767);
+      }));
+}
+
+std::int16_t Ui::readSmallNumber(const std::string& prompt, std::int16_t def,
+                                 const KeySet& terminators) {
+  char initial[16];
+  if (def == 0)
+    std::snprintf(initial, sizeof initial, "   ");
+  else
+    std::snprintf(initial, sizeof initial, "%3d", def);
+  const std::string init = initial;
+  long v = readNumber(*this, prompt, init, 3, terminators, [&](const std::string& t) {
+    if (t == init) return std::optional<long>(def);
+    if (t == "   ") return std::optional<long>(0);
+    return integerIn(t, -32768, 32767);
+  });
+  if (v < 0 || v > 999) beep();  // accepted, but worth a warning
+  return static_cast<std::int16_t>(v);
+}
+
+std::uint8_t Ui::readByte(const std::string& prompt, std::uint8_t def, const KeySet& terminators) {
+  const std::string initial = std::to_string(def);
+  return static_cast<std::uint8_t>(
+      readNumber(*this, prompt, initial, 4, terminators, [&](const std::string& t) {
+        return t == initial ? std::optional<long>(def) : integerIn(t, 0, 255);
+      }));
+}
+
+double Ui::readReal(const std::string& prompt, double def, const KeySet& terminators) {
+  char initial[64];
+  std::snprintf(initial, sizeof initial, "%10.4f", def);
+  const std::string init = initial;
+  // The default comes back unrounded when the field is left without typing.
+  return readNumber(*this, prompt, init, 12, terminators,
+                    [&](const std::string& t) -> std::optional<double> {
+                      if (t == init) return def;
+                      double v;
+                      if (!parseReal(t, v)) return std::nullopt;
+                      return v;
+                    });
+}
+
+}  // namespace turnaj
