@@ -24,6 +24,9 @@ struct Corrections {
   std::string fileName;        // correctionsFileName
   bool fileExists = false;     // correctionsFileExists
   bool built = false;          // lists built (loadCorrections ran since the last reset)
+  // The file exists but could not be read: the lists are not built from it, and saving is
+  // refused so that the director's corrections are not overwritten by empty lists.
+  bool readFailed = false;
   std::vector<std::list<Correction>> lists;  // index = round, 1..roundCount; [0] unused
   // Lines of the file that did not parse or were out of range, kept as they were; saving
   // writes them after the good lines.

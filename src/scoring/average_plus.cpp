@@ -1,0 +1,85 @@
+// The average-plus rule: a contestant who did better than 60% (or 3 IMPs) on the boards it
+// played would lose by an adjusted 60%; an automatic correction lifts each such board to the
+// contestant's own mean. Works on the raw sums, before the corrections are added in.
+#include "scoring/scoring_run.h"
+#include "scoring/scoring_text.h"
+
+#include <algorithm>
+
+namespace turnaj {
+namespace {
+
+constexpr const char* kReasonPercent = "# Average plus(es) ... result > 60%";
+constexpr const char* kReasonImps = "# Average plus(es) ... result > 3 IMP";
+
+bool qualifies(TournamentKind kind, const ContestantTotal& c) {
+  if (c.boardsPlayed <= 0) return false;
+  switch (kind) {
+    case TournamentKind::pairs:
+    case TournamentKind::individual:
+      return c.percentResult / c.boardsPlayed > 60.0;
+    case TournamentKind::skupinovka:
+      return c.impAverage >= 3.5;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool applyAveragePlusPure(const Tournament& t, ContestantTotals& totals, Corrections& c) {
+  const int round = t.currentRound;
+  removeAutomaticCorrections(c, round);
+  const TournamentKind kind = t.header.tournamentKind();
+  if (kind != TournamentKind::pairs && kind != TournamentKind::individual &&
+      kind != TournamentKind::skupinovka) {
+    return false;
+  }
+  const bool individual = kind == TournamentKind::individual;
+  const int boards = std::min<int>(t.boards(), kMaxBoards);
+  const int sections = std::min<int>(t.sections(), kMaxSections);
+  bool counted = false;
+  auto count = [&](int number) {
+    if (number < 1 || number > kMaxContestant) return;
+    ContestantTotal& rec = totals[static_cast<std::size_t>(number)];
+    if (!qualifies(kind, rec)) return;
+    ++rec.averagePlusCount;
+    counted = true;
+  };
+  for (int b = 1; b <= boards; ++b) {
+    for (int s = 1; s <= sections; ++s) {
+      for (const TravellerLine& l : t.traveller(b, s).lines) {
+        // In an individual tournament both players of the side received the 60%.
+        if (l.scoreKind[kNS] == adjusted60) {
+          count(l.numbers[0]);
+          if (individual) count(l.numbers[1]);
+        }
+        if (l.scoreKind[kEW] == adjusted60) {
+          count(l.numbers[2]);
+          if (individual) count(l.numbers[3]);
+        }
+      }
+    }
+  }
+  if (!counted) return false;
+
+  bool added = false;
+  for (int i = 1; i <= kMaxContestant; ++i) {
+    const ContestantTotal& rec = totals[static_cast<std::size_t>(i)];
+    const int n = rec.averagePlusCount;
+    if (n <= 0) continue;
+    if (kind == TournamentKind::skupinovka) {
+      const int pts = static_cast<int>(roundHalfAway(n * (rec.impAverage - 3)));
+      addCorrection(c, i, round, 0, pts, 0, 0.0, kReasonImps);
+    } else {
+      // Counted only with a mean above 60, so some board was played without average plus.
+      if (rec.boardsPlayed <= n) continue;
+      const double ownMean = (rec.percentResult - 60.0 * n) / (rec.boardsPlayed - n);
+      addCorrection(c, i, round, 0, 0, 0, n * (ownMean - 60.0), kReasonPercent);
+    }
+    added = true;
+  }
+  return added;
+}
+
+}  // namespace turnaj

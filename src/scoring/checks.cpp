@@ -1,0 +1,143 @@
+// The player-twice and completeness checks. Both visit sections in ascending order and lines
+// 1..19 within a section, all sections of the board together, and stop at the first fault.
+#include "scoring/checks.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "scoring/scoring_text.h"
+
+namespace turnaj {
+namespace {
+
+struct Place {
+  int section;
+  int line;
+  const TravellerLine* l;
+};
+
+bool isScored(const TravellerLine& l) { return l.scoreKind[0] != none && l.scoreKind[1] != none; }
+
+int sectionsOf(const Tournament& t) { return std::min<int>(t.sections(), kMaxSections); }
+
+std::string duplicateHead(int board, int number, const char* colon) {
+  return "Chyba - na krabici " + padLeft(board, 3) + " je hrac cislo " + padLeft(number, 3) +
+         colon + "\r\n";
+}
+
+}  // namespace
+
+std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
+  std::vector<Place> scored;
+  for (int s = 1; s <= sectionsOf(t); ++s) {
+    for (int j = 1; j <= kLinesPerTraveller; ++j) {
+      const TravellerLine& l = t.traveller(board, s).line(j);
+      if (isScored(l)) scored.push_back({s, j, &l});
+    }
+  }
+  const int n = static_cast<int>(scored.size());
+  // For every scored line, the first later scored line sharing one of its numbers, and the
+  // number shared (the first index k of the line that matches there). Found by walking the
+  // lines backwards with the nearest later occurrence of every number, so a full board costs
+  // a few hundred map look-ups instead of all pairs.
+  std::vector<int> laterLine(static_cast<std::size_t>(n), -1);
+  std::vector<int> laterNumber(static_cast<std::size_t>(n), 0);
+  std::unordered_map<int, int> nextOccurrence;
+  for (int i = n - 1; i >= 0; --i) {
+    const TravellerLine& l = *scored[static_cast<std::size_t>(i)].l;
+    for (int k = 0; k < 4; ++k) {
+      if (l.numbers[k] == 0) continue;
+      auto it = nextOccurrence.find(l.numbers[k]);
+      if (it == nextOccurrence.end()) continue;
+      int& best = laterLine[static_cast<std::size_t>(i)];
+      if (best < 0 || it->second < best) {  // equal: the earlier k stays
+        best = it->second;
+        laterNumber[static_cast<std::size_t>(i)] = l.numbers[k];
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (l.numbers[k] != 0) nextOccurrence[l.numbers[k]] = i;
+    }
+  }
+
+  for (int i = 0; i < n; ++i) {
+    const Place& p = scored[static_cast<std::size_t>(i)];
+    const TravellerLine& l = *p.l;
+    for (int k = 0; k < 3; ++k) {
+      if (l.numbers[k] == 0) continue;
+      for (int m = k + 1; m < 4; ++m) {
+        if (l.numbers[k] == l.numbers[m]) {
+          CheckFault f;
+          f.section = p.section;
+          f.line = p.line;
+          f.message = duplicateHead(board, l.numbers[k], " dvakrat: ") + " sekce " +
+                      padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) +
+                      "  Stisknete ESC.";
+          return f;
+        }
+      }
+    }
+    const int later = laterLine[static_cast<std::size_t>(i)];
+    if (later >= 0) {
+      const Place& q = scored[static_cast<std::size_t>(later)];
+      CheckFault f;
+      f.section = p.section;
+      f.line = p.line;
+      f.message = duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
+                  " sekce " + padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) +
+                  " a sekce " + padLeft(q.section, 3) + " radek " + padLeft(q.line, 3) +
+                  "  Stisknete ESC.";
+      return f;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
+  const bool individual = t.header.isIndividual();
+  for (int s = 1; s <= sectionsOf(t); ++s) {
+    for (int j = 1; j <= kLinesPerTraveller; ++j) {
+      const TravellerLine& l = t.traveller(board, s).line(j);
+      const bool eitherNone = l.scoreKind[0] == none || l.scoreKind[1] == none;
+      const char* text = nullptr;
+      if (l.numbers[0] != 0 && eitherNone) {
+        text = "Chybi vysledek.  Stiskente ESC ";
+      } else if ((l.scoreKind[0] != none && (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
+                 (l.scoreKind[1] != none && (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
+        text = "Chybi hrac.  Stisknete ESC ";
+      } else if ((l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0) && eitherNone) {
+        text = "Chybi vysledek.  Stiskente ESC ";
+      }
+      if (text != nullptr) {
+        CheckFault f;
+        f.section = s;
+        f.line = j;
+        f.message = text;
+        f.y2 = 7;
+        return f;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+bool showFault(Ui& ui, const std::optional<CheckFault>& f, int& section, int& line) {
+  if (!f) return true;
+  ui.messageBox(f->x1, f->y1, f->x2, f->y2, "", f->message, kEscOnly);
+  section = f->section;
+  line = f->line;
+  return false;
+}
+}  // namespace
+
+bool checkDuplicatePlayers(Ui& ui, const Tournament& t, int board, int& section, int& line) {
+  return showFault(ui, findDuplicatePlayer(t, board), section, line);
+}
+
+bool checkCompleteness(Ui& ui, const Tournament& t, int board, int& section, int& line) {
+  return showFault(ui, findIncompleteLine(t, board), section, line);
+}
+
+}  // namespace turnaj

@@ -1,0 +1,217 @@
+// Corrections per round in memory and the corrections file beside the tournament file.
+#include "scoring/corrections.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/files.h"
+#include "scoring/scoring_text.h"
+
+namespace turnaj {
+namespace {
+
+constexpr const char* kHeading = "Pair Sess  Board Points TScore %       Reason";
+constexpr std::size_t kReasonLength = 40;
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+void skipBlanks(const std::string& s, std::size_t& pos) {
+  while (pos < s.size() && isBlank(s[pos])) ++pos;
+}
+
+// An optional sign and decimal digits, blanks before it skipped; stops at the next blank.
+bool readInteger(const std::string& s, std::size_t& pos, long& value) {
+  skipBlanks(s, pos);
+  std::size_t p = pos;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+  const std::size_t digits = p;
+  while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) ++p;
+  if (p == digits || p - digits > 9) return false;
+  if (p < s.size() && !isBlank(s[p])) return false;
+  value = std::strtol(s.substr(pos, p - pos).c_str(), nullptr, 10);
+  pos = p;
+  return true;
+}
+
+// A decimal real: sign, digits with an optional fraction, an optional exponent.
+bool readReal(const std::string& s, std::size_t& pos, double& value) {
+  skipBlanks(s, pos);
+  std::size_t p = pos;
+  auto digitsAt = [&](std::size_t& q) {
+    const std::size_t from = q;
+    while (q < s.size() && std::isdigit(static_cast<unsigned char>(s[q]))) ++q;
+    return q - from;
+  };
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+  std::size_t mantissa = digitsAt(p);
+  if (p < s.size() && s[p] == '.') {
+    ++p;
+    mantissa += digitsAt(p);
+  }
+  if (mantissa == 0) return false;
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    ++p;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    if (digitsAt(p) == 0) return false;
+  }
+  if (p < s.size() && !isBlank(s[p])) return false;
+  errno = 0;
+  value = std::strtod(s.substr(pos, p - pos).c_str(), nullptr);
+  if (errno == ERANGE) return false;
+  pos = p;
+  return true;
+}
+
+bool inRange(long v, long lo, long hi) { return v >= lo && v <= hi; }
+
+// One line of the file; false when it does not parse or a value is out of range.
+bool parseLine(const std::string& line, int roundCount, Correction& c) {
+  std::size_t pos = 0;
+  long contestant, round, board, pts, top;
+  double percent;
+  if (!readInteger(line, pos, contestant) || !readInteger(line, pos, round) ||
+      !readInteger(line, pos, board) || !readInteger(line, pos, pts) ||
+      !readInteger(line, pos, top) || !readReal(line, pos, percent)) {
+    return false;
+  }
+  constexpr long kMin16 = std::numeric_limits<std::int16_t>::min();
+  constexpr long kMax16 = std::numeric_limits<std::int16_t>::max();
+  if (!inRange(contestant, 0, kMaxContestant) || !inRange(round, 1, roundCount) ||
+      !inRange(board, 0, kMaxBoards) || !inRange(pts, kMin16, kMax16) ||
+      !inRange(top, kMin16, kMax16)) {
+    return false;
+  }
+  // The reason starts after the separator blanks (and any the director typed before it), so
+  // a reason of the full 40 characters survives.
+  skipBlanks(line, pos);
+  c.contestant = static_cast<int>(contestant);
+  c.round = static_cast<int>(round);
+  c.board = static_cast<int>(board);
+  c.adjustPoints = static_cast<int>(pts);
+  c.topScore = static_cast<int>(top);
+  c.adjustPercent = percent;
+  c.reason = line.substr(pos, kReasonLength);
+  return true;
+}
+
+bool blankLine(const std::string& line) {
+  for (char ch : line) {
+    if (!isBlank(ch)) return false;
+  }
+  return true;
+}
+
+void showMessage(Ui& ui, const std::string& text) {
+  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+}
+
+}  // namespace
+
+void resetCorrections(Corrections& c, Files& files, const Tournament& t) {
+  c.lists.clear();
+  c.built = false;
+  c.readFailed = false;
+  c.badLines.clear();
+  c.firstBadLineNumber = 0;
+  c.badLinesShown = false;
+  // A tournament carried over from another system may have its file in capitals.
+  c.fileName = resolveNameCase(files, tournamentBaseName(t.fileName) + ".kor");
+  c.fileExists = files.exists(c.fileName);
+}
+
+void loadCorrections(Ui& ui, Files& files, Corrections& c, const Tournament& t) {
+  if (c.built) return;
+  c.lists.assign(static_cast<std::size_t>(t.header.roundCount) + 1, {});
+  c.badLines.clear();
+  c.firstBadLineNumber = 0;
+  c.badLinesShown = false;
+  c.readFailed = false;
+  if (c.fileExists) {
+    std::optional<std::string> text = files.readText(c.fileName);
+    if (!text) {
+      // The lists stay unbuilt: saving them now would wipe the director's corrections.
+      c.readFailed = true;
+      showMessage(ui, "Chyba pri cteni souboru " + c.fileName + ". Stisknete ESC.");
+      return;
+    }
+    parseCorrectionsFile(*text, t.header.roundCount, c);
+  }
+  c.built = true;
+  if (!c.badLines.empty()) {
+    showMessage(ui, "V souboru " + c.fileName + " je chybny radek " +
+                        std::to_string(c.firstBadLineNumber) + ". Stisknete ESC.");
+    c.badLinesShown = true;
+  }
+}
+
+bool saveCorrections(Ui& ui, Files& files, Corrections& c) {
+  if (!c.built || c.readFailed) return false;
+  if (!c.badLines.empty() && !c.badLinesShown) return false;
+  if (!files.replaceText(c.fileName, formatCorrectionsFile(c))) {
+    showMessage(ui, "Chyba pri zapisu souboru " + c.fileName + ". Stisknete ESC.");
+    return false;
+  }
+  c.fileExists = true;
+  return true;
+}
+
+void addCorrection(Corrections& c, int contestant, int round, int board, int points, int top,
+                   double percent, const std::string& reason) {
+  if (round < 1) return;
+  if (static_cast<std::size_t>(round) >= c.lists.size()) {
+    c.lists.resize(static_cast<std::size_t>(round) + 1);
+  }
+  Correction corr;
+  corr.contestant = contestant;
+  corr.round = round;
+  corr.board = board;
+  corr.adjustPoints = points;
+  corr.topScore = top;
+  corr.adjustPercent = percent;
+  corr.reason = reason;
+  c.round(round).push_back(std::move(corr));
+}
+
+void removeAutomaticCorrections(Corrections& c, int round) {
+  if (round < 1 || static_cast<std::size_t>(round) >= c.lists.size()) return;
+  c.round(round).remove_if([](const Correction& k) { return !k.reason.empty() && k.reason[0] == '#'; });
+}
+
+std::string formatCorrectionLine(const Correction& c) {
+  return padLeft(c.contestant, 3) + padLeft(c.round, 6) + padLeft(c.board, 6) +
+         padLeft(c.adjustPoints, 6) + padLeft(c.topScore, 6) + fixedReal(c.adjustPercent, 9, 2) +
+         "  " + c.reason.substr(0, kReasonLength);
+}
+
+std::string formatCorrectionsFile(const Corrections& c) {
+  std::string out = std::string(kHeading) + "\r\n";
+  for (std::size_t r = 1; r < c.lists.size(); ++r) {
+    for (const Correction& corr : c.lists[r]) out += formatCorrectionLine(corr) + "\r\n";
+  }
+  // Lines that could not be read stay in the file as they were, for the director to mend.
+  for (const std::string& bad : c.badLines) out += bad + "\r\n";
+  return out;
+}
+
+void parseCorrectionsFile(const std::string& text, int roundCount, Corrections& c) {
+  c.lists.assign(static_cast<std::size_t>(std::max(roundCount, 0)) + 1, {});
+  c.badLines.clear();
+  c.firstBadLineNumber = 0;
+  const std::vector<std::string> lines = splitLines(text);
+  for (std::size_t i = 1; i < lines.size(); ++i) {  // line 1 is the heading
+    const std::string& line = lines[i];
+    if (blankLine(line)) continue;
+    Correction corr;
+    if (parseLine(line, roundCount, corr)) {
+      c.round(corr.round).push_back(std::move(corr));
+    } else {
+      if (c.badLines.empty()) c.firstBadLineNumber = static_cast<int>(i) + 1;
+      c.badLines.push_back(line);
+    }
+  }
+}
+
+}  // namespace turnaj

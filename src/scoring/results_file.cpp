@@ -1,0 +1,89 @@
+// The round's two results files: the matchpoint view (".VY") and the IMP view (".IV").
+#include <functional>
+
+#include "scoring/scoring_run.h"
+#include "scoring/scoring_text.h"
+
+namespace turnaj {
+namespace {
+
+std::string headerLines(const Tournament& t, DateTime when, const char* columns) {
+  std::string out;
+  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
+  line(t.header.name);
+  line(std::to_string(when.day) + "." + std::to_string(when.month) + "." +
+       std::to_string(when.year) + padLeft(when.hour, 6) + ":" + std::to_string(when.minute));
+  line(padLeft(t.header.sectionCount, 3) + "   sekci");
+  line(padLeft(t.header.roundCount, 3) + "   kol  ");
+  line(padLeft(t.currentRound, 3) + ".   kolo  ");
+  line(padLeft(t.header.boardCount, 3) + "   rozdani");
+  line(columns);
+  return out;
+}
+
+std::string dataLine(int number, long long total, double result, const ContestantTotal& c) {
+  return padLeft(number, 5) + padLeft(total, 8) + fixedReal(result, 15, 4) +
+         padLeft(c.boardsPlayed, 6) + padLeft(c.seatCount[0], 4) + padLeft(c.seatCount[2], 4) +
+         padLeft(c.seatCount[1], 4) + padLeft(c.seatCount[3], 4) + "\r\n";
+}
+
+// The sum of the closing line is kept in full, not cut to 16 bits.
+std::string closingLine(long long sum) {
+  return padLeft(0, 5) + padLeft(sum, 8) + padLeft(0, 15) + padLeft(0, 6) + "\r\n";
+}
+
+bool writeFile(Ui& ui, Files& files, const std::string& name, const std::string& text) {
+  if (files.replaceText(name, text)) return true;
+  ui.messageBox(10, 10, 70, 12, "", "Chyba pri zapisu souboru " + name + ". Stisknete ESC.",
+                kEscOnly);
+  return false;
+}
+
+}  // namespace
+
+std::string matchpointFileName(const Tournament& t, int round) {
+  return tournamentBaseName(t.fileName) + ".VY" + std::to_string(round);
+}
+
+std::string impFileName(const Tournament& t, int round) {
+  return tournamentBaseName(t.fileName) + ".IV" + std::to_string(round);
+}
+
+std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals,
+                                 DateTime when) {
+  std::string out =
+      headerLines(t, when, "Cislo    TPSbody     TPSProc  rozd.  N   E   S   W");
+  long long sum = 0;
+  for (int i = 1; i <= kMaxContestant; ++i) {
+    const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
+    sum += c.matchpointTotal;
+    if (c.matchpointTotal > 0) out += dataLine(i, c.matchpointTotal, c.percentResult, c);
+  }
+  return out + closingLine(sum);
+}
+
+std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, DateTime when) {
+  std::string out =
+      headerLines(t, when, "Cislo    IMPbody     IMPPrum  rozd.  N   E   S   W");
+  long long sum = 0;
+  for (int i = 1; i <= kMaxContestant; ++i) {
+    const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
+    sum += c.impTotal;
+    if (c.boardsPlayed > 0) out += dataLine(i, c.impTotal, c.impAverage, c);
+  }
+  return out + closingLine(sum);
+}
+
+bool writeResultsFiles(Ui& ui, Files& files, const Clock& clock, const Tournament& t,
+                       const ContestantTotals& totals) {
+  const DateTime when = clock.now();
+  ui.screen.gotoXY(1, 5);
+  ui.screen.writeLine("Zapis vysledku");
+  ui.showProgress();
+  const int round = t.currentRound;
+  // A listing must never be printed from an older file: the first failure ends the run.
+  return writeFile(ui, files, matchpointFileName(t, round), formatMatchpointFile(t, totals, when)) &&
+         writeFile(ui, files, impFileName(t, round), formatImpFile(t, totals, when));
+}
+
+}  // namespace turnaj

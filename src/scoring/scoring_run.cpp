@@ -1,0 +1,65 @@
+// The scoring run over the current round: both checks over every board, then scoring,
+// summing and the results files. A fault opens the entry screen right where it is.
+#include "scoring/scoring_run.h"
+
+#include <algorithm>
+
+#include "scoring/board_scoring.h"
+#include "scoring/checks.h"
+
+namespace turnaj {
+namespace {
+
+void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
+  ui.screen.gotoXY(1, row);
+  ui.screen.write("Krabice cislo " + std::to_string(board));
+  if (lineBreak) ui.screen.newLine();
+  ui.showProgress();
+}
+
+}  // namespace
+
+bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, ScoringState& s,
+                const PrintBoardHook& printBoard) {
+  const ScreenSave top = ui.saveScreenRect(1, 1, 80, 4);
+  const int boards = std::min<int>(t.boards(), kMaxBoards);
+  int faultBoard = 0, faultSection = 0, faultLine = 0;
+
+  ui.screen.writeLine("Kontrola duplicitniho hrani krabice");
+  for (int b = 1; b <= boards && faultBoard == 0; ++b) {
+    boardCaption(ui, 2, b, true);
+    if (!checkDuplicatePlayers(ui, t, b, faultSection, faultLine)) faultBoard = b;
+  }
+  if (faultBoard == 0) {
+    ui.screen.gotoXY(1, 2);
+    ui.screen.writeLine("Kontrola uplnosti zapisu");
+    for (int b = 1; b <= boards && faultBoard == 0; ++b) {
+      boardCaption(ui, 3, b, true);
+      if (!checkCompleteness(ui, t, b, faultSection, faultLine)) faultBoard = b;
+    }
+  }
+  if (faultBoard != 0) {
+    ui.screen.fullScreen();
+    ui.screen.clearWindow();
+    enterResults(ui, files, t, faultBoard, faultSection, faultLine, printBoard);
+    ui.screen.fullScreen();
+    ui.restoreScreenRect(1, 1, 80, 4, top);
+    ui.screen.setWindow(1, 4, 80, 25);
+    return false;
+  }
+
+  ui.screen.gotoXY(1, 3);
+  ui.screen.writeLine("Topovani vysledku");
+  for (int b = 1; b <= boards; ++b) {
+    boardCaption(ui, 4, b, false);
+    scoreBoard(ui, files, t, b);
+  }
+  sumSessionTotals(ui, files, t, s);
+  // Without the director's corrections the totals would be wrong; the read error was shown.
+  if (s.corrections.readFailed) return false;
+  if (!writeResultsFiles(ui, files, clock, t, s.totals)) return false;
+  ui.screen.writeLine("---");
+  return true;
+}
+
+}  // namespace turnaj

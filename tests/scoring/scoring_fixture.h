@@ -1,0 +1,54 @@
+#pragma once
+// Small tournaments built in memory for the scoring tests.
+#include <cstdint>
+
+#include "core/tournament.h"
+
+namespace turnaj::testing {
+
+inline Tournament makeTournament(int sections, int boards = 1,
+                                 TournamentKind kind = TournamentKind::pairs, int rounds = 1) {
+  Tournament t;
+  t.fileName = "TURNAJ.LIS";
+  t.loaded = true;
+  t.currentRound = 1;
+  t.header.name = "Test";
+  t.header.sectionCount = static_cast<std::uint8_t>(sections);
+  t.header.boardCount = static_cast<std::uint8_t>(boards);
+  t.header.roundCount = static_cast<std::uint8_t>(rounds);
+  t.header.kind = static_cast<std::uint8_t>(kind);
+  t.travellers.assign(static_cast<std::size_t>(sections * boards), Traveller{});
+  return t;
+}
+
+// A plain entry: NS score and its negation for EW, both kinds points.
+inline TravellerLine plain(int ns, int ew, int score) {
+  TravellerLine l;
+  l.numbers = {static_cast<std::int16_t>(ns), 0, static_cast<std::int16_t>(ew), 0};
+  l.score = {static_cast<std::int16_t>(score), static_cast<std::int16_t>(-score)};
+  l.scoreKind = {points, points};
+  return l;
+}
+
+// A split entry: each side's own score.
+inline TravellerLine split(int ns, int ew, int nsScore, int ewScore) {
+  TravellerLine l = plain(ns, ew, 0);
+  l.score = {static_cast<std::int16_t>(nsScore), static_cast<std::int16_t>(ewScore)};
+  return l;
+}
+
+// An adjusted entry with the given kinds (adjusted60 and adjusted40 for 60%).
+inline TravellerLine adjusted(int ns, int ew, std::uint8_t nsKind, std::uint8_t ewKind) {
+  TravellerLine l = plain(ns, ew, 0);
+  l.scoreKind = {nsKind, ewKind};
+  return l;
+}
+
+inline TravellerLine individualLine(int n, int s, int e, int w, int score) {
+  TravellerLine l = plain(n, e, score);
+  l.numbers = {static_cast<std::int16_t>(n), static_cast<std::int16_t>(s),
+               static_cast<std::int16_t>(e), static_cast<std::int16_t>(w)};
+  return l;
+}
+
+}  // namespace turnaj::testing
