@@ -33,4 +33,11 @@ std::string readErrorText(const std::string& fileName);   // "Chyba pri cteni so
 // Shows a "Stisknete ESC" message in the common box, columns 10-70, rows 10-12.
 void showFileMessage(Ui& ui, const std::string& text);
 
+// A header that cannot be a tournament: sections 1..20, boards 1..40, at least one round, and
+// a file holding every record the header promises.
+bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount);
+inline constexpr const char* kFormatErrorText = " Chybny format souboru. Stisknete ESC";
+// The memory message ("Neni dost mista v pameti ..."), then the end of the program.
+[[noreturn]] void endForLackOfMemory(Ui& ui);
+
 }  // namespace turnaj

@@ -1,0 +1,233 @@
+#include "core/tournament_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "platform/process.h"
+
+namespace turnaj {
+
+namespace {
+
+// Writes "label n" at column 1, row 2 of the window, as the progress of a long operation.
+void showCounter(Ui& ui, const std::string& text) {
+  ui.screen.gotoXY(1, 2);
+  ui.screen.write(text);
+  ui.showProgress();
+}
+
+std::string rightAligned(int value, int width) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%*d", width, value);
+  return buf;
+}
+
+}  // namespace
+
+void applySettingsDefaults(TournamentHeader& h) {
+  if (!(h.settingsTag[0] == 'B' && h.settingsTag[1] == 'L' && h.settingsTag[2] == 'A')) {
+    h.reserved40 = {0, 1, 0, 0};
+    h.movementMode = 1;
+    h.reserved45[0] = 0;
+    h.dealFileName.clear();
+    h.skipFirstLineup = 1;
+    h.outputTarget = 2;
+    h.printFileName.clear();
+    h.beepOnRelay = 1;
+    h.weightRoundsByBoards = 0;
+  }
+  h.settingsTag = {'B', 'L', 'A'};
+  h.settingsVersion = 201;
+}
+
+std::string writeErrorText(const std::string& fileName) {
+  return "Chyba pri zapisu souboru " + fileName + ". Stisknete ESC.";
+}
+
+std::string readErrorText(const std::string& fileName) {
+  return "Chyba pri cteni souboru " + fileName + ". Stisknete ESC.";
+}
+
+void showFileMessage(Ui& ui, const std::string& text) {
+  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+}
+
+bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
+  if (h.sectionCount < 1 || h.sectionCount > kMaxSections) return false;
+  if (h.boardCount < 1 || h.boardCount > kMaxBoards) return false;
+  if (h.roundCount < 1) return false;
+  return recordCount >= recordIndex(h, h.roundCount, h.boardCount, h.sectionCount) + 1;
+}
+
+void endForLackOfMemory(Ui& ui) {
+  ui.messageBox(10, 5, 70, 8, "",
+                "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC", kEscOnly);
+  endProgram(0);
+}
+
+void allocateTravellers(Ui& ui, Tournament& t) {
+  ui.screen.clearWindow();
+  ui.screen.write("Inicializace zapisovych listku");
+  bool failed = false;
+  try {
+    // Fresh travellers are all zeros, the saved flag included.
+    Traveller empty;
+    empty.saved = 0;
+    std::vector<Traveller> fresh(
+        static_cast<std::size_t>(t.header.boardCount) * t.header.sectionCount, empty);
+    t.travellers.swap(fresh);
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  if (failed) {
+    t.travellers.clear();
+    t.travellers.shrink_to_fit();
+    endForLackOfMemory(ui);
+  }
+  for (int b = 1; b <= t.header.boardCount; ++b) {
+    t.slot(b) = BoardSlot{};
+    showCounter(ui, "Listek : " + std::to_string(b));
+  }
+}
+
+bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
+  const TournamentHeader& h = t.header;
+  auto file = files.createRecords(t.fileName);
+  if (!file || !file->write(0, encodeHeader(h))) {
+    showFileMessage(ui, writeErrorText(t.fileName));
+    return false;
+  }
+  ui.screen.clearWindow();
+  ui.screen.write("Zakladani souboru");
+  // Every round gets the same travellers; they are encoded once for the first round (flags as
+  // they are) and once for the others (flags set), not once per record.
+  const std::size_t perRound = t.travellers.size();
+  std::vector<Record> records(perRound);
+  std::uint64_t index = 1;
+  for (int r = 1; r <= h.roundCount; ++r) {
+    if (r <= 2) {
+      for (std::size_t i = 0; i < perRound; ++i) records[i] = encodeTraveller(t.travellers[i]);
+    }
+    std::size_t i = 0;
+    for (int b = 1; b <= h.boardCount; ++b) {
+      for (int s = 1; s <= h.sectionCount; ++s, ++i, ++index) {
+        if (!file->write(index, records[i])) {
+          showFileMessage(ui, writeErrorText(t.fileName));
+          return false;
+        }
+        t.travellers[i].saved = 1;
+      }
+      showCounter(ui, "Kolo : " + rightAligned(r, 3) + "   Listek : " + rightAligned(b, 3));
+    }
+  }
+  if (!file->flush()) {
+    showFileMessage(ui, writeErrorText(t.fileName));
+    return false;
+  }
+  return true;
+}
+
+bool readRound(Ui& ui, Files& files, Tournament& t) {
+  ui.screen.clearWindow();
+  ui.screen.write("Ctu udaje z disku");
+  auto file = files.openRecords(t.fileName);
+  Record rec{};
+  if (!file || !file->read(0, rec)) {
+    showFileMessage(ui, readErrorText(t.fileName));
+    return false;
+  }
+  TournamentHeader h = decodeHeader(rec);
+  if (!tournamentFormatOk(h, file->recordCount()) || t.currentRound < 1 ||
+      t.currentRound > h.roundCount) {
+    showFileMessage(ui, kFormatErrorText);
+    return false;
+  }
+  // Read into fresh storage and take it over only when the whole round has been read, so a
+  // failing read leaves the tournament in memory as it was.
+  const int boards = h.boardCount, sections = h.sectionCount;
+  std::vector<Traveller> travellers;
+  try {
+    travellers.resize(static_cast<std::size_t>(boards) * sections);
+  } catch (const std::bad_alloc&) {
+    endForLackOfMemory(ui);
+  }
+  auto slots = t.boardSlots;
+  std::uint64_t index = recordIndex(h, t.currentRound, 1, 1);
+  std::size_t i = 0;
+  for (int b = 1; b <= boards; ++b) {
+    BoardSlot& slot = slots[static_cast<std::size_t>(b)];
+    slot.resultCount = 0;
+    slot.adjustedCount = {0, 0};
+    for (int s = 1; s <= sections; ++s, ++i, ++index) {
+      if (!file->read(index, rec)) {
+        showFileMessage(ui, readErrorText(t.fileName));
+        return false;
+      }
+      travellers[i] = decodeTraveller(rec);
+      slot.resultCount += travellers[i].resultCount;
+      slot.adjustedCount[0] += travellers[i].adjustedCount[0];
+      slot.adjustedCount[1] += travellers[i].adjustedCount[1];
+    }
+    // Provisional figures until the board is scored.
+    const int n = slot.resultCount;
+    slot.top60 = (n - 1) * 0.6 * 2;
+    slot.top40 = (n - 1) * 0.4 * 2;
+    slot.datum = n - 1;
+    showCounter(ui, "Listek : " + std::to_string(b));
+  }
+  t.header = h;
+  t.travellers.swap(travellers);
+  t.boardSlots = slots;
+  return true;
+}
+
+bool writeBackTraveller(Ui& ui, Files& files, Tournament& t, int board, int section) {
+  Traveller& tr = t.traveller(board, section);
+  if (tr.saved != 0) return true;
+  auto file = files.openRecords(t.fileName);
+  if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
+                            encodeTraveller(tr)) ||
+      !file->flush()) {
+    showFileMessage(ui, writeErrorText(t.fileName));
+    return false;
+  }
+  tr.saved = 1;
+  return true;
+}
+
+bool writeBackAllUnsaved(Ui& ui, Files& files, Tournament& t) {
+  std::unique_ptr<RecordFile> file;
+  std::vector<Traveller*> written;
+  for (int b = 1; b <= t.boards(); ++b) {
+    for (int s = 1; s <= t.sections(); ++s) {
+      Traveller& tr = t.traveller(b, s);
+      if (tr.saved != 0) continue;
+      if (!file) file = files.openRecords(t.fileName);
+      if (!file || !file->write(recordIndex(t.header, t.currentRound, b, s), encodeTraveller(tr))) {
+        showFileMessage(ui, writeErrorText(t.fileName));
+        return false;
+      }
+      written.push_back(&tr);
+    }
+  }
+  if (written.empty()) return true;
+  // One flush for the lot: none of them counts as stored before it succeeds.
+  if (!file->flush()) {
+    showFileMessage(ui, writeErrorText(t.fileName));
+    return false;
+  }
+  for (Traveller* tr : written) tr->saved = 1;
+  return true;
+}
+
+bool saveHeader(Ui& ui, Files& files, Tournament& t) {
+  auto file = files.openRecords(t.fileName);
+  if (!file || !file->write(0, encodeHeader(t.header)) || !file->flush()) {
+    showFileMessage(ui, writeErrorText(t.fileName));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace turnaj

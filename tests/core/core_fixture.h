@@ -1,0 +1,95 @@
+#pragma once
+// A tournament on in-memory files with a scripted keyboard, for the tournament core's tests.
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "core/tournament.h"
+#include "core/tournament_file.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+#include "platform/text_screen.h"
+#include "ui/ui.h"
+
+namespace turnaj::testing {
+
+// Memory files whose flushes can fail alone: the write reached the file but not the disk.
+class FlushFailingFiles : public MemoryFiles {
+ public:
+  std::set<std::string> failFlushes;
+
+  std::unique_ptr<RecordFile> openRecords(const std::string& path) override {
+    return wrap(MemoryFiles::openRecords(path), path);
+  }
+  std::unique_ptr<RecordFile> createRecords(const std::string& path) override {
+    return wrap(MemoryFiles::createRecords(path), path);
+  }
+
+ private:
+  class File : public RecordFile {
+   public:
+    File(std::unique_ptr<RecordFile> inner, bool failFlush)
+        : inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
+    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+    bool flush() override { return !failFlush_ && inner_->flush(); }
+    std::uint64_t recordCount() override { return inner_->recordCount(); }
+
+   private:
+    std::unique_ptr<RecordFile> inner_;
+    bool failFlush_;
+  };
+  std::unique_ptr<RecordFile> wrap(std::unique_ptr<RecordFile> f, const std::string& path) {
+    if (!f) return f;
+    return std::make_unique<File>(std::move(f), failFlushes.count(path) > 0);
+  }
+};
+
+inline std::string trimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+struct CoreFixture {
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  FlushFailingFiles files;
+  Tournament t;
+
+  CoreFixture(int rounds = 2, int sections = 1) {
+    t.fileName = "T.LIS";
+    t.header.name = "Turnaj";
+    t.header.roundCount = static_cast<std::uint8_t>(rounds);
+    t.header.sectionCount = static_cast<std::uint8_t>(sections);
+    t.header.boardCount = 40;
+    applySettingsDefaults(t.header);
+    screen.setWindow(2, 6, 78, 23);
+  }
+
+  // The text of the common message box (columns 10-70, rows 10-12) as last shown.
+  std::string boxText() const { return trimRight(console.lastPresented.rowText(11, 11, 69)); }
+  std::string row(int y) const { return trimRight(screen.rowText(y)); }
+
+  // Creates the file with empty travellers.
+  void create() {
+    allocateTravellers(ui, t);
+    if (!createTournamentFile(ui, files, t)) throw std::runtime_error("create failed");
+  }
+  Record record(std::uint64_t index) const {
+    const std::string& d = files.data.at(t.fileName);
+    Record r{};
+    for (std::size_t i = 0; i < kRecordSize; ++i) {
+      r[i] = static_cast<std::uint8_t>(d.at(index * kRecordSize + i));
+    }
+    return r;
+  }
+  void putRecord(std::uint64_t index, const Record& r) {
+    std::string& d = files.data[t.fileName];
+    if (d.size() < (index + 1) * kRecordSize) d.resize((index + 1) * kRecordSize, '\0');
+    for (std::size_t i = 0; i < kRecordSize; ++i) d[index * kRecordSize + i] = static_cast<char>(r[i]);
+  }
+};
+
+}  // namespace turnaj::testing
