@@ -1,0 +1,120 @@
+#include "reports/dense_listing.h"
+
+#include <algorithm>
+
+#include "core/output_channel.h"
+#include "reports/board_dialogue.h"
+#include "reports/board_reports.h"
+#include "reports/board_text.h"
+#include "scoring/board_scoring.h"
+
+namespace turnaj {
+
+using namespace boardtext;
+
+namespace {
+
+const std::string kBorder = "+-------+------+-------+  ";
+
+std::string mark(std::uint8_t kind) {
+  switch (kind) {
+    case adjusted40: return "40%";
+    case adjusted50: return "50%";
+    case adjusted60: return "60%";
+    default: return "---";
+  }
+}
+
+// The EW row of a line that takes two rows.
+std::string ewRow(const TravellerLine& l) {
+  std::string result = l.scoreKind[kEW] == points ? rightInt(-l.score[kEW] * 10L, 6)
+                                                  : "   " + mark(l.scoreKind[kEW]);
+  return "|" + rightInt(l.numbers[2], 7) + "|" + result + "|" + rightInt(l.matchpoints[kEW], 7) +
+         "|  ";
+}
+
+}  // namespace
+
+std::vector<std::string> denseBox(const Tournament& t, int board) {
+  std::vector<std::string> rows = {
+      "+-Board No " + rightInt(board, 2) + " -+ Points+  ",
+      "| NS  EW|Result| NS  EW|  ",
+      kBorder,
+  };
+  for (int s = 1; s <= t.sections(); ++s) {
+    for (const TravellerLine& l : t.traveller(board, s).lines) {
+      const std::uint8_t ns = l.scoreKind[kNS], ew = l.scoreKind[kEW];
+      if (ns == none) continue;
+      if (ns == points && ew == points && l.score[kEW] == -l.score[kNS]) {
+        rows.push_back("|" + rightInt(l.numbers[0], 3) + rightInt(l.numbers[2], 4) + "|" +
+                       rightInt(l.score[kNS] * 10L, 6) + "|" + rightInt(l.matchpoints[kNS], 3) +
+                       rightInt(l.matchpoints[kEW], 4) + "|  ");
+        continue;
+      }
+      std::string result = ns == points ? rightInt(l.score[kNS] * 10L, 6) : "   " + mark(ns);
+      rows.push_back("|" + rightInt(l.numbers[0], 3) + "    |" + result + "|" +
+                     rightInt(l.matchpoints[kNS], 3) + "    |  ");
+      rows.push_back(ewRow(l));
+    }
+  }
+  rows.push_back(kBorder);
+  return rows;
+}
+
+std::string formatDenseGroup(const Tournament& t, int first, int last) {
+  std::vector<std::vector<std::string>> boxes;
+  std::size_t height = 0;
+  for (int b = first; b <= last; ++b) {
+    boxes.push_back(denseBox(t, b));
+    height = std::max(height, boxes.back().size());
+  }
+  std::string out;
+  for (std::size_t row = 0; row < height; ++row) {
+    for (const auto& box : boxes)
+      out += row < box.size() ? rightText(box[row], kDenseBoxWidth) : blanks(kDenseBoxWidth);
+    out += kEol;
+  }
+  return out;
+}
+
+std::string formatDenseListing(const Tournament& t, int first, int last, int boxesPerGroup) {
+  boxesPerGroup = std::clamp(boxesPerGroup, 1, kDenseMaxBoxes);
+  std::string out;
+  for (int b = first; b <= last; b += boxesPerGroup) {
+    out += formatDenseGroup(t, b, std::min(last, b + boxesPerGroup - 1));
+    out += kEol;
+  }
+  return out;
+}
+
+}  // namespace turnaj
+
+namespace turnaj {
+
+void printDenseListing(ReportEnv& env) {
+  Ui& ui = env.ui;
+  Tournament& t = env.tournament;
+  if (t.header.isIndividual()) {
+    ui.screen.writeLine("Pro individualy neni implementovano. Sorry.");
+    ui.readKey();
+    return;
+  }
+  ui.screen.writeLine(" Husty tisk zapisovych listku");
+  ui.screen.writeLine(" ============================");
+  int first = 0, last = 0;
+  if (!askBoardRange(ui, t.boards(), t.boards(), true, first, last)) return;
+  ui.screen.newLine();
+  int perGroup = ui.readByte("Pocet listku vedle sebe : ", 1, kEnterOrEsc);
+  if (ui.lastKey == key::kEsc || perGroup == 0) return;
+  perGroup = std::min(perGroup, kDenseMaxBoxes);
+  // A board sent to the entry screen is printed with what it holds, unscored.
+  for (int b = first; b <= last; ++b) {
+    showBoardProgress(ui, "Topovani krabice : ", b);
+    if (checkBoardOrEnter(env, b)) scoreBoard(ui, env.files, t, b);
+  }
+  env.output.open(ui, t.header);
+  env.output.write(formatDenseListing(t, first, last, perGroup));
+  env.output.close(ui);
+}
+
+}  // namespace turnaj

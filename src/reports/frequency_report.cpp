@@ -1,0 +1,104 @@
+#include "reports/frequency_report.h"
+
+#include <map>
+
+#include "core/output_channel.h"
+#include "reports/board_dialogue.h"
+#include "reports/board_reports.h"
+#include "reports/board_text.h"
+#include "reports/hand_records.h"
+#include "scoring/board_scoring.h"
+
+namespace turnaj {
+
+using namespace boardtext;
+
+std::vector<FrequencyRow> frequencyRows(const Tournament& t, int board) {
+  const bool imps = t.header.tournamentKind() == TournamentKind::skupinovka;
+  std::map<int, FrequencyRow> rows;
+  auto take = [&](FrequencyRow& row, const TravellerLine& l, int side) {
+    row.boardPoints[side] = imps ? l.imps[side] : l.matchpoints[side];
+    row.percent[side] = l.percent[side];
+  };
+  for (int s = 1; s <= t.sections(); ++s) {
+    for (const TravellerLine& l : t.traveller(board, s).lines) {
+      const bool plain = l.score[kEW] == -l.score[kNS];
+      for (int side : {kNS, kEW}) {
+        if (l.scoreKind[side] != points) continue;
+        int key = side == kNS ? l.score[kNS] : -l.score[kEW];
+        FrequencyRow& row = rows[key];
+        row.score = key;
+        ++row.count[side];
+        take(row, l, side);
+        if (plain) take(row, l, 1 - side);
+      }
+    }
+  }
+  std::vector<FrequencyRow> out;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) out.push_back(it->second);
+  return out;
+}
+
+std::string formatFrequencyTable(const Tournament& t, int board) {
+  const BoardSlot& slot = t.slot(board);
+  const bool skupinovka = t.header.tournamentKind() == TournamentKind::skupinovka;
+  const int top = boardTop(slot.resultCount);
+  const int average = slot.resultCount - 1;
+  std::string out;
+  auto line = [&](const std::string& text) {
+    out += text;
+    out += kEol;
+  };
+  line("");
+  line(t.header.name);
+  if (skupinovka)
+    line("Board No" + rightInt(board, 3) + rightText("Average =", 13) +
+         rightInt(slot.datum * 10L, 5) + "  100% =" + rightInt(top, 4));
+  else
+    line("Board No" + rightInt(board, 3) + rightText("  100% =", 25) + rightInt(top, 4));
+  line("    NS                        EW");
+  line(skupinovka ? "  %      IMP  FR Result FR  IMP     %" : "  %      TSC  FR Result FR  TSC     %");
+  line(std::string(40, '-'));
+  for (const FrequencyRow& r : frequencyRows(t, board)) {
+    std::string text;
+    if (r.count[kNS] > 0)
+      text += rightReal(r.percent[kNS], 6) + rightInt(r.boardPoints[kNS], 6);
+    else
+      text += blanks(12);
+    text += rightInt(r.count[kNS], 4) + rightInt(r.score * 10L, 7) + rightInt(r.count[kEW], 3);
+    if (r.count[kEW] > 0) text += rightInt(r.boardPoints[kEW], 5) + rightReal(r.percent[kEW], 9);
+    line(text);
+  }
+  if (slot.adjustedCount[kNS] + slot.adjustedCount[kEW] > 0)
+    line(rightReal(50, 6) + rightInt(average, 6) + rightInt(slot.adjustedCount[kNS], 4) +
+         "   AVRG" + rightInt(slot.adjustedCount[kEW], 3) + rightInt(average, 5) +
+         rightReal(50, 9));
+  line("");
+  line("");
+  return out;
+}
+
+// The dialogue and the board loop; each board is checked and scored just before it prints.
+void printFrequencies(ReportEnv& env) {
+  Ui& ui = env.ui;
+  Tournament& t = env.tournament;
+  env.output.open(ui, t.header);
+  ui.screen.writeLine(" Tisk frekvenci");
+  ui.screen.writeLine(" ==============");
+  const bool withDeals = ui.yesNo("S rozdanimi ?");
+  if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
+  int first = 0, last = 0;
+  if (askBoardRange(ui, t.boards(), 1, false, first, last)) {
+    for (int b = first; b <= last; ++b) {
+      showBoardProgress(ui, "Krabice : ", b);
+      if (!checkBoardOrEnter(env, b)) continue;
+      scoreBoard(ui, env.files, t, b);
+      if (withDeals) printHandRecords(env.output, env.deals, env.files, t, b, 1, 40);
+      env.output.write(formatFrequencyTable(t, b));
+    }
+  }
+  env.output.close(ui);
+  if (withDeals) env.deals.close();
+}
+
+}  // namespace turnaj

@@ -1,0 +1,29 @@
+#include "reports/names_list.h"
+
+#include "core/output_channel.h"
+#include "reports/board_reports.h"
+
+namespace turnaj {
+
+std::string formatNamesList(const std::string& fileText) {
+  std::string out;
+  for (std::string line : splitLines(fileText)) {
+    if (line.size() > 255) line.resize(255);
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+void printNamesList(ReportEnv& env) {
+  env.output.open(env.ui, env.tournament.header);
+  env.ui.screen.clearWindow();
+  auto text = env.files.readText(resolveNameCase(env.files, kNamesFileName));
+  if (!text)
+    env.ui.messageBox(3, 7, 75, 9, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.", kEscOnly);
+  else
+    env.output.write(formatNamesList(*text));
+  env.output.close(env.ui);
+}
+
+}  // namespace turnaj
