@@ -1,0 +1,77 @@
+#include "entry/traveller_lines.h"
+
+#include <cstdio>
+
+namespace turnaj {
+
+namespace {
+
+std::string rightAligned(int value, int width) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%*d", width, value);
+  return buf;
+}
+
+}  // namespace
+
+int firstEmptyLine(const Traveller& t) {
+  for (int k = 1; k <= kLinesPerTraveller; ++k)
+    if (t.line(k).isEmpty()) return k;
+  return kLinesPerTraveller;
+}
+
+int nextEmptyLine(const Traveller& t, int current) {
+  for (int step = 1; step < kLinesPerTraveller; ++step) {
+    int k = (current - 1 + step) % kLinesPerTraveller + 1;
+    if (t.line(k).isEmpty()) return k;
+  }
+  return current;
+}
+
+void deleteResultShift(Traveller& t, int current) {
+  for (int k = current + 1; k <= kLinesPerTraveller; ++k) t.line(k - 1).copyResultFrom(t.line(k));
+  t.line(kLinesPerTraveller).clearResult();
+  t.saved = 0;
+}
+
+void insertResult(Traveller& t, int current) {
+  for (int k = kLinesPerTraveller; k > current; --k) t.line(k).copyResultFrom(t.line(k - 1));
+  t.line(current).clearResult();
+  t.saved = 0;
+}
+
+std::string lineNumberText(const TravellerLine& line, int k) {
+  return line.relay ? "***" : rightAligned(k, 3);
+}
+
+std::string numberText(int number, bool slash) {
+  if (number == 0) return slash ? "    " : "   ";
+  return (slash ? "/" : "") + rightAligned(number, 3);
+}
+
+std::string sideNumbersText(const TravellerLine& line, int side) {
+  return numberText(line.numbers[static_cast<std::size_t>(2 * side)], false) +
+         numberText(line.numbers[static_cast<std::size_t>(2 * side + 1)], true);
+}
+
+std::string scoreColumnText(const TravellerLine& line, int side) {
+  std::size_t s = static_cast<std::size_t>(side);
+  switch (line.scoreKind[s]) {
+    case points: {
+      int tenfold = line.score[s] * 10;
+      if (line.score[0] != -line.score[1]) return rightAligned(tenfold, 5) + " *";
+      if (tenfold > 0) return rightAligned(tenfold, 5) + "  ";
+      return tenfold == 0 ? "   --  " : "       ";
+    }
+    case adjusted60:
+      return "   60% ";
+    case adjusted50:
+      return "   50% ";
+    case adjusted40:
+      return "   40% ";
+    default:
+      return "       ";
+  }
+}
+
+}  // namespace turnaj
