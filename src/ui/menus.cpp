@@ -1,0 +1,119 @@
+// The horizontal menu bar and the vertical menu: items cut at "/", chosen by the arrows or
+// by an item's first capital letter.
+#include <algorithm>
+#include <vector>
+
+#include "ui/draw_text.h"
+#include "ui/ui.h"
+
+namespace turnaj {
+
+namespace {
+
+struct Item {
+  std::string text;
+  char hotkey = 0;  // 0: none
+};
+
+std::vector<Item> cutItems(const std::string& items) {
+  std::vector<Item> out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t slash = items.find('/', start);
+    Item item{items.substr(start, slash == std::string::npos ? std::string::npos : slash - start)};
+    for (char c : item.text)
+      if (c >= 'A' && c <= 'Z') {
+        item.hotkey = c;
+        break;
+      }
+    out.push_back(item);
+    if (slash == std::string::npos) return out;
+    start = slash + 1;
+  }
+}
+
+// The menu loop both menus share: draw, read a key, move or choose. Returns the item chosen,
+// or 0 for Esc.
+template <typename Draw>
+int runMenu(Ui& ui, const std::vector<Item>& items, int current, std::uint8_t previous,
+            std::uint8_t next, Draw draw) {
+  const int n = static_cast<int>(items.size());
+  if (current < 1 || current > n) current = 1;
+  std::uint8_t k;
+  do {
+    draw(current);
+    k = ui.readKey();
+    if (k == previous) --current;
+    if (k == next) ++current;
+    if (k == key::kEsc) return 0;
+    if (current < 1) current = n;
+    if (current > n) current = 1;
+    std::uint8_t upper = (k >= 'a' && k <= 'z') ? static_cast<std::uint8_t>(k - 32) : k;
+    if (upper >= 'A' && upper <= 'Z') {
+      auto hit = std::find_if(items.begin(), items.end(),
+                              [&](const Item& i) { return i.hotkey == static_cast<char>(upper); });
+      if (hit != items.end()) {
+        current = static_cast<int>(hit - items.begin()) + 1;
+        k = key::kEnter;
+        draw(current);
+      }
+    }
+  } while (k != key::kEnter);
+  return current;
+}
+
+}  // namespace
+
+int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) {
+  const std::uint8_t saved = screen.attribute();
+  const std::vector<Item> items = cutItems(itemsText);
+  int w = 0;
+  for (const Item& i : items) w += static_cast<int>(i.text.size()) + 2;
+  screen.setTextColor(7);
+  drawFrame(x, y, std::max(x + w - 3, x), y);  // an empty item still gets a one-cell bar
+  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+
+  int result = runMenu(*this, items, current, key::kLeft, key::kRight, [&](int cur) {
+    screen.gotoXY(x, y);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (static_cast<int>(i) + 1 == cur)
+        setHighlightColours();
+      else
+        setMenuColours();
+      ui_detail::writeGlyphs(screen, items[i].text);
+      setMenuColours();
+      if (i + 1 < items.size()) ui_detail::writeGlyphs(screen, "  ");
+    }
+  });
+  screen.setAttribute(saved);
+  return result;
+}
+
+int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
+  const std::uint8_t saved = screen.attribute();
+  const std::vector<Item> items = cutItems(itemsText);
+  int w = 0;
+  for (const Item& i : items) w = std::max(w, static_cast<int>(i.text.size()));
+  const int n = static_cast<int>(items.size());
+  screen.setTextColor(7);
+  drawFrame(x, y, x + std::max(w, 1) - 1, y + n - 1);
+  setMenuColours();
+  screen.clearWindow();
+  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+
+  int result = runMenu(*this, items, current, key::kUp, key::kDown, [&](int cur) {
+    for (int i = 0; i < n; ++i) {
+      if (i + 1 == cur)
+        setHighlightColours();
+      else
+        setMenuColours();
+      screen.gotoXY(x, y + i);
+      ui_detail::writeGlyphs(screen, items[static_cast<std::size_t>(i)].text);
+    }
+    setMenuColours();
+  });
+  screen.setAttribute(saved);
+  return result;
+}
+
+}  // namespace turnaj
