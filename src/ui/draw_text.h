@@ -6,16 +6,10 @@
 
 namespace turnaj::ui_detail {
 
-// Writes bytes at the cursor as glyphs; CR and LF keep their line meaning, every other byte
-// (a control byte in a file name included) is drawn, never obeyed.
-inline void writeGlyphs(TextScreen& screen, std::string_view text, bool lineBreaks = false) {
-  for (unsigned char c : text) {
-    if (lineBreaks && (c == '\r' || c == '\n')) {
-      screen.write(c == '\r' ? "\r" : "\n");
-    } else {
-      screen.putGlyph(c);
-    }
-  }
+// Writes bytes at the cursor as glyphs: every byte is drawn (a control byte in a file name
+// included), never obeyed.
+inline void writeGlyphs(TextScreen& screen, std::string_view text) {
+  for (unsigned char c : text) screen.putGlyph(c);
 }
 
 // Draws bytes at an absolute position in the current attribute, without moving the cursor

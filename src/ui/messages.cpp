@@ -1,8 +1,38 @@
 // Message boxes that put back what they covered, the one-line error box, yes/no questions.
+#include <string_view>
+
 #include "ui/draw_text.h"
 #include "ui/ui.h"
 
 namespace turnaj {
+
+namespace {
+
+// Writes a message into the current window: CR and LF break lines, everything else is drawn
+// as a glyph and wraps at the right edge. The wrap waits for the next character, so a line
+// that fills the window's width exactly neither scrolls the last row away nor leaves an
+// empty line before its own line break.
+void writeMessage(TextScreen& screen, std::string_view text) {
+  const Window& w = screen.window();
+  bool wrapPending = false;
+  for (unsigned char c : text) {
+    if (c == '\r') {
+      wrapPending = false;
+      screen.write("\r");
+    } else if (c == '\n') {
+      screen.write("\n");
+    } else {
+      if (wrapPending) screen.write("\r\n");
+      wrapPending = screen.cursorX() == w.x2;
+      if (wrapPending)
+        screen.setCell(screen.cursorX(), screen.cursorY(), Cell{c, screen.attribute()});
+      else
+        screen.putGlyph(c);
+    }
+  }
+}
+
+}  // namespace
 
 std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& title,
                             const std::string& text, const KeySet& keys) {
@@ -12,7 +42,7 @@ std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& t
 
   drawFrame(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   screen.clearWindow();
-  ui_detail::writeGlyphs(screen, text, /*lineBreaks=*/true);
+  writeMessage(screen, text);
   screen.fullScreen();
   if (!title.empty()) {
     int column = (x1 + x2) / 2 - static_cast<int>(title.size()) / 2 - 1;

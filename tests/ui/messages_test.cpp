@@ -76,6 +76,18 @@ TEST(MessageBox, LongTextWrapsAtTheInnerEdge) {
             "\xBA");
 }
 
+TEST(MessageBox, TextFillingTheWholeRowStaysShown) {
+  const std::string text(59, 'x');
+  UiRig r("{Esc}");
+  r.ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+  EXPECT_EQ(r.console.lastPresented.rowText(11, 11, 69), text);
+
+  UiRig two("{Esc}");  // a full first line, then its own line break
+  two.ui.messageBox(10, 10, 20, 13, "", "abcdefghi\r\nj", kEscOnly);
+  EXPECT_EQ(two.console.lastPresented.rowText(11, 11, 19), "abcdefghi");
+  EXPECT_EQ(two.console.lastPresented.rowText(12, 11, 19), "j        ");
+}
+
 TEST(MessageBox, ReturnsTheKeyThatClosedIt) {
   UiRig r("{Esc}q{Enter}n");
   EXPECT_EQ(r.ui.messageBox(10, 10, 70, 12, "", "Soubor neexistuje, zalozit ?", kYesNoKeys), 'n');
