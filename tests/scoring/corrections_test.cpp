@@ -1,0 +1,147 @@
+#include "scoring/corrections.h"
+
+#include <gtest/gtest.h>
+
+namespace turnaj {
+namespace {
+
+const std::string kHeading = "Pair Sess  Board Points TScore %       Reason\r\n";
+
+Correction correction(int contestant, int round, int board, int pts, int top, double pct,
+                      std::string reason) {
+  Correction c;
+  c.contestant = contestant;
+  c.round = round;
+  c.board = board;
+  c.adjustPoints = pts;
+  c.topScore = top;
+  c.adjustPercent = pct;
+  c.reason = std::move(reason);
+  return c;
+}
+
+Corrections reread(const Corrections& c, int rounds) {
+  Corrections back;
+  parseCorrectionsFile(formatCorrectionsFile(c), rounds, back);
+  return back;
+}
+
+TEST(CorrectionsFile, LineLayout) {
+  EXPECT_EQ(formatCorrectionLine(correction(12, 2, 5, -3, 24, -12.5, "Nedovolene vypujcovani krabic")),
+            " 12     2     5    -3    24   -12.50  Nedovolene vypujcovani krabic");
+  EXPECT_EQ(formatCorrectionLine(correction(1, 1, 0, 0, 0, 5.0, "# Average plus(es) ... result > 60%")),
+            "  1     1     0     0     0     5.00  # Average plus(es) ... result > 60%");
+}
+
+TEST(CorrectionsFile, HeadingThenRoundsInTurnInListOrder) {
+  Corrections c;
+  parseCorrectionsFile(kHeading + " 7     3     1     2     0     0.00  third a\r\n"
+                                  " 8     1     1     2     0     0.00  first\n"
+                                  " 9     3     1     2     0     0.00  third b\r\n",
+                       3, c);
+  ASSERT_EQ(c.round(3).size(), 2u);
+  ASSERT_EQ(c.round(1).size(), 1u);
+  EXPECT_EQ(c.round(3).front().reason, "third a");
+  EXPECT_EQ(formatCorrectionsFile(c),
+            kHeading + "  8     1     1     2     0     0.00  first\r\n"
+                       "  7     3     1     2     0     0.00  third a\r\n"
+                       "  9     3     1     2     0     0.00  third b\r\n");
+  EXPECT_TRUE(c.badLines.empty());
+}
+
+TEST(CorrectionsFile, PercentKeepsTwoDecimals) {
+  Corrections c;
+  c.lists.resize(2);
+  addCorrection(c, 4, 1, 2, 0, 0, 5.5678, "x");
+  EXPECT_NE(formatCorrectionsFile(c).find("     5.57  x"), std::string::npos);
+  Corrections back = reread(c, 1);
+  ASSERT_EQ(back.round(1).size(), 1u);
+  EXPECT_DOUBLE_EQ(back.round(1).front().adjustPercent, 5.57);
+}
+
+TEST(CorrectionsFile, ReasonRoundTrips) {
+  struct Case {
+    std::string typed, readBack;
+  } cases[] = {
+      {"Nedovolene vypujcovani krabic", "Nedovolene vypujcovani krabic"},
+      {"   leading blanks", "leading blanks"},
+      {std::string(39, 'x'), std::string(39, 'x')},
+      {"1234567890123456789012345678901234567890", "1234567890123456789012345678901234567890"},
+      {"1234567890123456789012345678901234567890TAIL", "1234567890123456789012345678901234567890"},
+      {"", ""},
+      {"#auto", "#auto"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    Corrections c;
+    c.lists.resize(2);
+    addCorrection(c, 4, 1, 2, -1, 8, -12.5, k.typed);
+    Corrections back = reread(c, 1);
+    ASSERT_EQ(back.round(1).size(), 1u);
+    const Correction& r = back.round(1).front();
+    EXPECT_EQ(r.reason, k.readBack);
+    EXPECT_EQ(r.contestant, 4);
+    EXPECT_EQ(r.board, 2);
+    EXPECT_EQ(r.adjustPoints, -1);
+    EXPECT_EQ(r.topScore, 8);
+    EXPECT_DOUBLE_EQ(r.adjustPercent, -12.5);
+  }
+  // A file line whose reason runs past 40 characters loses the rest.
+  Corrections c;
+  parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  " + std::string(45, 'r'), 1, c);
+  EXPECT_EQ(c.round(1).front().reason, std::string(40, 'r'));
+}
+
+TEST(CorrectionsFile, RoundsBeyondTenHaveLists) {
+  Corrections c;
+  parseCorrectionsFile(kHeading + " 5    12     0     1     0     0.00  late\r\n", 12, c);
+  ASSERT_EQ(c.lists.size(), 13u);
+  EXPECT_EQ(c.round(12).size(), 1u);
+  EXPECT_TRUE(c.badLines.empty());
+}
+
+TEST(CorrectionsFile, BadLinesAreKeptAsideAndWrittenBackAfterTheGoodOnes) {
+  const std::string bad[] = {
+      " 5     4     0     1     0     0.00  round beyond the tournament",
+      " 5     0     0     1     0     0.00  round 0",
+      "501     1     0     1     0     0.00  contestant",
+      " 5     1    41     1     0     0.00  board",
+      " 5     1     x     1     0     0.00  text for a number",
+      " 5     1     0     1     0",
+      " 5     1     0     1     0     nan  not a number",
+      " 5     1     0 99999     0     0.00  points beyond 16 bits",
+  };
+  for (const std::string& line : bad) {
+    SCOPED_TRACE(line);
+    Corrections c;
+    parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  good\r\n\r\n" + line +
+                             "\r\n 2     2     0     0     0     0.00  good too\r\n",
+                         3, c);
+    EXPECT_EQ(c.round(1).size(), 1u);
+    EXPECT_EQ(c.round(2).size(), 1u);
+    ASSERT_EQ(c.badLines.size(), 1u);
+    EXPECT_EQ(c.badLines[0], line);
+    EXPECT_EQ(c.firstBadLineNumber, 4);
+    EXPECT_EQ(formatCorrectionsFile(c),
+              kHeading + "  1     1     0     0     0     0.00  good\r\n"
+                         "  2     2     0     0     0     0.00  good too\r\n" +
+                  line + "\r\n");
+  }
+}
+
+TEST(Corrections, RemoveAutomaticLeavesTheDirectorsAndOtherRounds) {
+  Corrections c;
+  c.lists.resize(3);
+  addCorrection(c, 1, 2, 0, 0, 0, 5, "# Average plus(es) ... result > 60%");
+  addCorrection(c, 2, 2, 3, -3, 24, 0, "Nedovolene vypujcovani krabic");
+  addCorrection(c, 3, 2, 0, 2, 0, 0, "# Average plus(es) ... result > 3 IMP");
+  addCorrection(c, 4, 1, 0, 0, 0, 5, "# Average plus(es) ... result > 60%");
+  removeAutomaticCorrections(c, 2);
+  ASSERT_EQ(c.round(2).size(), 1u);
+  EXPECT_EQ(c.round(2).front().contestant, 2);
+  EXPECT_EQ(c.round(1).size(), 1u);
+  removeAutomaticCorrections(c, 9);  // no such round: nothing happens
+}
+
+}  // namespace
+}  // namespace turnaj

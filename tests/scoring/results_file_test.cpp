@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "scoring/scoring_run.h"
+#include "scoring_fixture.h"
+
+namespace turnaj {
+namespace {
+
+using testing::makeTournament;
+
+constexpr DateTime kWhen{21, 12, 2026, 10, 5};
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
+    out.push_back(text.substr(from, at - from));
+  }
+  EXPECT_EQ(from, text.size()) << "every line ends in CR LF";
+  return out;
+}
+
+TEST(ResultsFile, MatchpointFileByteForByte) {
+  Tournament t = makeTournament(2, 40, TournamentKind::pairs, 3);
+  t.header.name = "Velka cena";
+  t.currentRound = 2;
+  ContestantTotals totals{};
+  totals[12].matchpointTotal = 287;
+  totals[12].percentResult = 59.791666666;
+  totals[12].boardsPlayed = 24;
+  totals[12].seatCount = {12, 0, 12, 0};
+  totals[3].matchpointTotal = 5;
+  totals[3].percentResult = 100;
+  totals[3].boardsPlayed = 1;
+  totals[3].seatCount = {1, 0, 0, 0};
+  totals[7].boardsPlayed = 2;  // no matchpoints: left out of this file
+  EXPECT_EQ(formatMatchpointFile(t, totals, kWhen),
+            "Velka cena\r\n"
+            "21.12.2026    10:5\r\n"
+            "  2   sekci\r\n"
+            "  3   kol  \r\n"
+            "  2.   kolo  \r\n"
+            " 40   rozdani\r\n"
+            "Cislo    TPSbody     TPSProc  rozd.  N   E   S   W\r\n"
+            "    3       5       100.0000     1   1   0   0   0\r\n"
+            "   12     287        59.7917    24  12  12   0   0\r\n"
+            "    0     292              0     0\r\n");
+}
+
+TEST(ResultsFile, ImpFileListsEveryoneWhoPlayed) {
+  Tournament t = makeTournament(1, 40, TournamentKind::skupinovka, 1);
+  ContestantTotals totals{};
+  totals[1].impTotal = -14;
+  totals[1].impAverage = -0.58333333;
+  totals[1].boardsPlayed = 24;
+  totals[1].seatCount = {10, 2, 7, 5};
+  totals[2].impTotal = 3;  // a correction only: counted in the sum, not listed
+  const auto lines = linesOf(formatImpFile(t, totals, kWhen));
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[6], "Cislo    IMPbody     IMPPrum  rozd.  N   E   S   W");
+  EXPECT_EQ(lines[7], "    1     -14        -0.5833    24  10   7   2   5");
+  EXPECT_EQ(lines[8], "    0     -11              0     0");
+}
+
+TEST(ResultsFile, DateLine) {
+  Tournament t = makeTournament(1);
+  ContestantTotals totals{};
+  struct Case {
+    DateTime when;
+    std::string line;
+  } cases[] = {
+      {{21, 12, 2026, 10, 5}, "21.12.2026    10:5"},
+      {{1, 3, 2027, 0, 0}, "1.3.2027     0:0"},
+      {{9, 10, 1999, 23, 59}, "9.10.1999    23:59"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(linesOf(formatMatchpointFile(t, totals, c.when))[1], c.line);
+    EXPECT_EQ(linesOf(formatImpFile(t, totals, c.when))[1], c.line);
+  }
+}
+
+TEST(ResultsFile, SumsBeyondSixteenBitsAreWrittenInFull) {
+  Tournament t = makeTournament(1);
+  ContestantTotals totals{};
+  for (int i = 1; i <= 3; ++i) {
+    totals[static_cast<std::size_t>(i)].matchpointTotal = 30000;
+    totals[static_cast<std::size_t>(i)].impTotal = -20000;
+    totals[static_cast<std::size_t>(i)].boardsPlayed = 40;
+  }
+  auto mp = linesOf(formatMatchpointFile(t, totals, kWhen));
+  EXPECT_EQ(mp.back(), "    0   90000              0     0");
+  EXPECT_EQ(mp[7].substr(0, 13), "    1   30000");
+  auto imp = linesOf(formatImpFile(t, totals, kWhen));
+  EXPECT_EQ(imp.back(), "    0  -60000              0     0");
+}
+
+}  // namespace
+}  // namespace turnaj
