@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "ui/draw_text.h"
 #include "ui/ui.h"
 
 namespace turnaj {

@@ -1,7 +1,6 @@
 // The key reader: PC keys to single-byte codes, the entry screen's keypad overlay, prompts.
 #include <array>
 
-#include "ui/draw_text.h"
 #include "ui/ui.h"
 
 namespace turnaj {
