@@ -1,0 +1,153 @@
+#pragma once
+// Small scored rounds for the board and player report tests, and golden files: the expected
+// text lies under testdata/reports/ with LF line ends; the reports write CR LF.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/tournament.h"
+#include "scoring/board_scoring.h"
+#include "scoring/totals.h"
+
+namespace turnaj::reporttest {
+
+inline Tournament makeRound(TournamentKind kind, int sections, int boards = 40) {
+  Tournament t;
+  t.fileName = "KLUB.LIS";
+  t.loaded = true;
+  t.currentRound = 1;
+  t.header.name = "Klubovy turnaj 2026";
+  t.header.sectionCount = static_cast<std::uint8_t>(sections);
+  t.header.boardCount = static_cast<std::uint8_t>(boards);
+  t.header.roundCount = 1;
+  t.header.kind = static_cast<std::uint8_t>(kind);
+  t.travellers.assign(static_cast<std::size_t>(sections * boards), Traveller{});
+  return t;
+}
+
+inline std::int16_t n16(int v) { return static_cast<std::int16_t>(v); }
+
+inline TravellerLine plain(int ns, int ew, int score) {
+  TravellerLine l;
+  l.numbers = {n16(ns), 0, n16(ew), 0};
+  l.score = {n16(score), n16(-score)};
+  l.scoreKind = {points, points};
+  return l;
+}
+inline TravellerLine split(int ns, int ew, int nsScore, int ewScore) {
+  TravellerLine l = plain(ns, ew, 0);
+  l.score = {n16(nsScore), n16(ewScore)};
+  return l;
+}
+inline TravellerLine adjusted(int ns, int ew, std::uint8_t nsKind, std::uint8_t ewKind) {
+  TravellerLine l = plain(ns, ew, 0);
+  l.scoreKind = {nsKind, ewKind};
+  return l;
+}
+inline TravellerLine players(TravellerLine l, int north, int south, int east, int west) {
+  l.numbers = {n16(north), n16(south), n16(east), n16(west)};
+  return l;
+}
+inline TravellerLine relay(TravellerLine l) {
+  l.relay = 1;
+  return l;
+}
+
+// Pairs 1-8 in two sections over boards 1-3; boards 4-40 unplayed. Board 1 holds plain,
+// split and adjusted lines, board 2 results on both sides of zero, board 3 a relay table and
+// an adjusted 50%.
+inline Tournament pairsRound(TournamentKind kind = TournamentKind::pairs) {
+  Tournament t = makeRound(kind, 2);
+  t.traveller(1, 1).line(1) = plain(1, 2, 42);
+  t.traveller(1, 1).line(2) = plain(3, 4, 42);
+  t.traveller(1, 2).line(1) = split(5, 6, 42, -45);
+  t.traveller(1, 2).line(2) = adjusted(7, 8, adjusted60, adjusted40);
+  t.traveller(2, 1).line(1) = plain(1, 4, -42);
+  t.traveller(2, 1).line(2) = plain(3, 2, 0);
+  t.traveller(2, 2).line(1) = plain(5, 8, 62);
+  t.traveller(2, 2).line(2) = plain(7, 6, -10);
+  t.traveller(3, 1).line(1) = relay(plain(1, 2, 14));
+  t.traveller(3, 1).line(2) = plain(3, 4, 14);
+  t.traveller(3, 2).line(1) = adjusted(5, 6, adjusted50, adjusted50);
+  t.traveller(3, 2).line(2) = plain(7, 8, 11);
+  return t;
+}
+
+// Players 1-8 and 12, one section, boards 1-2.
+inline Tournament individualRound() {
+  Tournament t = makeRound(TournamentKind::individual, 1);
+  t.traveller(1, 1).line(1) = players(plain(0, 0, 42), 1, 2, 3, 4);
+  t.traveller(1, 1).line(2) = players(plain(0, 0, 45), 5, 6, 7, 8);
+  t.traveller(2, 1).line(1) = players(adjusted(0, 0, adjusted60, adjusted40), 1, 3, 5, 2);
+  t.traveller(2, 1).line(2) = players(split(0, 0, -10, 5), 12, 7, 6, 8);
+  return t;
+}
+
+inline void scoreAll(Tournament& t) {
+  for (int b = 1; b <= t.boards(); ++b) ASSERT_EQ(scoreBoardPure(t, b), ScoreOutcome::scored);
+}
+
+// Plain sums over the scored lines, enough for the cards: boards, percentages and IMPs.
+inline ContestantTotals simpleTotals(const Tournament& t) {
+  ContestantTotals totals{};
+  std::array<double, kMaxContestant + 1> percentSum{};
+  for (int b = 1; b <= t.boards(); ++b)
+    for (int s = 1; s <= t.sections(); ++s)
+      for (const TravellerLine& l : t.traveller(b, s).lines) {
+        if (l.scoreKind[kNS] == none) continue;
+        for (int k = 0; k < 4; ++k) {
+          int c = l.numbers[static_cast<std::size_t>(k)];
+          if (c == 0) continue;
+          int side = k < 2 ? kNS : kEW;
+          auto& tot = totals[static_cast<std::size_t>(c)];
+          ++tot.boardsPlayed;
+          percentSum[static_cast<std::size_t>(c)] += l.percent[side];
+          tot.impTotal += l.imps[side];
+        }
+      }
+  for (std::size_t c = 1; c < totals.size(); ++c)
+    if (totals[c].boardsPlayed > 0) {
+      totals[c].percentResult = percentSum[c] / totals[c].boardsPlayed;
+      totals[c].impAverage = static_cast<double>(totals[c].impTotal) / totals[c].boardsPlayed;
+    }
+  return totals;
+}
+
+inline std::string toLf(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
+  return out;
+}
+
+inline std::string goldenPath(const std::string& name) {
+  return std::string(TURNAJ_TESTDATA) + "/reports/" + name;
+}
+
+// Compares text written with CR LF against the golden file. With TURNAJ_UPDATE_GOLDEN set the
+// file is rewritten instead (then read it through before committing it).
+inline void expectGolden(const std::string& actual, const std::string& name) {
+  std::string lf = toLf(actual);
+  std::size_t crlf = 0;
+  for (std::size_t p = actual.find("\r\n"); p != std::string::npos; p = actual.find("\r\n", p + 2))
+    ++crlf;
+  EXPECT_EQ(crlf, static_cast<std::size_t>(std::count(actual.begin(), actual.end(), '\n')))
+      << "every line of " << name << " ends in CR LF";
+  EXPECT_EQ(lf.find('\r'), std::string::npos) << "a stray CR in " << name;
+  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
+    std::ofstream(goldenPath(name), std::ios::binary) << lf;
+    return;
+  }
+  std::ifstream in(goldenPath(name), std::ios::binary);
+  ASSERT_TRUE(in) << "missing golden file " << name;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(lf, expected.str()) << "golden file " << name;
+}
+
+}  // namespace turnaj::reporttest
