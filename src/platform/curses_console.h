@@ -1,19 +1,30 @@
 #pragma once
-// The terminal backend on ncursesw. Declared here so that main can be built; the backend
-// itself lands with the platform work.
+// The terminal backend on ncursesw. It reads the terminal's bytes itself (raw, no signals, no
+// flow control) and decodes them with the terminfo key strings, draws every cell as its code
+// page 437 glyph, and puts the terminal back on every way out: destruction, SIGTERM, SIGHUP,
+// SIGINT and SIGQUIT (those end the run with 128 + the signal number).
+#include <memory>
+
 #include "platform/console.h"
 
 namespace turnaj {
 
 class CursesConsole : public Console {
  public:
+  // Throws std::runtime_error when there is no usable terminal.
   CursesConsole();
   ~CursesConsole() override;
   CursesConsole(const CursesConsole&) = delete;
   CursesConsole& operator=(const CursesConsole&) = delete;
   void present(const TextScreen& screen) override;
+  // A terminal that has gone away ends the run (ProgramEnd with 128 + SIGHUP).
   RawKey readKey() override;
   void bell() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace turnaj
