@@ -24,6 +24,12 @@ class OutputChannel {
   // Hands the report over (printer job, or the append to the print file); shows the printer
   // or print file message on failure. Closing a channel that is not open does nothing.
   void close(Ui& ui);
+  // Closes without handing anything over: a report that found nothing to print leaves no
+  // empty printer job behind.
+  void discard() {
+    target_ = Target::closed;
+    buffer_.clear();
+  }
   bool isOpen() const { return target_ != Target::closed; }
 
  private:

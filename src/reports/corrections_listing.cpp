@@ -1,0 +1,27 @@
+#include "reports/corrections_listing.h"
+
+#include "reports/results_reports.h"
+
+namespace turnaj {
+
+std::string correctionsListing(const Corrections& c, int round) {
+  // The same heading and lines as the corrections file, so the listing of a round equals
+  // that round's part of the file.
+  std::string out = "Pair Sess  Board Points TScore %       Reason\r\n";
+  if (round >= 1 && static_cast<std::size_t>(round) < c.lists.size()) {
+    for (const Correction& corr : c.lists[static_cast<std::size_t>(round)]) {
+      out += formatCorrectionLine(corr) + "\r\n";
+    }
+  }
+  return out;
+}
+
+void printCorrectionsListing(ReportEnv& env) {
+  Corrections& c = env.scoring.corrections;
+  loadCorrections(env.ui, env.files, c, env.tournament);
+  env.output.open(env.ui, env.tournament.header);
+  env.output.write(correctionsListing(c, env.tournament.currentRound));
+  env.output.close(env.ui);
+}
+
+}  // namespace turnaj

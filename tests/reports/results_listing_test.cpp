@@ -1,0 +1,267 @@
+#include "reports/results_listing.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/output_channel.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+#include "reports/results_reports.h"
+
+namespace turnaj {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kListing = fs::path(TURNAJ_TESTDATA) / "listing";
+
+std::string readFixture(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  EXPECT_TRUE(in.good()) << p;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The expected listings are kept with plain line ends for reading; the listing ends every
+// line with CR LF.
+std::string withLf(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+void expectCrLfLines(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
+    }
+  }
+  ASSERT_TRUE(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n");
+}
+
+NamesFile namesOf(const std::string& dir) {
+  const fs::path p = kListing / dir / "JMENA.TXT";
+  return fs::exists(p) ? NamesFile(readFixture(p)) : NamesFile();
+}
+
+struct SingleCase {
+  const char* dir;
+  const char* resultsFile;
+  TournamentKind kind;
+  int round;
+  int passes;
+  const char* expected;
+};
+
+class SingleRoundListing : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(SingleRoundListing, MatchesItsExpectedListing) {
+  const SingleCase& c = GetParam();
+  const std::string text =
+      singleRoundListing(c.kind, parseResultsFile(readFixture(kListing / c.dir / c.resultsFile)),
+                         c.round, c.passes, namesOf(c.dir));
+  expectCrLfLines(text);
+  EXPECT_EQ(withLf(text), readFixture(kListing / c.dir / c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SingleRoundListing,
+    ::testing::Values(
+        // Ranks 1, blank, 3 with the higher number of a tie first; one round: no session
+        // number; names trimmed, cut at 39, taken after a word that is not a number.
+        SingleCase{"ties", "T.VY1", TournamentKind::pairs, 1, 1, "expected.txt"},
+        // North takes 20 of 24 (1.2 x 20 = 24), neither takes 19 / 5; Session No 2 of 2.
+        SingleCase{"bylines", "T.VY2", TournamentKind::pairs, 2, 2, "expected.txt"},
+        SingleCase{"bylines", "T.VY2", TournamentKind::pairs, 2, 1, "expected_whole.txt"},
+        // Individual: Player heading, four passes North, East, South, West.
+        SingleCase{"individual", "T.VY1", TournamentKind::individual, 1, 4, "expected.txt"},
+        // IMP kinds: total and average with IMP; Instant the total alone, ranked by average.
+        SingleCase{"imps", "T.IV1", TournamentKind::skupinovka, 1, 1, "expected_skupinovka.txt"},
+        SingleCase{"imps", "T.IV1", TournamentKind::instant, 1, 1, "expected_instant.txt"}));
+
+struct CombinedCase {
+  const char* dir;
+  const char* ext;
+  int sessions;
+  TournamentKind kind;
+  bool weight;
+  const char* expected;
+};
+
+class CombinedListing : public ::testing::TestWithParam<CombinedCase> {};
+
+TEST_P(CombinedListing, MatchesItsExpectedListing) {
+  const CombinedCase& c = GetParam();
+  std::vector<CombinedSession> sessions;
+  for (int s = 1; s <= c.sessions; ++s) {
+    sessions.push_back({s, parseResultsFile(readFixture(kListing / c.dir /
+                                                        ("T." + std::string(c.ext) +
+                                                         std::to_string(s))))});
+  }
+  const std::string text = combinedListing(c.kind, sessions, c.weight, namesOf(c.dir));
+  expectCrLfLines(text);
+  EXPECT_EQ(withLf(text), readFixture(kListing / c.dir / c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CombinedListing,
+    ::testing::Values(
+        // Pair 1 played only session 1 with 60 %: 30.00 plain, 60.00 weighted by boards.
+        CombinedCase{"combined", "VY", 2, TournamentKind::pairs, false, "expected_plain.txt"},
+        CombinedCase{"combined", "VY", 2, TournamentKind::pairs, true, "expected_weighted.txt"},
+        // Every session found gets its column; IMP results may be negative and stay listed.
+        CombinedCase{"four_sessions", "IV", 4, TournamentKind::skupinovka, false, "expected.txt"}));
+
+TEST(CombinedRanking, SessionThatCouldNotBeReadCountsAsZero) {
+  ResultsFileData one;
+  one.title = "T";
+  one.lines = {{1, 100, 60.0, 24, {}}, {0, 100, 0, 0, {}}};
+  const std::vector<RankedRow> rows =
+      rankCombined(TournamentKind::pairs, {{1, one}, {2, std::nullopt}}, false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(rows[0].result, 30.0);
+  EXPECT_EQ(rows[0].sessionResults, (std::vector<double>{60.0, 0.0}));
+}
+
+TEST(CombinedRanking, PercentKindsLeaveOutZeroResults) {
+  ResultsFileData one;
+  for (int n = 1; n <= 5; ++n) one.lines.push_back({n, 0, n % 2 ? 0.0 : 50.0 + n, 24, {}});
+  const std::string pairs = combinedListing(TournamentKind::pairs, {{1, one}}, false, NamesFile());
+  EXPECT_NE(pairs.find("  1.    4"), std::string::npos) << pairs;
+  EXPECT_NE(pairs.find("  2.    2"), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("0.00\r\n"), std::string::npos) << pairs;
+  // In the IMP kinds a zero is a result like any other.
+  const std::string imps =
+      combinedListing(TournamentKind::skupinovka, {{1, one}}, false, NamesFile());
+  EXPECT_NE(imps.find("  3.    1"), std::string::npos) << imps;
+  EXPECT_NE(imps.find("        5"), std::string::npos) << imps;
+}
+
+TEST(SingleRanking, HoldsEveryNumberUpTo500) {
+  ResultsFileData file;
+  for (int n = 1; n <= 500; ++n) file.lines.push_back({n, n, n / 10.0, 24, {12, 12, 0, 0}});
+  const std::vector<RankedRow> rows = rankSingleRound(file, 0);
+  ASSERT_EQ(rows.size(), 500u);
+  EXPECT_EQ(rows.front().number, 500);
+  EXPECT_EQ(rows.back().number, 1);
+  const std::string text =
+      singleRoundListing(TournamentKind::pairs, file, 1, 1, NamesFile());
+  EXPECT_NE(text.find("500.    1"), std::string::npos);
+}
+
+TEST(FixedDecimal, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
+  struct Case {
+    double v;
+    int width, decimals;
+    const char* text;
+  } cases[] = {{55.205, 9, 2, "    55.21"}, {-0.6, 10, 3, "    -0.600"}, {-0.001, 8, 2, "    0.00"},
+               {99.995, 6, 2, "100.00"},   {1.0005, 0, 3, "1.001"},     {12.5, 3, 0, " 13"}};
+  for (const Case& c : cases) EXPECT_EQ(fixedDecimal(c.v, c.width, c.decimals), c.text) << c.v;
+}
+
+TEST(ResultsFileParsing, TakesTitleRoundCountAndDataLines) {
+  const ResultsFileData d = parseResultsFile(readFixture(kListing / "bylines" / "T.VY2"));
+  EXPECT_EQ(d.title, "Pohar mesta");
+  EXPECT_EQ(d.roundCount, 2);
+  ASSERT_EQ(d.lines.size(), 6u);  // five contestants and the closing line
+  EXPECT_EQ(d.lines[0].number, 1);
+  EXPECT_EQ(d.lines[0].total, 280);
+  EXPECT_DOUBLE_EQ(d.lines[0].result, 58.3333);
+  EXPECT_EQ(d.lines[0].boards, 24);
+  EXPECT_EQ(d.lines[0].seats, (std::array<int, 4>{20, 4, 0, 0}));
+  EXPECT_EQ(d.lines[5].number, 0);
+}
+
+// The screen half: which listing, the names beside the tournament file, the missing round.
+class PrintResults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.fileName = "T.LIS";
+    t.loaded = true;
+    t.currentRound = 2;
+    t.header.roundCount = 2;
+    t.header.outputTarget = 2;
+    t.header.printFileName = "TISK.TXT";
+    for (const char* f : {"T.VY1", "T.VY2", "JMENA.TXT"}) {
+      files.data[f] = readFixture(kListing / "combined" / f);
+    }
+  }
+  void run(const std::string& keys) {
+    console.type(keys);
+    printResultsListing(env);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+  }
+  std::string printed() { return withLf(files.data["TISK.TXT"]); }
+
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  FixedClock clock{DateTime{}};
+  Tournament t;
+  ScoringState scoring;
+  class NoPrinter : public Printer {
+   public:
+    bool print(const std::string&) override { return false; }
+  } printer;
+  OutputChannel output{files, printer};
+  DealFileReader deals;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals};
+};
+
+TEST_F(PrintResults, AllRoundsTogether) {
+  run("{Enter}a");
+  EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
+  EXPECT_NE(console.lastPresented.rowText(3).find("Vysledky vsech 2 kol dohromady ? "),
+            std::string::npos)
+      << console.lastPresented.rowText(3);
+}
+
+TEST_F(PrintResults, OneRoundByLinesOrWhole) {
+  run("{Enter}n1{Enter}");  // round 1 is not the current one: no by-lines question
+  run("{Enter}n{Enter}n");  // the current round 2, whole
+  const std::string text = printed();
+  EXPECT_NE(text.find("     Dvoukolovy turnaj - 1. kolo    Session No 1\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("     Dvoukolovy turnaj    Session No 2\n"), std::string::npos) << text;
+  EXPECT_LT(text.find("Session No 1"), text.find("Session No 2"));
+}
+
+TEST_F(PrintResults, RoundZeroGivesTheCombinedListing) {
+  run("{Enter}n0{Enter}");
+  EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
+}
+
+TEST_F(PrintResults, MissingRoundIsToldAndNothingPrinted) {
+  files.data.erase("T.VY2");
+  files.data["T.VY3"] = files.data["T.VY1"];
+  run("{Enter}n2{Enter}{Enter}{Esc}");  // Enter does not close the message
+  EXPECT_EQ(console.lastPresented.rowText(11, 11, 69),
+            "    Soubor T.VY2 nelze otevrit. Stisknete ESC              ");
+  EXPECT_EQ(files.data["TISK.TXT"], "");
+}
+
+TEST_F(PrintResults, SingleFileListsRoundOneAndBackupCopiesAreNoRounds) {
+  files.data.erase("T.VY2");
+  files.data["T.VY1.BAK"] = "junk";
+  t.currentRound = 1;
+  run("{Enter}n");
+  EXPECT_NE(printed().find("Session No 1"), std::string::npos);
+}
+
+TEST_F(PrintResults, NamesFileInAnyLetterCase) {
+  files.data["jmena.txt"] = files.data["JMENA.TXT"];
+  files.data.erase("JMENA.TXT");
+  run("{Enter}a");
+  EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
+}
+
+}  // namespace
+}  // namespace turnaj
