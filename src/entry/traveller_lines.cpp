@@ -40,6 +40,14 @@ void insertResult(Traveller& t, int current) {
   t.saved = 0;
 }
 
+SameEntry sameEntry(Traveller& t, int line, bool afterEntry) {
+  if (!afterEntry) return SameEntry::moveOn;
+  if (line == 1) return SameEntry::refused;
+  t.line(line).copyResultFrom(t.line(line - 1));
+  t.saved = 0;
+  return SameEntry::copied;
+}
+
 std::string lineNumberText(const TravellerLine& line, int k) {
   return line.relay ? "***" : rightAligned(k, 3);
 }

@@ -16,6 +16,11 @@ void deleteResultShift(Traveller& t, int current);
 // Ins: the results from `current` on move down one line (line 19's is lost), `current` empties.
 void insertResult(Traveller& t, int current);
 
+// An empty Enter on `line`: right after an entry it copies the result of the line above into
+// it; on line 1 there is none to copy.
+enum class SameEntry { moveOn, copied, refused };
+SameEntry sameEntry(Traveller& t, int line, bool afterEntry);
+
 // Columns 2-4 of a line: its number right-aligned in 3, or "***" for a relay table.
 std::string lineNumberText(const TravellerLine& line, int k);
 // A seat number right-aligned in 3 (blanks for 0), after a "/" when asked.

@@ -21,8 +21,8 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
     return;
   }
   ui.screen.clearWindow();
-  std::string name = ui.editText("Nazev souboru stridani : ", tournamentBaseName(t.fileName) + ".PNU",
-                                 20, kEnterOrEsc);
+  std::string name = ui.editText(
+      "Nazev souboru stridani : ", tournamentBaseName(t.fileName) + ".PNU", 20, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return;
   if (fileNamePart(name).find('.') == std::string::npos) name += ".PNU";
 
@@ -58,12 +58,10 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
     return;
   }
 
-  // A complete load rewrites every traveller of the round. After a failed store the rest stay
-  // marked unsaved, so the next store tries again; one message is enough.
+  // A complete load rewrites every traveller of the round, in one pass with one flush; after a
+  // failure they all stay marked unsaved, so the next store tries again.
   for (Traveller& tr : t.travellers) tr.saved = 0;
-  for (int section = 1; section <= t.sections(); ++section)
-    for (int board = 1; board <= t.boards(); ++board)
-      if (!writeBackTraveller(ui, files, t, board, section)) return;
+  writeBackAllUnsaved(ui, files, t);
 }
 
 }  // namespace turnaj

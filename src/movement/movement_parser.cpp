@@ -21,8 +21,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 class BlockReader {
  public:
-  BlockReader(const std::vector<std::string>& lines, const MovementSetup& setup,
-              MovementParse& out)
+  BlockReader(const std::vector<std::string>& lines, const MovementSetup& setup, MovementParse& out)
       : lines_(lines), setup_(setup), out_(out) {}
 
   bool atEnd() const { return next_ >= lines_.size(); }

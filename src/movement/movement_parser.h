@@ -31,7 +31,7 @@ struct MovementRow {
 };
 
 struct MovementParse {
-  bool formatOk = false;  // the first line is the separator line
+  bool formatOk = false;          // the first line is the separator line
   std::vector<MovementRow> rows;  // the rows accepted, in file order
   // (board, section) of every block that ended with a separator line, in file order.
   std::vector<std::pair<int, int>> closedBlocks;

@@ -54,15 +54,15 @@ TEST(TravellerLines, NextEmptyLineWrapsAndStaysWhenNoneIsEmpty) {
   EXPECT_EQ(nextEmptyLine(t, 18), 2);  // wraps from 19 to 1
   t.line(18).scoreKind = {points, points};
   t.line(2).scoreKind = {points, points};
-  EXPECT_EQ(nextEmptyLine(t, 7), 7);   // nothing empty
+  EXPECT_EQ(nextEmptyLine(t, 7), 7);  // nothing empty
   t.line(7).clearResult();
-  EXPECT_EQ(nextEmptyLine(t, 7), 7);   // only the current line itself
+  EXPECT_EQ(nextEmptyLine(t, 7), 7);  // only the current line itself
 }
 
 TEST(TravellerLines, DeleteShiftAndInsert) {
   std::vector<int> all;
   for (int k = 1; k <= 19; ++k) all.push_back(k);
-  const std::initializer_list<int> everyLine{1, 2,  3,  4,  5,  6,  7,  8,  9, 10,
+  const std::initializer_list<int> everyLine{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                              11, 12, 13, 14, 15, 16, 17, 18, 19};
 
   Traveller f2 = travellerWith(everyLine);
@@ -92,6 +92,21 @@ TEST(TravellerLines, DeleteShiftAndInsert) {
   expected = all;
   expected[18] = 0;
   EXPECT_EQ(scores(ins19), expected);
+}
+
+TEST(TravellerLines, SameEntry) {
+  Traveller t = travellerWith({1, 4});
+  EXPECT_EQ(sameEntry(t, 5, false), SameEntry::moveOn);
+  EXPECT_TRUE(t.line(5).isEmpty());
+  EXPECT_EQ(t.saved, 1);
+  // Right after an entry on line 1 there is no line above to copy: the error beep.
+  EXPECT_EQ(sameEntry(t, 1, true), SameEntry::refused);
+  EXPECT_EQ(t.line(1).score[0], 1);
+  EXPECT_EQ(sameEntry(t, 5, true), SameEntry::copied);
+  EXPECT_EQ(t.line(5).score, t.line(4).score);
+  EXPECT_EQ(t.line(5).scoreKind, t.line(4).scoreKind);
+  EXPECT_EQ(t.line(5).numbers[0], 5);
+  EXPECT_EQ(t.saved, 0);
 }
 
 TEST(TravellerLines, ColumnTexts) {

@@ -1,0 +1,347 @@
+#include "entry/entry_screen.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "core/tournament_file.h"
+#include "entry/result_text.h"
+#include "entry/traveller_lines.h"
+
+namespace turnaj {
+
+namespace {
+
+constexpr int kNoKey = -1;  // nothing handed back to the main loop
+
+// The keys that end the result field and the number fields; the main loop then handles them.
+const KeySet kFieldTerminators{
+    key::kEnd, key::kPgDn,     key::kHome,     key::kEnter,   key::kPgUp, key::kIns,
+    key::kUp,  key::kDown,     key::kEsc,      '*',           key::kF2,   key::kF3,
+    key::kF4,  key::kF5,       key::kF6,       key::kF7,      key::kF8,   key::kF9,
+    key::kF10, key::kCtrlLeft, key::kCtrlPgUp, key::kCtrlPgDn};
+
+constexpr int kResultColumn = 24;
+constexpr int kNsNumbersColumn = 7;
+constexpr int kEwNumbersColumn = 15;
+
+const char* const kHelp[] = {"F2    - smazat s posunem",
+                             "F3    - tisk",
+                             "F4    - smazat",
+                             "F5    - predchozi sekce",
+                             "F6    - dalsi sekce",
+                             "F7    - predchozi rozdani",
+                             "F8    - dalsi rozdani",
+                             "F9    - hrano obracene",
+                             "Enter - stejny zapis",
+                             "PgDn  - dalsi rozdani",
+                             "PgUp  - predchozi rozdani",
+                             "^PgDn - posledni rozdani",
+                             "^PgUp - prvni rozdani",
+                             "^<-   - oprava cisel",
+                             "Ins   - vlozit",
+                             "*     - trvale minus"};
+
+// Draws bytes at an absolute position as glyphs, without wrapping or scrolling.
+void drawAt(TextScreen& screen, int x, int y, std::string_view text) {
+  for (unsigned char c : text) {
+    if (x >= 1 && x <= kScreenWidth) screen.setCell(x, y, Cell{c, screen.attribute()});
+    ++x;
+  }
+}
+
+// One frame row of the table: the left, crossing and right characters and the filler.
+std::string frameRow(std::uint8_t left, std::uint8_t cross, std::uint8_t right, std::uint8_t fill) {
+  static const int kWidths[] = {4, 7, 7, 11, 10, 9};
+  std::string row(1, static_cast<char>(left));
+  for (int i = 0; i < 6; ++i) {
+    row.append(static_cast<std::size_t>(kWidths[i]), static_cast<char>(fill));
+    row += static_cast<char>(i < 5 ? cross : right);
+  }
+  return row;
+}
+
+class EntryScreen {
+ public:
+  EntryScreen(Ui& ui, Files& files, Tournament& t, const PrintBoardHook& printBoard)
+      : ui_(ui), screen_(ui.screen), files_(files), t_(t), printBoard_(printBoard) {}
+
+  void run(int board, int section, int line) {
+    board_ = board >= 1 && board <= t_.boards() ? board : 1;
+    section_ = section >= 1 && section <= t_.sections() ? section : 1;
+    line_ = line >= 1 && line <= kLinesPerTraveller ? line : 0;
+    drawStatic();
+    drawBoard();
+    afterEntry_ = false;
+    std::optional<int> carried;  // a key handed back by the number correction
+    while (true) {
+      int k = key::kEnter;
+      if (carried) {
+        k = *carried;
+        carried.reset();
+      } else if (t_.header.movementMode == 0 && currentLine().numbers[0] == 0) {
+        k = correctNumbers();
+      }
+      if (k == key::kEnter) k = editResult();
+      if (k != key::kEnter) afterEntry_ = false;
+      if (afterEntry_ && k == key::kEnter) k = key::kDown;
+      if (k == key::kEsc || k == key::kF10) break;
+      if (k == key::kCtrlLeft) {
+        carried = correctNumbers();
+        continue;
+      }
+      handle(k);
+    }
+    store();
+  }
+
+ private:
+  Traveller& traveller() { return t_.traveller(board_, section_); }
+  TravellerLine& currentLine() { return traveller().line(line_); }
+  static int rowOf(int k) { return k + 4; }
+
+  void drawStatic() {
+    screen_.fullScreen();
+    screen_.clearWindow();
+    drawAt(screen_, 1, 2, frameRow(218, 194, 191, 196));
+    drawAt(screen_, 1, 3,
+           "\xB3 c. \xB3  NS   \xB3  EW   \xB3 vysledek  \xB3  skoreNS \xB3 skoreEW \xB3");
+    drawAt(screen_, 1, 4, frameRow(195, 197, 180, 196));
+    std::string bars = frameRow(179, 179, 179, ' ');
+    for (int k = 1; k <= kLinesPerTraveller; ++k) drawAt(screen_, 1, rowOf(k), bars);
+    drawAt(screen_, 1, 24, frameRow(192, 193, 217, 196));
+    for (int i = 0; i < 16; ++i) drawAt(screen_, 56, 6 + i, kHelp[i]);
+    drawAt(screen_, 56, 23, "Lze jen 40%, 50%, 60%.");
+    drawAt(screen_, 1, 25, "Soubor " + t_.fileName + " \"" + t_.header.name + "\"");
+  }
+
+  void drawBoard() {
+    permanentMinus_ = false;
+    char head[64];
+    std::snprintf(head, sizeof head, "  Rozdani %2d  Sekce %c  Kolo %d", board_, 'A' + section_ - 1,
+                  t_.currentRound);
+    drawAt(screen_, 1, 1, std::string(kScreenWidth, ' '));
+    drawAt(screen_, 1, 1, head);
+    for (int k = 1; k <= kLinesPerTraveller; ++k) drawNumbers(k);
+    for (int k = 1; k <= kLinesPerTraveller; ++k) drawScores(k);
+    if (line_ == 0) {
+      afterEntry_ = false;
+      line_ = firstEmptyLine(traveller());
+    }
+  }
+
+  void drawNumbers(int k) {
+    const TravellerLine& l = traveller().line(k);
+    drawAt(screen_, 2, rowOf(k), lineNumberText(l, k));
+    drawAt(screen_, kNsNumbersColumn, rowOf(k), sideNumbersText(l, kNS));
+    drawAt(screen_, kEwNumbersColumn, rowOf(k), sideNumbersText(l, kEW));
+  }
+
+  void drawScores(int k) {
+    const TravellerLine& l = traveller().line(k);
+    drawAt(screen_, 35, rowOf(k), scoreColumnText(l, kNS));
+    drawAt(screen_, 46, rowOf(k), scoreColumnText(l, kEW));
+  }
+
+  void drawScoresFrom(int first) {
+    for (int k = first; k <= kLinesPerTraveller; ++k) drawScores(k);
+  }
+
+  void changed() { traveller().saved = 0; }
+  void store() { writeBackTraveller(ui_, files_, t_, board_, section_); }
+
+  void goTo(int board, int section, int line) {
+    store();
+    board_ = board;
+    section_ = section;
+    line_ = line;
+    drawBoard();
+  }
+
+  // The result field of the current line; hands back the key for the main loop.
+  int editResult() {
+    int row = rowOf(line_);
+    if (currentLine().relay && t_.header.beepOnRelay) ui_.beep();
+    screen_.gotoXY(kResultColumn, row);
+    std::string text = ui_.editText("", "", 8, kFieldTerminators);
+    int k = ui_.lastKey;
+    drawAt(screen_, kResultColumn, row, "        ");
+    if (k == '*') {
+      permanentMinus_ = !permanentMinus_;
+      drawAt(screen_, 60, 1, permanentMinus_ ? "Minus" : "     ");
+      return kNoKey;
+    }
+    if (k != key::kEnter) return k;
+    if (text.empty()) return sameEntryKey();
+    ResultText r = parseResultText(text, permanentMinus_, resultOf(currentLine()));
+    if (!r.accepted) {
+      for (int i = 0; i < r.beeps; ++i) ui_.beep();
+      return kNoKey;
+    }
+    setResult(currentLine(), r.result);
+    changed();
+    drawScores(line_);
+    afterEntry_ = true;
+    return key::kEnter;
+  }
+
+  int sameEntryKey() {
+    switch (sameEntry(traveller(), line_, afterEntry_)) {
+      case SameEntry::moveOn:
+        return key::kEnter;
+      case SameEntry::copied:
+        drawScores(line_);
+        return key::kEnter;  // afterEntry stays on: the next Enter copies on down
+      case SameEntry::refused:
+        ui_.beep();
+        return kNoKey;
+    }
+    return kNoKey;
+  }
+
+  // The seat numbers of the current line; the second and fourth only in an individual.
+  int correctNumbers() {
+    bool individual = t_.header.isIndividual();
+    int k = editSeat(kNsNumbersColumn, 0, "");
+    if (k == key::kEnter && individual) k = editSeat(kNsNumbersColumn + 3, 1, "/");
+    if (k == key::kEnter) {
+      k = editSeat(kEwNumbersColumn, 2, "");
+      if (k == key::kEnter && individual) k = editSeat(kEwNumbersColumn + 3, 3, "/");
+    }
+    changed();
+    drawNumbers(line_);
+    return k;
+  }
+
+  // One seat number, 0 to 500 (blank for none); anything else beeps and asks again.
+  int editSeat(int column, int index, const std::string& prompt) {
+    std::int16_t& seat = currentLine().numbers[static_cast<std::size_t>(index)];
+    int k = 0;
+    while (true) {
+      screen_.gotoXY(column, rowOf(line_));
+      std::string text = ui_.editNumberText(prompt, numberText(seat, false), 3, kFieldTerminators);
+      k = ui_.lastKey;
+      if (k != key::kEnter) break;
+      long value = 0;
+      if (text.find_first_not_of(' ') == std::string::npos) {
+        value = 0;
+      } else if (!parseEntryInteger(text, value) || value < 0 || value > kMaxContestant) {
+        ui_.beep();
+        continue;
+      }
+      seat = static_cast<std::int16_t>(value);
+      break;
+    }
+    drawAt(screen_, column, rowOf(line_), numberText(seat, !prompt.empty()));
+    return k;
+  }
+
+  // Another board or section at its first empty line; the error beep where there is none.
+  void goToIf(bool exists, int board, int section) {
+    if (exists) {
+      goTo(board, section, 0);
+    } else {
+      ui_.beep();
+    }
+  }
+
+  void handle(int k) {
+    switch (k) {
+      case key::kEnter:
+        line_ = nextEmptyLine(traveller(), line_);
+        break;
+      case key::kUp:
+        if (line_ > 1) {
+          --line_;
+        } else {
+          ui_.beep();
+        }
+        break;
+      case key::kDown:
+        if (line_ < kLinesPerTraveller) {
+          ++line_;
+        } else {
+          // No line below: the next empty Enter must not copy line 18 over this one.
+          afterEntry_ = false;
+          ui_.beep();
+        }
+        break;
+      case key::kPgUp:
+      case key::kF7:
+        goToIf(board_ > 1, board_ - 1, section_);
+        break;
+      case key::kPgDn:
+      case key::kF8:
+        goToIf(board_ < t_.boards(), board_ + 1, section_);
+        break;
+      case key::kHome:
+      case key::kF5:
+        goToIf(section_ > 1, board_, section_ - 1);
+        break;
+      case key::kEnd:
+      case key::kF6:
+        goToIf(section_ < t_.sections(), board_, section_ + 1);
+        break;
+      case key::kCtrlPgUp:
+        goTo(1, section_, 1);
+        break;
+      case key::kCtrlPgDn:
+        goTo(t_.boards(), section_, 1);
+        break;
+      case key::kF2:
+        deleteResultShift(traveller(), line_);
+        drawScoresFrom(line_);
+        break;
+      case key::kF4:
+        deleteResultShift(traveller(), line_);
+        insertResult(traveller(), line_);
+        drawScoresFrom(line_);
+        break;
+      case key::kIns:
+        insertResult(traveller(), line_);
+        drawScoresFrom(line_);
+        break;
+      case key::kF9:
+        currentLine().swapSides();
+        changed();
+        drawNumbers(line_);
+        handle(key::kDown);
+        break;
+      case key::kF3:
+        if (printBoard_) printBoard_(board_, section_);
+        break;
+      default:
+        break;
+    }
+  }
+
+  Ui& ui_;
+  TextScreen& screen_;
+  Files& files_;
+  Tournament& t_;
+  const PrintBoardHook& printBoard_;
+  int board_ = 1, section_ = 1, line_ = 0;
+  bool afterEntry_ = false;
+  bool permanentMinus_ = false;
+};
+
+}  // namespace
+
+void enterResults(Ui& ui, Files& files, Tournament& t, int board, int section, int line,
+                  const PrintBoardHook& printBoard) {
+  if (!t.loaded) {
+    ui.messageBox(10, 10, 50, 12, "", "     Neni nahrano. Stisknete ESC", kEscOnly);
+    return;
+  }
+  // The keypad overlay belongs to this screen, whoever opens it.
+  bool entryMode = ui.entryMode;
+  ui.entryMode = true;
+  struct Restore {
+    Ui& ui;
+    bool mode;
+    ~Restore() { ui.entryMode = mode; }
+  } restore{ui, entryMode};
+  EntryScreen(ui, files, t, printBoard).run(board, section, line);
+}
+
+}  // namespace turnaj
