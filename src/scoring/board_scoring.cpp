@@ -20,9 +20,9 @@ constexpr std::array<int, 24> kImpThresholds = {20,   50,   90,   130,  170,  22
 
 // Instant scale, in tens of points: the n-th entry is the least score worth n points.
 constexpr std::array<int, 50> kInstantThresholds = {
-    5,  7,  8,  9,  10, 11, 12, 13, 15,  17,  19,  21,  24,  27,  34,  38,  42,
-    44, 46, 48, 50, 53, 56, 58, 61, 64, 66, 68, 71, 75, 79, 85, 90, 94, 98, 103,
-    111, 121, 131, 141, 146, 160, 174, 186, 200, 215, 227, 246, 267, 300};
+    5,  7,   8,   9,   10,  11,  12,  13,  15,  17,  19,  21,  24,  27,  34,  38, 42,
+    44, 46,  48,  50,  53,  56,  58,  61,  64,  66,  68,  71,  75,  79,  85,  90, 94,
+    98, 103, 111, 121, 131, 141, 146, 160, 174, 186, 200, 215, 227, 246, 267, 300};
 
 template <std::size_t N>
 int thresholdsReached(const std::array<int, N>& table, long long magnitude) {
@@ -118,8 +118,8 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
             if (instant) {
               l.imps[k] = instantPoints(l.score[k]);
             } else {
-              l.imps[k] = k == kNS ? impsFor(l.score[0] - slot.datum)
-                                   : impsFor(l.score[1] + slot.datum);
+              l.imps[k] =
+                  k == kNS ? impsFor(l.score[0] - slot.datum) : impsFor(l.score[1] + slot.datum);
             }
             break;
           }

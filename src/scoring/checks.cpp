@@ -72,8 +72,7 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
           f.section = p.section;
           f.line = p.line;
           f.message = duplicateHead(board, l.numbers[k], " dvakrat: ") + " sekce " +
-                      padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) +
-                      "  Stisknete ESC.";
+                      padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) + "  Stisknete ESC.";
           return f;
         }
       }
@@ -85,9 +84,8 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
       f.section = p.section;
       f.line = p.line;
       f.message = duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
-                  " sekce " + padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) +
-                  " a sekce " + padLeft(q.section, 3) + " radek " + padLeft(q.line, 3) +
-                  "  Stisknete ESC.";
+                  " sekce " + padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) + " a sekce " +
+                  padLeft(q.section, 3) + " radek " + padLeft(q.line, 3) + "  Stisknete ESC.";
       return f;
     }
   }
@@ -103,8 +101,10 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
       const char* text = nullptr;
       if (l.numbers[0] != 0 && eitherNone) {
         text = "Chybi vysledek.  Stiskente ESC ";
-      } else if ((l.scoreKind[0] != none && (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
-                 (l.scoreKind[1] != none && (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
+      } else if ((l.scoreKind[0] != none &&
+                  (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
+                 (l.scoreKind[1] != none &&
+                  (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
         text = "Chybi hrac.  Stisknete ESC ";
       } else if ((l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0) && eitherNone) {
         text = "Chybi vysledek.  Stiskente ESC ";

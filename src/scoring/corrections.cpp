@@ -177,7 +177,8 @@ void addCorrection(Corrections& c, int contestant, int round, int board, int poi
 
 void removeAutomaticCorrections(Corrections& c, int round) {
   if (round < 1 || static_cast<std::size_t>(round) >= c.lists.size()) return;
-  c.round(round).remove_if([](const Correction& k) { return !k.reason.empty() && k.reason[0] == '#'; });
+  c.round(round).remove_if(
+      [](const Correction& k) { return !k.reason.empty() && k.reason[0] == '#'; });
 }
 
 std::string formatCorrectionLine(const Correction& c) {

@@ -21,9 +21,9 @@ struct Correction {
 };
 
 struct Corrections {
-  std::string fileName;        // correctionsFileName
-  bool fileExists = false;     // correctionsFileExists
-  bool built = false;          // lists built (loadCorrections ran since the last reset)
+  std::string fileName;     // correctionsFileName
+  bool fileExists = false;  // correctionsFileExists
+  bool built = false;       // lists built (loadCorrections ran since the last reset)
   // The file exists but could not be read: the lists are not built from it, and saving is
   // refused so that the director's corrections are not overwritten by empty lists.
   bool readFailed = false;

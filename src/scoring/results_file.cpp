@@ -51,8 +51,7 @@ std::string impFileName(const Tournament& t, int round) {
 
 std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals,
                                  DateTime when) {
-  std::string out =
-      headerLines(t, when, "Cislo    TPSbody     TPSProc  rozd.  N   E   S   W");
+  std::string out = headerLines(t, when, "Cislo    TPSbody     TPSProc  rozd.  N   E   S   W");
   long long sum = 0;
   for (int i = 1; i <= kMaxContestant; ++i) {
     const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
@@ -63,8 +62,7 @@ std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& to
 }
 
 std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, DateTime when) {
-  std::string out =
-      headerLines(t, when, "Cislo    IMPbody     IMPPrum  rozd.  N   E   S   W");
+  std::string out = headerLines(t, when, "Cislo    IMPbody     IMPPrum  rozd.  N   E   S   W");
   long long sum = 0;
   for (int i = 1; i <= kMaxContestant; ++i) {
     const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
@@ -82,7 +80,8 @@ bool writeResultsFiles(Ui& ui, Files& files, const Clock& clock, const Tournamen
   ui.showProgress();
   const int round = t.currentRound;
   // A listing must never be printed from an older file: the first failure ends the run.
-  return writeFile(ui, files, matchpointFileName(t, round), formatMatchpointFile(t, totals, when)) &&
+  return writeFile(ui, files, matchpointFileName(t, round),
+                   formatMatchpointFile(t, totals, when)) &&
          writeFile(ui, files, impFileName(t, round), formatImpFile(t, totals, when));
 }
 

@@ -215,12 +215,10 @@ TEST(ComputeDatum, SmallCounts) {
     std::vector<int> entries;
     int datum;
   } cases[] = {
-      {{}, 0},
-      {{-62}, -62},
-      {{1, 2}, 2},      // 1.5 rounds away from zero
-      {{-1, -2}, -2},   // and so does -1.5
-      {{42, 45}, 44},
-      {{42, 42, 42, 42, 45, 45}, 43},
+      {{}, 0},           {{-62}, -62},
+      {{1, 2}, 2},     // 1.5 rounds away from zero
+      {{-1, -2}, -2},  // and so does -1.5
+      {{42, 45}, 44},    {{42, 42, 42, 42, 45, 45}, 43},
       {{10, -10, 3}, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(computeDatum(c.entries), c.datum);
@@ -256,8 +254,8 @@ TEST(ComputeDatum, TrimsFifteenPercentOfTablesAtEachEnd) {
 }
 
 TEST(ImpsFor, EveryThresholdOfTheScale) {
-  const int thresholds[] = {20,   50,   90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
-                            750,  900,  1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+  const int thresholds[] = {20,  50,  90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
+                            750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
   EXPECT_EQ(impsFor(0), 0);
   EXPECT_EQ(impsFor(1), 0);
   for (int i = 0; i < 24; ++i) {
@@ -273,9 +271,9 @@ TEST(ImpsFor, EveryThresholdOfTheScale) {
 }
 
 TEST(InstantPoints, EveryThresholdOfTheScale) {
-  const int thresholds[] = {5,  7,  8,  9,  10, 11, 12, 13, 15,  17,  19,  21,  24,
-                            27, 34, 38, 42, 44, 46, 48, 50, 53,  56,  58,  61,  64,
-                            66, 68, 71, 75, 79, 85, 90, 94, 98,  103, 111, 121, 131,
+  const int thresholds[] = {5,   7,   8,   9,   10,  11,  12,  13,  15,  17,  19,  21,  24,
+                            27,  34,  38,  42,  44,  46,  48,  50,  53,  56,  58,  61,  64,
+                            66,  68,  71,  75,  79,  85,  90,  94,  98,  103, 111, 121, 131,
                             141, 146, 160, 174, 186, 200, 215, 227, 246, 267, 300};
   EXPECT_EQ(instantPoints(0), 0);
   EXPECT_EQ(instantPoints(4), 0);

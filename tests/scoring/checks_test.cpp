@@ -108,8 +108,8 @@ std::optional<std::pair<int, int>> naiveDuplicate(const Tournament& t, int board
       for (int k = 0; k < 4; ++k) {
         for (int m = 0; m < 4; ++m) {
           if (n[k] != 0 && n[k] == v[b].l->numbers[m]) {
-            detail = std::to_string(n[k]) + " " + std::to_string(v[b].s) + "/" +
-                     std::to_string(v[b].j);
+            detail =
+                std::to_string(n[k]) + " " + std::to_string(v[b].s) + "/" + std::to_string(v[b].j);
             return std::pair{v[a].s, v[a].j};
           }
         }
@@ -123,15 +123,15 @@ TEST(DuplicatePlayers, AgreesWithPairwiseSearchOnRandomBoards) {
   std::mt19937 rng(4242);
   for (int round = 0; round < 300; ++round) {
     const bool individual = round % 3 == 0;
-    Tournament t = makeTournament(3, 1, individual ? TournamentKind::individual
-                                                   : TournamentKind::pairs);
+    Tournament t =
+        makeTournament(3, 1, individual ? TournamentKind::individual : TournamentKind::pairs);
     const int range = 40 + static_cast<int>(rng() % 200);
     for (int s = 1; s <= 3; ++s) {
       for (int j = 1; j <= 19; ++j) {
         if (rng() % 5 == 0) continue;
         auto num = [&] { return static_cast<int>(rng() % static_cast<unsigned>(range)); };
-        TravellerLine l = individual ? individualLine(num(), num(), num(), num(), 0)
-                                     : plain(num(), num(), 0);
+        TravellerLine l =
+            individual ? individualLine(num(), num(), num(), num(), 0) : plain(num(), num(), 0);
         if (rng() % 8 == 0) l.clearResult();
         t.traveller(1, s).line(j) = l;
       }

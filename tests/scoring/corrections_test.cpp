@@ -27,25 +27,28 @@ Corrections reread(const Corrections& c, int rounds) {
 }
 
 TEST(CorrectionsFile, LineLayout) {
-  EXPECT_EQ(formatCorrectionLine(correction(12, 2, 5, -3, 24, -12.5, "Nedovolene vypujcovani krabic")),
-            " 12     2     5    -3    24   -12.50  Nedovolene vypujcovani krabic");
-  EXPECT_EQ(formatCorrectionLine(correction(1, 1, 0, 0, 0, 5.0, "# Average plus(es) ... result > 60%")),
-            "  1     1     0     0     0     5.00  # Average plus(es) ... result > 60%");
+  EXPECT_EQ(
+      formatCorrectionLine(correction(12, 2, 5, -3, 24, -12.5, "Nedovolene vypujcovani krabic")),
+      " 12     2     5    -3    24   -12.50  Nedovolene vypujcovani krabic");
+  EXPECT_EQ(
+      formatCorrectionLine(correction(1, 1, 0, 0, 0, 5.0, "# Average plus(es) ... result > 60%")),
+      "  1     1     0     0     0     5.00  # Average plus(es) ... result > 60%");
 }
 
 TEST(CorrectionsFile, HeadingThenRoundsInTurnInListOrder) {
   Corrections c;
-  parseCorrectionsFile(kHeading + " 7     3     1     2     0     0.00  third a\r\n"
-                                  " 8     1     1     2     0     0.00  first\n"
-                                  " 9     3     1     2     0     0.00  third b\r\n",
+  parseCorrectionsFile(kHeading +
+                           " 7     3     1     2     0     0.00  third a\r\n"
+                           " 8     1     1     2     0     0.00  first\n"
+                           " 9     3     1     2     0     0.00  third b\r\n",
                        3, c);
   ASSERT_EQ(c.round(3).size(), 2u);
   ASSERT_EQ(c.round(1).size(), 1u);
   EXPECT_EQ(c.round(3).front().reason, "third a");
-  EXPECT_EQ(formatCorrectionsFile(c),
-            kHeading + "  8     1     1     2     0     0.00  first\r\n"
-                       "  7     3     1     2     0     0.00  third a\r\n"
-                       "  9     3     1     2     0     0.00  third b\r\n");
+  EXPECT_EQ(formatCorrectionsFile(c), kHeading +
+                                          "  8     1     1     2     0     0.00  first\r\n"
+                                          "  7     3     1     2     0     0.00  third a\r\n"
+                                          "  9     3     1     2     0     0.00  third b\r\n");
   EXPECT_TRUE(c.badLines.empty());
 }
 
@@ -88,7 +91,8 @@ TEST(CorrectionsFile, ReasonRoundTrips) {
   }
   // A file line whose reason runs past 40 characters loses the rest.
   Corrections c;
-  parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  " + std::string(45, 'r'), 1, c);
+  parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  " + std::string(45, 'r'), 1,
+                       c);
   EXPECT_EQ(c.round(1).front().reason, std::string(40, 'r'));
 }
 
@@ -122,10 +126,10 @@ TEST(CorrectionsFile, BadLinesAreKeptAsideAndWrittenBackAfterTheGoodOnes) {
     ASSERT_EQ(c.badLines.size(), 1u);
     EXPECT_EQ(c.badLines[0], line);
     EXPECT_EQ(c.firstBadLineNumber, 4);
-    EXPECT_EQ(formatCorrectionsFile(c),
-              kHeading + "  1     1     0     0     0     0.00  good\r\n"
-                         "  2     2     0     0     0     0.00  good too\r\n" +
-                  line + "\r\n");
+    EXPECT_EQ(formatCorrectionsFile(c), kHeading +
+                                            "  1     1     0     0     0     0.00  good\r\n"
+                                            "  2     2     0     0     0     0.00  good too\r\n" +
+                                            line + "\r\n");
   }
 }
 

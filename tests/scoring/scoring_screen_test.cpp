@@ -62,8 +62,10 @@ TEST_F(ScoringScreen, CheckShowsItsMessageUntilEscAndHandsBackThePlace) {
   EXPECT_EQ(section, 1);
   EXPECT_EQ(line, 2);
   EXPECT_EQ(console.pendingKeys(), 0u);
-  EXPECT_TRUE(screenHas(console.lastPresented, "Chyba - na krabici   3 je hrac cislo   7 dvakrat :"));
-  EXPECT_TRUE(screenHas(console.lastPresented, " sekce   1 radek   2 a sekce   1 radek   5  Stisknete ESC."));
+  EXPECT_TRUE(
+      screenHas(console.lastPresented, "Chyba - na krabici   3 je hrac cislo   7 dvakrat :"));
+  EXPECT_TRUE(screenHas(console.lastPresented,
+                        " sekce   1 radek   2 a sekce   1 radek   5  Stisknete ESC."));
   EXPECT_FALSE(screenHas(screen, "Chyba"));  // the box put back what it covered
 
   t.traveller(3, 1).line(5).numbers[2] = 13;
@@ -152,7 +154,8 @@ TEST_F(ScoringScreen, CorrectionsFileWithABadLine) {
   console.type("{Enter}{Esc}");
   loadCorrections(ui, files, state.corrections, t);
   EXPECT_EQ(console.pendingKeys(), 0u);
-  EXPECT_TRUE(screenHas(console.lastPresented, "V souboru TURNAJ.KOR je chybny radek 3. Stisknete ESC."));
+  EXPECT_TRUE(
+      screenHas(console.lastPresented, "V souboru TURNAJ.KOR je chybny radek 3. Stisknete ESC."));
   EXPECT_EQ(state.corrections.round(1).size(), 1u);
   EXPECT_EQ(state.corrections.round(2).size(), 1u);
   loadCorrections(ui, files, state.corrections, t);  // read once per opening: no second message
@@ -182,18 +185,21 @@ TEST_F(ScoringScreen, CorrectionsFileMissingOrUnwritable) {
   files.failWrites = {"TURNAJ.kor"};
   console.type("{Esc}");
   EXPECT_FALSE(saveCorrections(ui, files, state.corrections));
-  EXPECT_TRUE(screenHas(console.lastPresented, "Chyba pri zapisu souboru TURNAJ.kor. Stisknete ESC."));
+  EXPECT_TRUE(
+      screenHas(console.lastPresented, "Chyba pri zapisu souboru TURNAJ.kor. Stisknete ESC."));
 }
 
 TEST_F(ScoringScreen, UnreadableCorrectionsFileIsNeitherOverwrittenNorLeftOutOfTheTotals) {
   Tournament t = soundRound(1);
-  files.data["TURNAJ.kor"] = "Pair Sess  Board Points TScore %       Reason\r\n"
-                             "  1     1     0     2     0     0.00  bonus\r\n";
+  files.data["TURNAJ.kor"] =
+      "Pair Sess  Board Points TScore %       Reason\r\n"
+      "  1     1     0     2     0     0.00  bonus\r\n";
   resetCorrections(state.corrections, files, t);
   files.failReads = {"TURNAJ.kor"};
   console.type("{Esc}");
   EXPECT_FALSE(scoringRun(ui, files, clock, t, state));
-  EXPECT_TRUE(screenHas(console.lastPresented, "Chyba pri cteni souboru TURNAJ.kor. Stisknete ESC."));
+  EXPECT_TRUE(
+      screenHas(console.lastPresented, "Chyba pri cteni souboru TURNAJ.kor. Stisknete ESC."));
   EXPECT_FALSE(saveCorrections(ui, files, state.corrections));
   EXPECT_EQ(files.data.count("TURNAJ.VY1"), 0u);
 
@@ -207,8 +213,12 @@ TEST_F(ScoringScreen, SoundRoundShowsEveryStageAndWritesTheFiles) {
   t.traveller(7, 1).line(3) = adjusted(3, 13, adjusted60, adjusted40);  // pair 3 is above 60%
   screen.setWindow(2, 6, 78, 23);
   EXPECT_TRUE(scoringRun(ui, files, clock, t, state));
-  const char* rows[] = {"Kontrola duplicitniho hrani krabice", "Kontrola uplnosti zapisu",
-                        "Topovani vysledku", "Scitani vysledku", "Zapis vysledku", "---"};
+  const char* rows[] = {"Kontrola duplicitniho hrani krabice",
+                        "Kontrola uplnosti zapisu",
+                        "Topovani vysledku",
+                        "Scitani vysledku",
+                        "Zapis vysledku",
+                        "---"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(trimRight(screen.rowText(6 + i, 2)), rows[i]);
   EXPECT_EQ(console.pendingKeys(), 0u);
 
@@ -230,9 +240,9 @@ TEST_F(ScoringScreen, SoundRoundShowsEveryStageAndWritesTheFiles) {
 // The duplicate check covers every board before the completeness check starts.
 TEST_F(ScoringScreen, FaultOpensTheEntryScreenAtTheDuplicateFirst) {
   Tournament t = soundRound(5);
-  t.traveller(1, 1).line(2).clearResult();          // missing result on board 1
-  t.traveller(3, 1).line(3).numbers[2] = 1;         // pair 1 twice on board 3
-  state.totals[1].boardsPlayed = 99;                // an earlier run's totals stay
+  t.traveller(1, 1).line(2).clearResult();   // missing result on board 1
+  t.traveller(3, 1).line(3).numbers[2] = 1;  // pair 1 twice on board 3
+  state.totals[1].boardsPlayed = 99;         // an earlier run's totals stay
   screen.fullScreen();
   screen.gotoXY(1, 1);
   screen.write("Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");

@@ -85,7 +85,7 @@ TEST(SessionTotals, IndividualCreditsEveryPlayerUnderHisOwnSeat) {
 
 TEST(SessionTotals, ImpKindsSumImpsAndCorrectionPoints) {
   Tournament t = makeTournament(1, 1, TournamentKind::skupinovka);
-  t.traveller(1, 1).line(1) = plain(1, 11, 62);   // datum 32: NS +30 = 7 IMPs
+  t.traveller(1, 1).line(1) = plain(1, 11, 62);  // datum 32: NS +30 = 7 IMPs
   t.traveller(1, 1).line(2) = plain(2, 12, 2);
   Corrections c = emptyCorrections(2);
   addCorrection(c, 1, 1, 0, -3, 0, 0, "penalty");
