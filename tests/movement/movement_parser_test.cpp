@@ -39,8 +39,11 @@ struct Seat {
 std::vector<Seat> seats(const MovementParse& p) {
   std::vector<Seat> out;
   for (const MovementRow& r : p.rows)
-    out.push_back({r.board, r.section, r.line,
-                   {r.numbers[0], r.numbers[1], r.numbers[2], r.numbers[3]}, r.relay});
+    out.push_back({r.board,
+                   r.section,
+                   r.line,
+                   {r.numbers[0], r.numbers[1], r.numbers[2], r.numbers[3]},
+                   r.relay});
   return out;
 }
 
@@ -127,12 +130,22 @@ TEST(MovementParser, FilesAgainstTheirSeatsAndMessages) {
        "Nespravne oznaceni sekce ve stridani : C",
        false,
        0},
-      {"lower-case section letter", pairs(2), {kSep, "a", "1", kSep}, {},
-       "Nespravne oznaceni sekce ve stridani : a", false, 0},
+      {"lower-case section letter",
+       pairs(2),
+       {kSep, "a", "1", kSep},
+       {},
+       "Nespravne oznaceni sekce ve stridani : a",
+       false,
+       0},
       {"board 0", pairs(), {kSep, "A", "0", kSep}, {}, "Chyba v cisle krabice", false, 0},
       {"board 41", pairs(), {kSep, "A", "41", kSep}, {}, "Chyba v cisle krabice", false, 0},
-      {"board not a number", pairs(), {kSep, "A", "1x", kSep}, {}, "Chyba v cisle krabice",
-       false, 0},
+      {"board not a number",
+       pairs(),
+       {kSep, "A", "1x", kSep},
+       {},
+       "Chyba v cisle krabice",
+       false,
+       0},
       {"number with a blank after its digits",
        pairs(),
        {kSep, "A", "1", pairRow(1, 2), "           12 " + pairRow(1, 2).substr(14), kSep},
@@ -144,8 +157,13 @@ TEST(MovementParser, FilesAgainstTheirSeatsAndMessages) {
       {"501 refused", pairs(), {kSep, "A", "1", pairRow(501, 2), kSep}, {}, range, false, 0},
       {"999 refused", pairs(), {kSep, "A", "1", pairRow(3, 999), kSep}, {}, range, false, 0},
       {"0 refused", pairs(), {kSep, "A", "1", pairRow(0, 2), kSep}, {}, range, false, 0},
-      {"500 accepted", pairs(), {kSep, "A", "1", pairRow(500, 1)}, {{1, 1, 1, {500, 0, 1, 0}, 0}},
-       "", true, 0},
+      {"500 accepted",
+       pairs(),
+       {kSep, "A", "1", pairRow(500, 1)},
+       {{1, 1, 1, {500, 0, 1, 0}, 0}},
+       "",
+       true,
+       0},
       {"relay not a number",
        pairs(),
        {kSep, "A", "1", pairRow(1, 2).substr(0, 29) + "   x " + pairRow(1, 2).substr(34), kSep},
@@ -174,8 +192,13 @@ TEST(MovementParser, FilesAgainstTheirSeatsAndMessages) {
        range,
        true,
        1},
-      {"a section line as the last line", pairs(), {kSep, "A", "1", kSep, "A"}, {},
-       "Chyba v cisle krabice", true, 1},
+      {"a section line as the last line",
+       pairs(),
+       {kSep, "A", "1", kSep, "A"},
+       {},
+       "Chyba v cisle krabice",
+       true,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
