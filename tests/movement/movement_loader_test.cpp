@@ -1,0 +1,221 @@
+#include "movement/movement_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "movement/movement_parser.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+
+namespace turnaj {
+
+namespace {
+
+const std::string kSep = kMovementSeparator;
+
+std::string pairRow(int ns, int ew, int relay = 0) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "   %6s%5d%5d%5d%5d%5d%10s%2d", "", ns, 0, ew, 0, relay, "", 2);
+  return buf;
+}
+
+std::string file(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// A loaded pairs tournament of 40 boards and 2 sections with its file in memory; the screen's
+// window is the main frame's, as the main menu leaves it.
+struct LoaderFixture : ::testing::Test {
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  Tournament t;
+
+  void SetUp() override {
+    t.fileName = "T.LIS";
+    t.loaded = true;
+    t.header.sectionCount = 2;
+    t.header.boardCount = 40;
+    t.header.roundCount = 1;
+    t.header.skipFirstLineup = 0;
+    t.travellers.resize(80);
+    files.data["T.LIS"] = std::string(kRecordSize * 81, '\0');
+    screen.setWindow(2, 6, 78, 23);
+  }
+
+  void load(const std::string& script) {
+    console.type(script);
+    loadMovement(ui, files, t);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+  }
+  // Runs until the script runs out inside a box; the box's screen is in console.lastPresented.
+  void loadUntilBox(const std::string& script) {
+    console.type(script);
+    EXPECT_THROW(loadMovement(ui, files, t), ScriptExhausted);
+  }
+  std::string shown(int row) { return console.lastPresented.rowText(row); }
+
+  int unsaved() {
+    int n = 0;
+    for (const Traveller& tr : t.travellers) n += tr.saved == 0;
+    return n;
+  }
+  Traveller stored(int board, int section) {
+    Record r;
+    std::uint64_t at = recordIndex(t.header, 1, board, section) * kRecordSize;
+    std::copy_n(files.data["T.LIS"].begin() + static_cast<long>(at), kRecordSize, r.begin());
+    return decodeTraveller(r);
+  }
+};
+
+}  // namespace
+
+TEST_F(LoaderFixture, CompleteLoadStoresEveryTravellerOfTheRound) {
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 5), pairRow(2, 6, 2), kSep, "B", "40",
+                              pairRow(7, 8), kSep, "A", "2", pairRow(3, 4)});
+  t.traveller(1, 1).line(1).scoreKind = {points, points};  // a typed result stays
+  t.traveller(1, 1).line(1).score = {42, -42};
+  load("{Enter}");
+  EXPECT_EQ(screen.rowText(6, 2, 33), "Nazev souboru stridani : T.PNU  ");
+  EXPECT_EQ(screen.rowText(9, 2, 17), "Nacteno :      3");
+  const TravellerLine& l1 = t.traveller(1, 1).line(1);
+  EXPECT_EQ(l1.numbers, (std::array<std::int16_t, 4>{1, 0, 5, 0}));
+  EXPECT_EQ(l1.score, (std::array<std::int16_t, 2>{42, -42}));
+  EXPECT_EQ(t.traveller(1, 1).line(2).relay, 1);
+  EXPECT_EQ(t.traveller(40, 2).line(1).numbers[2], 8);
+  EXPECT_EQ(t.traveller(2, 1).line(1).numbers[0], 3);
+  EXPECT_EQ(unsaved(), 0);
+  EXPECT_EQ(files.recordWrites, 80);
+  EXPECT_EQ(stored(1, 1), t.traveller(1, 1));
+  EXPECT_EQ(stored(40, 2), t.traveller(40, 2));
+}
+
+TEST_F(LoaderFixture, ALaterLoadOverwritesOnlyTheLinesItNames) {
+  files.data["BIG.PNU"] = file({kSep, "A", "1", pairRow(1, 11), pairRow(2, 12), pairRow(3, 13)});
+  files.data["SMALL.PNU"] = file({kSep, "A", "1", pairRow(4, 14), pairRow(5, 15)});
+  load("SMALL{Enter}");
+  EXPECT_EQ(t.traveller(1, 1).line(3).numbers[0], 0);
+  load("BIG{Enter}");  // more rows than the load before
+  EXPECT_EQ(t.traveller(1, 1).line(3).numbers[0], 3);
+  load("SMALL{Enter}");  // fewer: line 3 keeps what it had
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 4);
+  EXPECT_EQ(t.traveller(1, 1).line(2).numbers[2], 15);
+  EXPECT_EQ(t.traveller(1, 1).line(3).numbers[0], 3);
+  EXPECT_EQ(stored(1, 1).line(3).numbers[2], 13);
+}
+
+TEST_F(LoaderFixture, FileNameRules) {
+  files.data["dir/round2.pnu"] = file({kSep, "A", "1", pairRow(9, 19)});
+  load("dir/ROUND2{Enter}");  // ".PNU" added, letter case found on the disk
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 9);
+
+  t.traveller(1, 1).line(1).numbers[0] = 0;
+  load("{Esc}");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 0);
+  EXPECT_EQ(files.recordWrites, 80);
+}
+
+TEST_F(LoaderFixture, Messages) {
+  struct Case {
+    const char* name;
+    std::string content;  // of T.PNU; empty for no file
+    int errorRow;         // row of the error box's text, 0 for none
+    std::string errorText;
+    int boxRow;           // the Esc box: row 11 when shown
+    std::string boxText;  // at column 11
+  } cases[] = {
+      {"missing file", "", 0, "", 11, "    Soubor T.PNU nelze otevrit. Stisknete ESC"},
+      {"no separator first", file({"A", "1"}), 0, "", 11, " Chybny format souboru. Stisknete ESC"},
+      {"bad section", file({kSep, "C", "1", kSep}), 6, "Nespravne oznaceni sekce ve stridani : C",
+       11, " Soubor nedocten - asi chybny format souboru. Stisknete ESC"},
+      {"bad board", file({kSep, "A", "41", kSep}), 6, "Chyba v cisle krabice", 11,
+       " Soubor nedocten - asi chybny format souboru. Stisknete ESC"},
+      {"501", file({kSep, "A", "1", pairRow(501, 1), kSep}), 6,
+       "Chyba pri cteni cisla hrace : hodnota mimo interval <1,500>", 11,
+       " Soubor nedocten - asi chybny format souboru. Stisknete ESC"},
+      {"compact row in pairs", file({kSep, "A", "1", "  1   2     3   4   0", kSep}), 0, "", 11,
+       " Soubor nedocten - asi chybny format souboru. Stisknete ESC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.data.erase("T.PNU");
+    if (!c.content.empty()) files.data["T.PNU"] = c.content;
+    if (c.errorRow) {
+      loadUntilBox("{Enter}");
+      EXPECT_EQ(shown(c.errorRow).substr(5, c.errorText.size()), c.errorText);
+      loadUntilBox("{Enter}x");  // the error box closes on any key
+    } else {
+      loadUntilBox("{Enter}");
+    }
+    EXPECT_EQ(shown(c.boxRow).substr(10, c.boxText.size()), c.boxText);
+    load(c.errorRow ? "{Enter}x{Esc}" : "{Enter}{Esc}");
+    EXPECT_EQ(unsaved(), 0);
+    EXPECT_EQ(files.recordWrites, 0);
+  }
+}
+
+TEST_F(LoaderFixture, ErrorsKeepTheRowsReadInMemoryUnstored) {
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 2), kSep, "A", "2", pairRow(3, 4),
+                              pairRow(600, 5), pairRow(6, 7), kSep});
+  load("{Enter}x{Esc}");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 1);
+  EXPECT_EQ(t.traveller(2, 1).line(1).numbers[0], 3);
+  EXPECT_EQ(t.traveller(2, 1).line(2).numbers[0], 0);
+  EXPECT_EQ(unsaved(), 0);
+  EXPECT_EQ(files.recordWrites, 0);
+}
+
+TEST_F(LoaderFixture, AFailingLastLineCompletesTheLoadAfterItsMessage) {
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 2), pairRow(1, 2000)});
+  loadUntilBox("{Enter}");
+  EXPECT_EQ(shown(6).substr(5, 30), "Chyba pri cteni cisla hrace : ");
+  load("{Enter}x");
+  EXPECT_EQ(unsaved(), 0);
+  EXPECT_EQ(files.recordWrites, 80);
+  EXPECT_EQ(stored(1, 1).line(1).numbers[2], 2);
+}
+
+TEST_F(LoaderFixture, ATravellerWaitingToBeStoredIsStoredWhenItsBlockCloses) {
+  files.data["T.PNU"] = file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "0", kSep});
+  t.traveller(3, 1).saved = 0;
+  load("{Enter}x{Esc}");
+  EXPECT_EQ(t.traveller(3, 1).saved, 1);
+  EXPECT_EQ(stored(3, 1).line(1).numbers[0], 1);
+  EXPECT_EQ(files.recordWrites, 1);
+}
+
+TEST_F(LoaderFixture, FailingStoreShowsTheWriteErrorAndKeepsTheRoundUnsaved) {
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 2)});
+  files.failWrites.insert("T.LIS");
+  loadUntilBox("{Enter}");
+  EXPECT_EQ(shown(11).substr(10, 30), "Chyba pri zapisu souboru T.LIS");
+  load("{Esc}");
+  EXPECT_EQ(unsaved(), 80);
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 1);
+}
+
+TEST_F(LoaderFixture, NothingLoaded) {
+  t.loaded = false;
+  loadUntilBox("{Enter}");
+  EXPECT_EQ(shown(11).substr(10, 27), "Neni nahrano. Stisknete ESC");
+  load("{Esc}");
+}
+
+TEST_F(LoaderFixture, IndividualCompactRowsWithLineUpSkipping) {
+  t.header.kind = static_cast<std::uint8_t>(TournamentKind::individual);
+  t.header.skipFirstLineup = 1;
+  files.data["T.PNU"] = file({kSep, "A", "1", "  1   2     3   4   0", "  5   6     7   8   1",
+                              kSep, "B", "1", "  9  10    11  12   0", " 13  14    15  16   0"});
+  load("{Enter}");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers, (std::array<std::int16_t, 4>{5, 6, 7, 8}));
+  EXPECT_EQ(t.traveller(1, 1).line(1).relay, 1);
+  EXPECT_EQ(t.traveller(1, 2).line(1).numbers, (std::array<std::int16_t, 4>{13, 14, 15, 16}));
+  EXPECT_EQ(t.traveller(1, 1).line(2).numbers, (std::array<std::int16_t, 4>{}));
+  EXPECT_EQ(unsaved(), 0);
+}
+
+}  // namespace turnaj
