@@ -7,9 +7,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -319,28 +321,33 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("unknown terminal type: TERM=") + (term ? term : ""));
   }
-  set_term(st.screen);
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);  // the bytes are decoded here, see readKey
-  meta(stdscr, TRUE);
-  typeahead(-1);  // draw whole screens even while keys are waiting: ncurses never reads them
-  State::makeRaw();
-  def_prog_mode();
-  curs_set(1);
-  st.setUpColours();
-  st.setUpGlyphs();
-  std::vector<KeyString> strings;
-  for (const TerminfoKey& k : terminfoKeys()) {
-    std::string s = capability(k.capName);
-    if (!s.empty()) strings.push_back({s, k.key});
+  try {
+    set_term(st.screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);  // the bytes are decoded here, see readKey
+    meta(stdscr, TRUE);
+    typeahead(-1);  // draw whole screens even while keys are waiting: ncurses never reads them
+    State::makeRaw();
+    def_prog_mode();
+    curs_set(1);
+    st.setUpColours();
+    st.setUpGlyphs();
+    std::vector<KeyString> strings;
+    for (const TerminfoKey& k : terminfoKeys()) {
+      std::string s = capability(k.capName);
+      if (!s.empty()) strings.push_back({s, k.key});
+    }
+    st.decoder = KeyDecoder(strings);
+    st.prepareRestoreBytes();
+    erase();
+    refresh();
+  } catch (...) {
+    st.tearDown();
+    throw;
   }
-  st.decoder = KeyDecoder(strings);
-  st.prepareRestoreBytes();
-  erase();
-  refresh();
 }
 
 CursesConsole::~CursesConsole() { state_->tearDown(); }
