@@ -41,6 +41,17 @@ class App {
   int mainMenuChoice = 1;
 
   ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
+
+ private:
+  bool startUp(const std::vector<std::string>& args);  // false: nothing could be loaded
+  void mainLoop();
+  void runMenuItem(int item);
+  // The name, kind, round count and section count, one per line.
+  void showTournament(const TournamentHeader& h);
+  // The dialogs of openOrCreateTournament; each works on a copy of the tournament and takes
+  // it over only when the round has been created or read, so a failure keeps the old round.
+  void createDialog();
+  void openDialog(const TournamentHeader& h);
 };
 
 }  // namespace turnaj

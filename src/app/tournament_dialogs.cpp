@@ -1,0 +1,119 @@
+// Opening the tournament file, or creating it when it is not there.
+#include <cctype>
+#include <utility>
+
+#include "app/app.h"
+#include "core/tournament_file.h"
+#include "scoring/corrections.h"
+
+namespace turnaj {
+
+namespace {
+
+void showMessage(Ui& ui, const std::string& text) {
+  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+}
+
+}  // namespace
+
+void App::openOrCreateTournament() {
+  screen.clearWindow();
+  TournamentHeader h;
+  {
+    auto file = files.openRecords(tournament.fileName);
+    if (!file) {
+      if (files.exists(tournament.fileName)) {
+        // There but not to be opened (no permission): offering to create it would truncate
+        // the tournament.
+        showFileMessage(ui, readErrorText(tournament.fileName));
+      } else {
+        createDialog();
+      }
+      return;
+    }
+    Record rec{};
+    if (!file->read(0, rec)) {
+      showFileMessage(ui, readErrorText(tournament.fileName));
+      return;
+    }
+    h = decodeHeader(rec);
+    if (!tournamentFormatOk(h, file->recordCount())) {
+      showFileMessage(ui, kFormatErrorText);
+      return;
+    }
+  }  // the file is not held open while the director answers
+  openDialog(h);
+}
+
+void App::createDialog() {
+  std::uint8_t answer =
+      ui.messageBox(10, 10, 70, 12, "", "Soubor neexistuje, zalozit ?", kYesNoKeys);
+  if (answer != 'A' && answer != 'a' && answer != 'Y' && answer != 'y') return;
+
+  Tournament next = tournament;  // keeps the settings in memory for the new header
+  TournamentHeader& h = next.header;
+  h.name = ui.editText("Nazev turnaje                  : ", "", 30, kEnterOnly);
+  screen.newLine();
+  screen.write("Individual (I), Parak (P) ?    : ");
+  int kindKey = std::toupper(ui.readKey());
+  switch (kindKey) {
+    case 'P': h.kind = static_cast<std::uint8_t>(TournamentKind::pairs); break;
+    case 'I': h.kind = static_cast<std::uint8_t>(TournamentKind::individual); break;
+    case 'S': h.kind = static_cast<std::uint8_t>(TournamentKind::skupinovka); break;
+    case 'T': h.kind = static_cast<std::uint8_t>(TournamentKind::instant); break;
+    default:
+      showMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
+      return;
+  }
+  screen.writeLine(kindLabel(h.kind));
+  h.roundCount = ui.readByte("Pocet kol                      : ", 1, kEnterOnly);
+  screen.newLine();
+  h.sectionCount = ui.readByte("Pocet sekci (max 20)           : ", 1, kEnterOnly);
+  if (h.sectionCount == 0 || h.sectionCount > kMaxSections) {
+    showMessage(ui, "Nespraveny pocet sekci. Stisknete ESC.");
+    return;
+  }
+  h.boardCount = kMaxBoards;
+  screen.newLine();
+  int round = ui.readByte("Cislo kola                     : ", 1, kEnterOnly);
+  if (round < 1 || round > h.roundCount) {
+    showMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
+    screen.clearWindow();
+    return;
+  }
+  next.currentRound = round;
+  allocateTravellers(ui, next);
+  if (!createTournamentFile(ui, files, next)) return;
+  next.loaded = true;
+  tournament = std::move(next);
+  resetCorrections(scoring.corrections, files, tournament);
+}
+
+void App::openDialog(const TournamentHeader& h) {
+  // The kind stays as the file has it and nothing is written here.
+  showTournament(h);
+  int round = ui.readByte("Cislo kola    : ",
+                          tournament.loaded ? static_cast<std::uint8_t>(tournament.currentRound) : 1,
+                          kEnterOnly);
+  if (round < 1 || round > h.roundCount) {
+    showMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
+    // The round in memory stays; so does its header, unless the one just read has the same
+    // shape (only then can it describe the travellers in memory).
+    if (!tournament.loaded ||
+        (h.boardCount == tournament.header.boardCount &&
+         h.sectionCount == tournament.header.sectionCount)) {
+      tournament.header = h;
+    }
+    return;
+  }
+  Tournament next = tournament;
+  next.header = h;
+  next.currentRound = round;
+  allocateTravellers(ui, next);
+  if (!readRound(ui, files, next)) return;
+  next.loaded = true;
+  tournament = std::move(next);
+  resetCorrections(scoring.corrections, files, tournament);
+}
+
+}  // namespace turnaj

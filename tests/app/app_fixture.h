@@ -1,0 +1,104 @@
+#pragma once
+// The whole program on in-memory files and a scripted keyboard.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "core/tournament_file.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+
+namespace turnaj::testing {
+
+// Keeps the screen as it stood before every key read, so a test can see message boxes that
+// have since put back what they covered.
+class RecordingConsole : public ScriptedConsole {
+ public:
+  using ScriptedConsole::ScriptedConsole;
+  RawKey readKey() override {
+    auto action = before.find(seen.size());
+    if (action != before.end()) action->second();
+    seen.push_back(lastPresented);
+    return ScriptedConsole::readKey();
+  }
+  std::vector<TextScreen> seen;
+  // Things that happen to the world just before the n-th key (from 0) is read.
+  std::map<std::size_t, std::function<void()>> before;
+};
+
+class NullPrinter : public Printer {
+ public:
+  bool print(const std::string&) override { return true; }
+};
+
+inline std::string trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+struct AppFixture {
+  RecordingConsole console;
+  MemoryFiles files;
+  FixedClock clock{DateTime{}};
+  NullPrinter printer;
+  App app{console, files, clock, printer};
+  int exitCode = -1;
+  bool ranOut = false;
+
+  // Runs the program until it ends or the keys run out.
+  void run(const std::vector<std::string>& args, const std::string& keys) {
+    console.type(keys);
+    try {
+      exitCode = app.run(args);
+    } catch (const ScriptExhausted&) {
+      ranOut = true;
+    }
+  }
+
+  std::string row(int y) const { return trimmed(app.screen.rowText(y)); }
+  // The text of the common message box (columns 10-70, rows 10-12) in every screen that
+  // waited for a key, in order; screens without the box are left out.
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> out;
+    for (const TextScreen& s : console.seen) {
+      if (s.cell(10, 10).ch == 201 && s.cell(70, 12).ch == 188) {
+        std::string t = trimmed(s.rowText(11, 11, 69));
+        if (out.empty() || out.back() != t) out.push_back(t);
+      }
+    }
+    return out;
+  }
+  // Some screen that waited for a key read text in row y, columns x1 to x2 (the main frame's
+  // inner columns unless told), blanks at the end not counted.
+  bool saw(int y, const std::string& text, int x1 = 2, int x2 = 78) const {
+    for (const TextScreen& s : console.seen) {
+      if (trimmed(s.rowText(y, x1, x2)) == text) return true;
+    }
+    return false;
+  }
+
+  // A tournament file made the way the program makes it.
+  void makeTournament(const std::string& name, int rounds, int sections, int kind,
+                      const std::string& title = "Turnaj") {
+    TextScreen screen;
+    ScriptedConsole quiet;
+    Ui ui(screen, quiet);
+    Tournament t;
+    t.fileName = name;
+    t.header.name = title;
+    t.header.roundCount = static_cast<std::uint8_t>(rounds);
+    t.header.sectionCount = static_cast<std::uint8_t>(sections);
+    t.header.boardCount = 40;
+    t.header.kind = static_cast<std::uint8_t>(kind);
+    applySettingsDefaults(t.header);
+    allocateTravellers(ui, t);
+    createTournamentFile(ui, files, t);
+  }
+  std::uint8_t fileByte(const std::string& name, std::size_t at) const {
+    return static_cast<std::uint8_t>(files.data.at(name).at(at));
+  }
+};
+
+}  // namespace turnaj::testing

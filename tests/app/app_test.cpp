@@ -1,0 +1,298 @@
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_fixture.h"
+
+namespace turnaj {
+
+using testing::AppFixture;
+using testing::trimmed;
+
+namespace {
+
+std::string frameRow(const TextScreen& s, int y) { return trimmed(s.rowText(y, 2, 78)); }
+
+// The create dialog answered all the way: name, kind key, rounds, sections, round.
+std::string createKeys(const std::string& name, const std::string& kind, int rounds,
+                       int sections, int round) {
+  return "a" + name + "{Enter}" + kind + std::to_string(rounds) + "{Enter}" +
+         std::to_string(sections) + "{Enter}" + std::to_string(round) + "{Enter}";
+}
+
+const std::string kQuit = "{Esc}a";
+
+}  // namespace
+
+TEST(StartUp, TournamentFileNameFromTheArgumentOrTyped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed;
+    std::string fileName;
+  };
+  const std::string longName = "a-rather-long-directory-name/and-a-long-file-name.LIS";
+  const Case cases[] = {
+      {{}, "ABC{Enter}", "ABC.LIS"},
+      {{}, "ABC.DAT{Enter}", "ABC.DAT"},
+      {{}, "ABCDEFGHI{Enter}", "ABCDEFGH.LIS"},  // eight characters at most
+      {{"T1"}, "", "T1.LIS"},
+      {{"../t/T1"}, "", "../t/T1.LIS"},
+      {{"dir.x/T1"}, "", "dir.x/T1.LIS"},
+      {{"../t/T1.LIS"}, "", "../t/T1.LIS"},
+      {{longName}, "", longName},  // not cut
+  };
+  for (const Case& c : cases) {
+    AppFixture f;
+    f.run(c.args, c.typed);  // the keys run out at the create question
+    EXPECT_TRUE(f.ranOut);
+    EXPECT_EQ(f.app.tournament.fileName, c.fileName) << c.typed;
+    ASSERT_FALSE(f.boxTexts().empty());
+    EXPECT_EQ(f.boxTexts().back(), "Soubor neexistuje, zalozit ?");
+  }
+}
+
+TEST(StartUp, PromptForTheFileNameInTheMainFrame) {
+  AppFixture f;
+  f.run({}, "AB");
+  EXPECT_EQ(frameRow(f.app.screen, 6), "Nazev souboru                  : AB");
+  EXPECT_EQ(f.app.screen.cell(1, 5).ch, 201);  // the frame's corner
+  EXPECT_EQ(f.app.screen.cell(79, 24).ch, 188);
+  EXPECT_EQ(f.app.screen.cell(2, 6).attr, 0x1E);  // yellow on blue
+}
+
+TEST(StartUp, MissingFileNotCreatedEndsTheRun) {
+  AppFixture f;
+  // Esc and Enter are no answer to the question, nor Enter to the message.
+  f.run({"T1"}, "{Esc}{Enter}n{Enter}{Esc}");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.console.pendingKeys(), 0u);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Soubor neexistuje, zalozit ?",
+                                                     "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
+  EXPECT_TRUE(f.files.data.empty());
+}
+
+TEST(CreateDialog, CreatesTheTournamentAndShowsTheMainScreen) {
+  AppFixture f;
+  f.run({"T1"}, createKeys("Zimni turnaj", "p", 3, 2, 2));
+  ASSERT_TRUE(f.ranOut);  // waiting in the main menu
+  EXPECT_TRUE(f.saw(6, "Nazev turnaje                  : Zimni turnaj"));
+  EXPECT_TRUE(f.saw(7, "Individual (I), Parak (P) ?    : Parak"));
+  EXPECT_TRUE(f.saw(8, "Pocet kol                      : 3"));
+  EXPECT_TRUE(f.saw(9, "Pocet sekci (max 20)           : 2"));
+  EXPECT_TRUE(f.saw(10, "Cislo kola                     : 1"));
+  const TextScreen& s = f.app.screen;
+  EXPECT_EQ(trimmed(s.rowText(2, 2, 79)),
+            "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni\xBA");
+  EXPECT_EQ(frameRow(s, 6), "Nazev turnaje : Zimni turnaj");
+  EXPECT_EQ(frameRow(s, 7), "Druh turnaje  : Parak");
+  EXPECT_EQ(frameRow(s, 8), "Pocet kol     : 3");
+  EXPECT_EQ(frameRow(s, 9), "Pocet sekci   : 2");
+  EXPECT_EQ(frameRow(s, 10), "Cislo kola    : 2");
+  EXPECT_EQ(s.cell(2, 2).attr, 0x0F);  // "Kolo" highlighted
+
+  const Tournament& t = f.app.tournament;
+  EXPECT_TRUE(t.loaded);
+  EXPECT_EQ(t.currentRound, 2);
+  EXPECT_EQ(t.header.boardCount, 40);
+  ASSERT_EQ(f.files.data.at("T1.LIS").size(), 593u * (1 + 3 * 40 * 2));
+  TournamentHeader stored = decodeHeader(encodeHeader(t.header));
+  Record r0{};
+  for (std::size_t i = 0; i < 593; ++i) r0[i] = f.fileByte("T1.LIS", i);
+  EXPECT_EQ(decodeHeader(r0), stored);
+  EXPECT_EQ(r0[34], 0);
+  EXPECT_EQ(std::string(r0.begin() + 35, r0.begin() + 38), "BLA");
+  EXPECT_EQ(r0[128], 2);  // default settings went into the new file
+  EXPECT_EQ(f.app.scoring.corrections.fileName, "T1.kor");
+}
+
+TEST(CreateDialog, KindKeys) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"p", "Parak"}, {"I", "Individual"}, {"s", "Skupinovka"}, {"T", "Instant"}};
+  for (const auto& [k, label] : cases) {
+    AppFixture f;
+    f.run({"T1"}, createKeys("X", k, 1, 1, 1));
+    EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : " + label) << k;
+  }
+}
+
+TEST(CreateDialog, RefusedAnswersWriteNothing) {
+  struct Case {
+    std::string keys;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"aX{Enter}q", "Neznamy druh turnaje. Stisknete ESC."},
+      {"aX{Enter}p1{Enter}0{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
+      {"aX{Enter}p1{Enter}21{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
+      {"aX{Enter}p0{Enter}1{Enter}1{Enter}", "Nespravene cislo kola. Stisknete ESC."},
+      {"aX{Enter}p3{Enter}1{Enter}4{Enter}", "Nespravene cislo kola. Stisknete ESC."},
+      {"aX{Enter}p3{Enter}1{Enter}0{Enter}", "Nespravene cislo kola. Stisknete ESC."},
+  };
+  for (const Case& c : cases) {
+    AppFixture f;
+    f.run({"T1"}, c.keys + "{Enter}{Esc}{Esc}");
+    EXPECT_EQ(f.exitCode, 0) << c.keys;
+    EXPECT_EQ(f.console.pendingKeys(), 0u) << c.keys;
+    EXPECT_EQ(f.boxTexts(),
+              (std::vector<std::string>{"Soubor neexistuje, zalozit ?", c.message,
+                                        "Soubor T1.LIS nebyl nacten. Stisknete ESC."}))
+        << c.keys;
+    EXPECT_TRUE(f.files.data.empty()) << c.keys;
+  }
+}
+
+TEST(CreateDialog, WriteFailureIsShownAndNothingLoaded) {
+  AppFixture f;
+  f.files.failWrites.insert("T1.LIS");
+  f.run({"T1"}, createKeys("X", "p", 1, 1, 1) + "{Esc}{Esc}");
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{
+                              "Soubor neexistuje, zalozit ?",
+                              "Chyba pri zapisu souboru T1.LIS. Stisknete ESC.",
+                              "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
+  EXPECT_FALSE(f.app.tournament.loaded);
+}
+
+TEST(OpenDialog, OpensAtTheChosenRoundAndKeepsTheKind) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 3, 2, 3, "Instantni");
+  const std::string before = f.files.data["T.LIS"];
+  f.run({"T.LIS"}, "2{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(10, "Cislo kola    : 1"));
+  EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : Instant");
+  EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 2");
+  EXPECT_EQ(f.app.tournament.header.kind, 3);
+  EXPECT_EQ(f.app.tournament.currentRound, 2);
+  EXPECT_EQ(f.app.tournament.travellers.size(), 80u);
+  EXPECT_EQ(f.files.data["T.LIS"], before);  // nothing written on open
+}
+
+TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  f.files.data["T.LIS"][31] = 0;  // no sections
+  const std::string before = f.files.data["T.LIS"];
+  f.run({"T.LIS"}, "{Esc}{Esc}");
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{" Chybny format souboru. Stisknete ESC",
+                                                     "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
+  EXPECT_EQ(f.files.data["T.LIS"], before);
+}
+
+TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  const std::string before = f.files.data["T.LIS"];
+  f.files.failReads.insert("T.LIS");
+  f.run({"T.LIS"}, "a{Esc}{Esc}");
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Chyba pri cteni souboru T.LIS. Stisknete ESC.",
+                                                     "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
+  EXPECT_EQ(f.files.data["T.LIS"], before);
+}
+
+TEST(MainMenu, KoloSwitchesRoundOfferingTheCurrentOne) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 3, 1, 0);
+  f.run({"T.LIS"}, "2{Enter}k3{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(10, "Cislo kola    : 1"));
+  EXPECT_TRUE(f.saw(10, "Cislo kola    : 2"));
+  EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 3");
+  EXPECT_EQ(f.app.tournament.currentRound, 3);
+}
+
+TEST(MainMenu, KoloWithAWrongRoundKeepsTheRoundInMemory) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 3, 1, 0);
+  f.run({"T.LIS"}, "2{Enter}k9{Enter}{Enter}{Esc}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Nespravene cislo kola. Stisknete ESC."}));
+  EXPECT_EQ(f.app.tournament.currentRound, 2);
+  EXPECT_TRUE(f.app.tournament.loaded);
+  EXPECT_EQ(f.app.tournament.travellers.size(), 40u);
+  EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 2");
+}
+
+TEST(MainMenu, KoloWhenTheFileHasVanishedOffersToCreateIt) {
+  struct Case {
+    std::string answer;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"n", {"Soubor neexistuje, zalozit ?"}},
+      // A create dialog that fails half-way leaves the loaded round and its header alone.
+      {"aNovy{Enter}p2{Enter}3{Enter}5{Enter}{Esc}",
+       {"Soubor neexistuje, zalozit ?", "Nespravene cislo kola. Stisknete ESC."}},
+  };
+  for (const Case& c : cases) {
+    AppFixture f;
+    f.makeTournament("T.LIS", 1, 1, 0);
+    f.console.before[1] = [&f] { f.files.data.clear(); };  // gone while the menu waits
+    f.run({"T.LIS"}, "{Enter}k" + c.answer);
+    ASSERT_TRUE(f.ranOut);
+    EXPECT_EQ(f.boxTexts(), c.boxes) << c.answer;
+    EXPECT_TRUE(f.app.tournament.loaded);
+    EXPECT_EQ(f.app.tournament.travellers.size(), 40u);
+    EXPECT_EQ(frameRow(f.app.screen, 6), "Nazev turnaje : Turnaj");
+    EXPECT_EQ(frameRow(f.app.screen, 9), "Pocet sekci   : 1");
+    EXPECT_TRUE(f.files.data.empty());
+  }
+}
+
+TEST(MainMenu, InstantKindLastsForTheRunAndTheFile) {
+  AppFixture f;
+  f.run({"T1"}, createKeys("X", "t", 2, 1, 1) + "k{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(7, "Druh turnaje  : Instant"));
+  EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : Instant");
+  EXPECT_EQ(f.fileByte("T1.LIS", 34), 3);
+}
+
+TEST(MainMenu, QuitQuestion) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  // N keeps the run going with "Kolo" highlighted again, even after another item was chosen.
+  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Right}{Right}{Enter}{Esc}{Esc}n");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(12, "        Konec prace ?", 20, 50));
+  EXPECT_EQ(f.app.screen.cell(2, 2).attr, 0x0F);
+  EXPECT_EQ(f.app.mainMenuChoice, 1);
+
+  AppFixture g;
+  g.makeTournament("T.LIS", 1, 1, 0);
+  g.run({"T.LIS"}, "{Enter}{Esc}{Enter}y");  // Enter is no answer
+  EXPECT_FALSE(g.ranOut);
+  EXPECT_EQ(g.exitCode, 0);
+  EXPECT_EQ(g.console.pendingKeys(), 0u);
+  for (int y = 1; y <= 25; ++y) EXPECT_EQ(g.row(y), "") << y;
+  EXPECT_EQ(g.app.screen.window(), (Window{1, 1, 80, 25}));
+}
+
+TEST(MainMenu, SettingsAreSavedWhenTheDialogCloses) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.run({"T.LIS"}, "{Enter}n{Down}{Down}{Down}{Enter}{Esc}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_EQ(f.fileByte("T.LIS", 128), 0);  // "Vystup" switched to the printer and saved
+  EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 1");  // back in the main screen
+}
+
+TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  for (std::size_t i = 35; i < 172; ++i) f.files.data["T.LIS"][i] = 0;
+  const std::string before = f.files.data["T.LIS"];
+  f.run({"T.LIS"}, "{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  const TournamentHeader& h = f.app.tournament.header;
+  EXPECT_EQ(h.movementMode, 1);
+  EXPECT_EQ(h.outputTarget, 2);
+  EXPECT_EQ(h.skipFirstLineup, 1);
+  EXPECT_EQ(h.beepOnRelay, 1);
+  EXPECT_EQ(f.files.data["T.LIS"], before);
+}
+
+}  // namespace turnaj
