@@ -86,7 +86,7 @@ TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
   ASSERT_EQ(round1().size(), 1u);
   EXPECT_DOUBLE_EQ(round1().front().adjustPercent, 25.0);
   EXPECT_EQ(files.data["T.kor"], kHeading + fileLine(12, 1, 5, 3, 12, 25.0, "Pozde"));
-  EXPECT_EQ(shownRow(1), "->   1  12   5     3    12    25.00                                        Pozde");
+  EXPECT_EQ(shownRow(1), "->   1  12   5     3    12    25.00" + std::string(37, ' ') + "Pozde");
 }
 
 TEST_F(CorrectionsEditor, ContestantAndBoardOutOfRangeAreAskedAgain) {

@@ -1,0 +1,221 @@
+// "Korekce": the current round's corrections in a five-row window, added, edited and deleted
+// in memory; the corrections file is rewritten when the editor is left.
+#include "scoring/corrections_editor.h"
+
+#include <cctype>
+#include <iterator>
+
+#include "scoring/scoring_text.h"
+
+namespace turnaj {
+
+namespace {
+
+using List = std::list<Correction>;
+
+constexpr int kListTop = 6;   // the heading's row; list row r stands on screen row r + 6
+constexpr int kListRows = 5;
+const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
+const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
+
+// Draws data bytes as glyphs, so a reason read from the file never acts as a control code.
+void drawAt(TextScreen& screen, int x, int y, const std::string& text) {
+  screen.gotoXY(x, y);
+  for (unsigned char ch : text) screen.putGlyph(ch);
+}
+
+std::string alignRight(std::string s, std::size_t width) {
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+struct EditorState {
+  List& list;
+  List::iterator cursor;  // list.end() when the list is empty
+  int count = 0;
+  int position = 0;  // 1 for the first correction, 0 for an empty list
+  int row = 1;       // the cursor's row in the list window, 1..5
+};
+
+std::string correctionRow(const Correction& c, int number) {
+  return padLeft(number, 3) + padLeft(c.contestant, 4) + padLeft(c.board, 4) +
+         padLeft(c.adjustPoints, 6) + padLeft(c.topScore, 6) + fixedReal(c.adjustPercent, 9, 2) +
+         "  " + alignRight(c.reason, 40);
+}
+
+void drawList(Ui& ui, EditorState& s) {
+  TextScreen& screen = ui.screen;
+  drawAt(screen, 9, kListTop, "Hrac Rozd  Body   Top  % topu    Duvod");
+  if (s.row < 1) s.row = 1;
+  if (s.row > kListRows) s.row = kListRows;
+  for (int r = 1; r <= kListRows; ++r) {
+    // The correction r - row places from the cursor, if the walk stays inside the list.
+    List::iterator it = s.cursor;
+    bool present = it != s.list.end();
+    for (int step = r; present && step < s.row; ++step) {
+      if (it == s.list.begin()) {
+        present = false;
+      } else {
+        --it;
+      }
+    }
+    for (int step = s.row; present && step < r; ++step) {
+      ++it;
+      present = it != s.list.end();
+    }
+    std::string text = r == s.row ? "-> " : "   ";
+    text += present ? correctionRow(*it, s.position + r - s.row) : std::string(74, ' ');
+    drawAt(screen, 2, r + kListTop, text);
+  }
+}
+
+// Reads an integer at column x of the cursor's row until it lies in lo..hi; false on Esc.
+bool readField(Ui& ui, int x, int y, int& value, int lo, int hi) {
+  while (true) {
+    ui.screen.gotoXY(x, y);
+    const int v = ui.readInteger("", static_cast<std::int16_t>(value), kEnterOrEsc);
+    if (ui.lastKey == key::kEsc) return false;
+    if (v >= lo && v <= hi) {
+      value = v;
+      return true;
+    }
+    ui.beep();
+  }
+}
+
+// Edits the correction under the cursor field by field; Esc in any field puts back the
+// values it had before, so a correction just added keeps its defaults.
+void editCorrection(Ui& ui, Correction& c, int screenRow) {
+  const Correction kept = c;
+  TextScreen& screen = ui.screen;
+  const int y = screenRow + kListTop;
+  auto abandon = [&] { c = kept; };
+
+  drawAt(screen, 9, y, "   ");
+  if (!readField(ui, 9, y, c.contestant, 1, kMaxContestant)) return abandon();
+  drawAt(screen, 9, y, padLeft(c.contestant, 3) + std::string(4, ' '));
+
+  if (!readField(ui, 13, y, c.board, 0, kMaxBoards)) return abandon();
+  drawAt(screen, 13, y, padLeft(c.board, 3) + std::string(6, ' '));
+
+  if (!readField(ui, 17, y, c.adjustPoints, -32768, 32767)) return abandon();
+  drawAt(screen, 17, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
+
+  if (!readField(ui, 23, y, c.topScore, -32768, 32767)) return abandon();
+  drawAt(screen, 23, y, padLeft(c.topScore, 5) + std::string(9, ' '));
+
+  // The points as a share of their top, as a proposal.
+  const double proposal = c.adjustPoints != 0 && c.topScore != 0
+                              ? static_cast<double>(c.adjustPoints) / c.topScore * 100.0
+                              : c.adjustPercent;
+  screen.gotoXY(29, y);
+  const double percent = ui.readReal("", proposal, kEnterOrEsc);
+  if (ui.lastKey == key::kEsc) return abandon();
+  c.adjustPercent = percent;
+  drawAt(screen, 29, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
+
+  screen.gotoXY(38, y);
+  const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);
+  if (ui.lastKey == key::kEsc) return abandon();
+  c.reason = reason;
+}
+
+void addNew(Ui& ui, EditorState& s, int round) {
+  Correction fresh;
+  fresh.contestant = 1;
+  fresh.round = round;
+  fresh.board = 1;
+  fresh.reason = kDefaultReason;
+  const bool wasEmpty = s.list.empty();
+  s.cursor = s.list.insert(wasEmpty ? s.list.begin() : std::next(s.cursor), fresh);
+  ++s.position;
+  ++s.count;
+  // The first correction of an empty list stands on the first row: none stands above it.
+  if (!wasEmpty && s.row < kListRows) ++s.row;
+  drawList(ui, s);
+  editCorrection(ui, *s.cursor, s.row);
+}
+
+void deleteAtCursor(Ui& ui, EditorState& s) {
+  if (s.list.empty()) {
+    ui.beep();
+    return;
+  }
+  List::iterator next = s.list.erase(s.cursor);
+  --s.count;
+  if (next != s.list.end()) {
+    s.cursor = next;
+  } else {
+    s.cursor = s.list.empty() ? s.list.end() : std::prev(next);
+    --s.position;
+  }
+}
+
+}  // namespace
+
+void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
+  if (!t.loaded) {
+    ui.messageBox(10, 10, 40, 12, "", "Neni nahrano. Stisknete ESC", kEscOnly);
+    return;
+  }
+  loadCorrections(ui, files, c, t);
+  const int round = t.currentRound;
+  if (round < 1) return;
+  if (static_cast<std::size_t>(round) >= c.lists.size()) {
+    c.lists.resize(static_cast<std::size_t>(round) + 1);
+  }
+  EditorState s{c.round(round), {}, 0, 0, 1};
+  s.cursor = s.list.begin();
+  s.count = static_cast<int>(s.list.size());
+  s.position = s.count > 0 ? 1 : 0;
+  ui.screen.setWindow(1, 1, 80, 24);
+
+  while (true) {
+    drawList(ui, s);
+    ui.screen.gotoXY(5, 13);
+    const std::string field = ui.editText("Pridani Oprava Smazani Konec: ", "O", 1, kCommandKeys);
+    int command = ui.lastKey;
+    if (command == key::kEnter) {
+      command = field.empty() ? 0 : std::toupper(static_cast<unsigned char>(field[0]));
+    }
+    if (command == key::kEsc || command == 'K') break;
+    switch (command) {
+      case 'P':
+        addNew(ui, s, round);
+        break;
+      case key::kDown:
+        if (s.cursor != s.list.end() && std::next(s.cursor) != s.list.end()) {
+          ++s.cursor;
+          ++s.position;
+          ++s.row;
+        } else {
+          ui.beep();
+        }
+        break;
+      case key::kUp:
+        if (s.cursor != s.list.end() && s.cursor != s.list.begin()) {
+          --s.cursor;
+          --s.position;
+          --s.row;
+        } else {
+          ui.beep();
+        }
+        break;
+      case 'S':
+        deleteAtCursor(ui, s);
+        break;
+      case 'O':
+        if (s.list.empty()) {
+          ui.beep();
+        } else {
+          editCorrection(ui, *s.cursor, s.row);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  saveCorrections(ui, files, c);
+}
+
+}  // namespace turnaj
