@@ -10,7 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/output_channel.h"
 #include "core/tournament.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+#include "reports/report_env.h"
 #include "scoring/board_scoring.h"
 #include "scoring/totals.h"
 
@@ -61,8 +65,8 @@ inline TravellerLine relay(TravellerLine l) {
 // Pairs 1-8 in two sections over boards 1-3; boards 4-40 unplayed. Board 1 holds plain,
 // split and adjusted lines, board 2 results on both sides of zero, board 3 a relay table and
 // an adjusted 50%.
-inline Tournament pairsRound(TournamentKind kind = TournamentKind::pairs) {
-  Tournament t = makeRound(kind, 2);
+inline Tournament pairsRound(TournamentKind kind = TournamentKind::pairs, int boards = 40) {
+  Tournament t = makeRound(kind, 2, boards);
   t.traveller(1, 1).line(1) = plain(1, 2, 42);
   t.traveller(1, 1).line(2) = plain(3, 4, 42);
   t.traveller(1, 2).line(1) = split(5, 6, 42, -45);
@@ -149,5 +153,47 @@ inline void expectGolden(const std::string& actual, const std::string& name) {
   expected << in.rdbuf();
   EXPECT_EQ(lf, expected.str()) << "golden file " << name;
 }
+
+class CollectingPrinter : public Printer {
+ public:
+  bool print(const std::string& text) override {
+    jobs.push_back(text);
+    return true;
+  }
+  std::vector<std::string> jobs;
+};
+
+// A report's surroundings: the screen with the print menu's report window, scripted keys,
+// files in memory and the printer as the output target (each report one job).
+struct ReportBench {
+  explicit ReportBench(Tournament tournament) : t(std::move(tournament)) {
+    t.header.outputTarget = 0;
+    screen.setWindow(2, 6, 78, 23);
+  }
+  // The one job printed, without the empty line the printer starts with.
+  std::string printed() const {
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    if (printer.jobs.empty()) return "";
+    EXPECT_EQ(printer.jobs[0].substr(0, 2), "\r\n");
+    return printer.jobs[0].substr(2);
+  }
+  // Row y (1..18) of the report window.
+  std::string windowRow(int y) const {
+    std::string r = screen.rowText(5 + y, 2, 78);
+    return r.substr(0, r.find_last_not_of(' ') + 1);
+  }
+
+  Tournament t;
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  FixedClock clock{DateTime{}};
+  CollectingPrinter printer;
+  OutputChannel output{files, printer};
+  ScoringState scoring;
+  DealFileReader deals;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals};
+};
 
 }  // namespace turnaj::reporttest
