@@ -162,7 +162,7 @@ class EntryScreen {
   int editResult() {
     int row = rowOf(line_);
     if (currentLine().relay && t_.header.beepOnRelay) ui_.beep();
-    screen_.gotoXY(kResultColumn, row);
+    screen_.setCursorAbsolute(kResultColumn, row);
     std::string text = ui_.editText("", "", 8, kFieldTerminators);
     int k = ui_.lastKey;
     drawAt(screen_, kResultColumn, row, "        ");
@@ -218,7 +218,7 @@ class EntryScreen {
     std::int16_t& seat = currentLine().numbers[static_cast<std::size_t>(index)];
     int k = 0;
     while (true) {
-      screen_.gotoXY(column, rowOf(line_));
+      screen_.setCursorAbsolute(column, rowOf(line_));
       std::string text = ui_.editNumberText(prompt, numberText(seat, false), 3, kFieldTerminators);
       k = ui_.lastKey;
       if (k != key::kEnter) break;
@@ -308,7 +308,10 @@ class EntryScreen {
         handle(key::kDown);
         break;
       case key::kF3:
-        if (printBoard_) printBoard_(board_, section_);
+        if (printBoard_) {
+          printBoard_(board_, section_);
+          screen_.fullScreen();  // whatever window the printing left behind
+        }
         break;
       default:
         break;

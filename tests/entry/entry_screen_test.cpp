@@ -345,6 +345,19 @@ TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
   EXPECT_EQ(stored(1, 1).line(1).score, (Scores{42, -42}));
 }
 
+TEST_F(EntryFixture, F3PrintsTheCurrentBoardAndStaysOnTheLine) {
+  std::vector<std::pair<int, int>> printed;
+  PrintBoardHook hook = [&](int board, int section) {
+    printed.emplace_back(board, section);
+    screen.setWindow(10, 10, 20, 12);  // a print dialog's window
+  };
+  console.type("{End}{PgDn}{Down}{F3}5{Enter}{Esc}");
+  enterResults(ui, files, t, 1, 1, 0, hook);
+  EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_EQ(line(2, 2, 2).score, (Scores{5, -5}));
+  EXPECT_EQ(screen.rowText(6, 35, 41), "   50  ");
+}
+
 TEST_F(EntryFixture, NothingLoaded) {
   t.loaded = false;
   console.type("x");
