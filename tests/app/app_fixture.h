@@ -1,42 +1,20 @@
 #pragma once
 // The whole program on in-memory files and a scripted keyboard.
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "core/recording_console.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 
 namespace turnaj::testing {
 
-// Keeps the screen as it stood before every key read, so a test can see message boxes that
-// have since put back what they covered.
-class RecordingConsole : public ScriptedConsole {
- public:
-  using ScriptedConsole::ScriptedConsole;
-  RawKey readKey() override {
-    auto action = before.find(seen.size());
-    if (action != before.end()) action->second();
-    seen.push_back(lastPresented);
-    return ScriptedConsole::readKey();
-  }
-  std::vector<TextScreen> seen;
-  // Things that happen to the world just before the n-th key (from 0) is read.
-  std::map<std::size_t, std::function<void()>> before;
-};
-
 class NullPrinter : public Printer {
  public:
   bool print(const std::string&) override { return true; }
 };
-
-inline std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 struct AppFixture {
   RecordingConsole console;

@@ -8,6 +8,7 @@
 #include "core/tournament.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
+#include "core/recording_console.h"
 #include "platform/scripted_console.h"
 #include "platform/text_screen.h"
 #include "ui/ui.h"
@@ -53,7 +54,7 @@ inline std::string trimRight(std::string s) {
 
 struct CoreFixture {
   TextScreen screen;
-  ScriptedConsole console;
+  RecordingConsole console;
   Ui ui{screen, console};
   FlushFailingFiles files;
   Tournament t;
