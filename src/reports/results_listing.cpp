@@ -45,7 +45,8 @@ bool toDouble(std::string_view w, double& v) {
 
 std::string padLeftNumber(long n, int width) {
   std::string s = std::to_string(n);
-  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
+  if (static_cast<int>(s.size()) < width)
+    s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
   return s;
 }
 
@@ -169,7 +170,8 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
   for (const ResultsFileLine& line : file.lines) {
     if (line.boards <= 0) continue;
     // At least five sixths of the boards in the pass's direction, in whole numbers.
-    if (pass >= 1 && pass <= 4 && 6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
+    if (pass >= 1 && pass <= 4 &&
+        6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
       continue;
     }
     auto at = std::find_if(rows.begin(), rows.end(),
@@ -236,8 +238,8 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
 
 std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file, int round,
                                int passes, const NamesFile& names) {
-  static const char* const kPassLabels[] = {" *** North *** ", " *** East *** ",
-                                            " *** South *** ", " *** West *** "};
+  static const char* const kPassLabels[] = {" *** North *** ", " *** East *** ", " *** South *** ",
+                                            " *** West *** "};
   std::string out;
   for (int j = 1; j <= passes; ++j) {
     if (j == 1) {

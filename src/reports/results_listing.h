@@ -22,8 +22,8 @@ struct ResultsFileLine {
 };
 
 struct ResultsFileData {
-  std::string title;   // line 1
-  int roundCount = 0;  // from the start of line 4
+  std::string title;                   // line 1
+  int roundCount = 0;                  // from the start of line 4
   std::vector<ResultsFileLine> lines;  // the closing line included; readers pass over it
 };
 

@@ -28,7 +28,8 @@ std::vector<int> roundsFound(Files& files, const Tournament& t) {
   for (const std::string& name : files.findFiles(directoryPart(base), prefix + "*")) {
     const std::string suffix = name.substr(prefix.size());
     if (suffix.empty() || suffix.size() > 4 ||
-        !std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        !std::all_of(suffix.begin(), suffix.end(),
+                     [](unsigned char c) { return std::isdigit(c); })) {
       continue;
     }
     const int r = std::stoi(suffix);
@@ -44,8 +45,7 @@ std::optional<std::string> readBeside(Files& files, const std::string& path) {
 }
 
 NamesFile loadNames(Files& files, const Tournament& t) {
-  std::optional<std::string> text =
-      readBeside(files, directoryPart(t.fileName) + "JMENA.TXT");
+  std::optional<std::string> text = readBeside(files, directoryPart(t.fileName) + "JMENA.TXT");
   return text ? NamesFile(*text) : NamesFile();
 }
 
@@ -65,8 +65,8 @@ void printResultsListing(ReportEnv& env) {
     combined = ui.yesNo("Vysledky vsech " + std::to_string(rounds.size()) + " kol dohromady ? ");
     if (!combined) {
       ui.screen.newLine();
-      round = ui.readInteger("Cislo kola : ", static_cast<std::int16_t>(t.currentRound),
-                             kEnterOnly);
+      round =
+          ui.readInteger("Cislo kola : ", static_cast<std::int16_t>(t.currentRound), kEnterOnly);
       ui.screen.newLine();
       combined = round == 0;
     }
@@ -79,8 +79,8 @@ void printResultsListing(ReportEnv& env) {
       std::optional<std::string> text = readBeside(env.files, resultsFileName(t, r));
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
-    env.output.write(
-        combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, loadNames(env.files, t)));
+    env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0,
+                                     loadNames(env.files, t)));
     env.output.close(ui);
     return;
   }

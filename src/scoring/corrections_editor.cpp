@@ -13,7 +13,7 @@ namespace {
 
 using List = std::list<Correction>;
 
-constexpr int kListTop = 6;   // the heading's row; list row r stands on screen row r + 6
+constexpr int kListTop = 6;  // the heading's row; list row r stands on screen row r + 6
 constexpr int kListRows = 5;
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};

@@ -3,6 +3,7 @@
 // reached through CUPS_SERVER exactly as the program reaches it.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,8 +21,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/output_channel.h"
 #include "platform/memory_files.h"
@@ -194,10 +193,10 @@ class PrivateCups : public ::testing::Test {
     writeFile(d / "cups-files.conf",
               "FileDevice Yes\nServerRoot " + d.string() + "\nRequestRoot " +
                   (d / "spool").string() + "\nTempDir " + (d / "tmp").string() + "\nCacheDir " +
-                  (d / "cache").string() + "\nStateDir " + (d / "state").string() +
-                  "\nErrorLog " + (d / "log/error_log").string() + "\nAccessLog " +
-                  (d / "log/access_log").string() + "\nPageLog " +
-                  (d / "log/page_log").string() + "\nSystemGroup root\nPrintcap /dev/null\n");
+                  (d / "cache").string() + "\nStateDir " + (d / "state").string() + "\nErrorLog " +
+                  (d / "log/error_log").string() + "\nAccessLog " +
+                  (d / "log/access_log").string() + "\nPageLog " + (d / "log/page_log").string() +
+                  "\nSystemGroup root\nPrintcap /dev/null\n");
 
     env_.emplace("CUPS_SERVER", socket_);
     startScheduler();
@@ -208,8 +207,8 @@ class PrivateCups : public ::testing::Test {
 
   void startScheduler() {
     const fs::path d = dir_.path();
-    std::vector<std::string> args = {cupsd_, "-f", "-c", (d / "cupsd.conf").string(), "-s",
-                                     (d / "cups-files.conf").string()};
+    std::vector<std::string> args = {
+        cupsd_, "-f", "-c", (d / "cupsd.conf").string(), "-s", (d / "cups-files.conf").string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -341,8 +340,9 @@ TEST_F(PrinterFault, FailingSpoolerCommand) {
   TempDir bin;
   ASSERT_FALSE(bin.path().empty());
   const fs::path lp = bin.path() / "lp";
-  writeFile(lp, "#!/bin/sh\ncat >/dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
-                "exit 1\n");
+  writeFile(lp,
+            "#!/bin/sh\ncat >/dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+            "exit 1\n");
   chmod(lp.c_str(), 0755);
   const char* oldPath = std::getenv("PATH");
   ScopedEnv path("PATH", bin.path().string() + ":" + (oldPath ? oldPath : "/usr/bin:/bin"));

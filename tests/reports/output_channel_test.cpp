@@ -63,8 +63,7 @@ TEST_F(OutputChannelTest, TwoReportsAppendToOnePrintFileProposedAsTiskTxt) {
   header.outputTarget = 2;
   report("{Enter}", "first");
   EXPECT_EQ(header.printFileName, "TISK.TXT");
-  EXPECT_NE(console.lastPresented.rowText(1).find("Soubor pro tisk: TISK.TXT"),
-            std::string::npos);
+  EXPECT_NE(console.lastPresented.rowText(1).find("Soubor pro tisk: TISK.TXT"), std::string::npos);
   report("{Enter}", "second");
   EXPECT_EQ(files.data["TISK.TXT"], "first\r\ntail\r\nsecond\r\ntail\r\n");
   EXPECT_TRUE(printer.jobs.empty());

@@ -1,10 +1,10 @@
 #include "reports/results_listing.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "core/output_channel.h"
 #include "platform/memory_files.h"
@@ -101,9 +101,9 @@ TEST_P(CombinedListing, MatchesItsExpectedListing) {
   const CombinedCase& c = GetParam();
   std::vector<CombinedSession> sessions;
   for (int s = 1; s <= c.sessions; ++s) {
-    sessions.push_back({s, parseResultsFile(readFixture(kListing / c.dir /
-                                                        ("T." + std::string(c.ext) +
-                                                         std::to_string(s))))});
+    sessions.push_back(
+        {s, parseResultsFile(
+                readFixture(kListing / c.dir / ("T." + std::string(c.ext) + std::to_string(s))))});
   }
   const std::string text = combinedListing(c.kind, sessions, c.weight, namesOf(c.dir));
   expectCrLfLines(text);
@@ -151,8 +151,7 @@ TEST(SingleRanking, HoldsEveryNumberUpTo500) {
   ASSERT_EQ(rows.size(), 500u);
   EXPECT_EQ(rows.front().number, 500);
   EXPECT_EQ(rows.back().number, 1);
-  const std::string text =
-      singleRoundListing(TournamentKind::pairs, file, 1, 1, NamesFile());
+  const std::string text = singleRoundListing(TournamentKind::pairs, file, 1, 1, NamesFile());
   EXPECT_NE(text.find("500.    1"), std::string::npos);
 }
 
@@ -162,7 +161,7 @@ TEST(FixedDecimal, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
     int width, decimals;
     const char* text;
   } cases[] = {{55.205, 9, 2, "    55.21"}, {-0.6, 10, 3, "    -0.600"}, {-0.001, 8, 2, "    0.00"},
-               {99.995, 6, 2, "100.00"},   {1.0005, 0, 3, "1.001"},     {12.5, 3, 0, " 13"}};
+               {99.995, 6, 2, "100.00"},    {1.0005, 0, 3, "1.001"},     {12.5, 3, 0, " 13"}};
   for (const Case& c : cases) EXPECT_EQ(fixedDecimal(c.v, c.width, c.decimals), c.text) << c.v;
 }
 

@@ -1,8 +1,8 @@
 #include "scoring/corrections_editor.h"
 
-#include <cstdio>
-
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
@@ -32,7 +32,8 @@ class CorrectionsEditor : public ::testing::Test {
   // Corrections 1..n of round 1 for contestants 11, 12, ...
   void givenCorrections(int n, const std::string& more = "") {
     std::string text = kHeading;
-    for (int i = 1; i <= n; ++i) text += fileLine(10 + i, 1, i % 40, i, 24, 0, "duvod " + std::to_string(i));
+    for (int i = 1; i <= n; ++i)
+      text += fileLine(10 + i, 1, i % 40, i, 24, 0, "duvod " + std::to_string(i));
     files.data["T.kor"] = text + more;
   }
   void run(const std::string& keys) {
@@ -74,7 +75,11 @@ TEST_F(CorrectionsEditor, FirstCorrectionOfAnEmptyListStandsOnRowOneAndEscKeepsI
 }
 
 TEST_F(CorrectionsEditor, EscHalfWayThroughANewCorrectionPutsTheDefaultsBack) {
-  run("P{Enter}" "7{Enter}" "5{Enter}" "{Esc}" "{Esc}");
+  run("P{Enter}"
+      "7{Enter}"
+      "5{Enter}"
+      "{Esc}"
+      "{Esc}");
   ASSERT_EQ(round1().size(), 1u);
   EXPECT_EQ(round1().front().contestant, 1);
   EXPECT_EQ(round1().front().board, 1);
@@ -82,7 +87,14 @@ TEST_F(CorrectionsEditor, EscHalfWayThroughANewCorrectionPutsTheDefaultsBack) {
 }
 
 TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
-  run("P{Enter}" "12{Enter}" "5{Enter}" "3{Enter}" "12{Enter}" "{Enter}" "Pozde{Enter}" "K{Enter}");
+  run("P{Enter}"
+      "12{Enter}"
+      "5{Enter}"
+      "3{Enter}"
+      "12{Enter}"
+      "{Enter}"
+      "Pozde{Enter}"
+      "K{Enter}");
   ASSERT_EQ(round1().size(), 1u);
   EXPECT_DOUBLE_EQ(round1().front().adjustPercent, 25.0);
   EXPECT_EQ(files.data["T.kor"], kHeading + fileLine(12, 1, 5, 3, 12, 25.0, "Pozde"));
@@ -90,8 +102,15 @@ TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
 }
 
 TEST_F(CorrectionsEditor, ContestantAndBoardOutOfRangeAreAskedAgain) {
-  run("P{Enter}" "0{Enter}" "501{Enter}" "500{Enter}" "41{Enter}" "-1{Enter}" "40{Enter}"
-      "{Enter}{Enter}{Enter}{Enter}" "{Esc}");
+  run("P{Enter}"
+      "0{Enter}"
+      "501{Enter}"
+      "500{Enter}"
+      "41{Enter}"
+      "-1{Enter}"
+      "40{Enter}"
+      "{Enter}{Enter}{Enter}{Enter}"
+      "{Esc}");
   EXPECT_EQ(console.bells, 4);
   ASSERT_EQ(round1().size(), 1u);
   EXPECT_EQ(round1().front().contestant, 500);
@@ -137,7 +156,10 @@ TEST_F(CorrectionsEditor, DeletingTheOnlyOneEmptiesTheListAndEmptyListBeeps) {
 
 TEST_F(CorrectionsEditor, AddedAfterTheCursorAndEditedInPlace) {
   givenCorrections(2);
-  run("P{Enter}{Esc}" "{Down}O{Enter}" "{Enter}{Enter}-3{Enter}{Enter}{Enter}{Enter}" "{Esc}");
+  run("P{Enter}{Esc}"
+      "{Down}O{Enter}"
+      "{Enter}{Enter}-3{Enter}{Enter}{Enter}{Enter}"
+      "{Esc}");
   ASSERT_EQ(round1().size(), 3u);
   auto it = round1().begin();
   EXPECT_EQ(it->contestant, 11);
@@ -166,7 +188,8 @@ TEST_F(CorrectionsEditor, LeavingAtOnceRewritesTheFileAndOtherRoundsStay) {
   files.data["T.kor"] = lf;  // prepared elsewhere with plain line ends
   run("{Esc}");
   std::string expected = kHeading;
-  for (int i = 1; i <= 2; ++i) expected += fileLine(10 + i, 1, i, i, 24, 0, "duvod " + std::to_string(i));
+  for (int i = 1; i <= 2; ++i)
+    expected += fileLine(10 + i, 1, i, i, 24, 0, "duvod " + std::to_string(i));
   expected += fileLine(5, 2, 0, 4, 0, 1.5, "#auto");
   EXPECT_EQ(files.data["T.kor"], expected);
 }
@@ -174,7 +197,8 @@ TEST_F(CorrectionsEditor, LeavingAtOnceRewritesTheFileAndOtherRoundsStay) {
 TEST_F(CorrectionsEditor, NothingLoadedIsTold) {
   t.loaded = false;
   run("{Enter}{Esc}");
-  EXPECT_NE(console.lastPresented.rowText(11).find("Neni nahrano. Stisknete ESC"), std::string::npos);
+  EXPECT_NE(console.lastPresented.rowText(11).find("Neni nahrano. Stisknete ESC"),
+            std::string::npos);
   EXPECT_EQ(files.data.count("T.kor"), 0u);
 }
 
