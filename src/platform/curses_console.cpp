@@ -305,7 +305,8 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
   if (consoleActive) throw std::logic_error("only one terminal console at a time");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("turnaj needs a terminal for its input and output");
-  std::setlocale(LC_ALL, "");
+  // Only the character type: numbers in reports and files must keep their decimal point.
+  std::setlocale(LC_CTYPE, "");
   // The glyphs are drawn as UTF-8 whatever the environment says.
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   State& st = *state_;

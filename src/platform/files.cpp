@@ -119,6 +119,13 @@ bool DiskFiles::replaceText(const std::string& path, const std::string& bytes) {
     ::unlink(tmp.c_str());
     return false;
   }
+  // The rename itself must reach the disk too, or a power cut could bring the old file back.
+  std::string dir = directoryPart(path);
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
+  }
   return true;
 }
 
@@ -168,7 +175,9 @@ std::string resolveNameCase(Files& files, const std::string& path) {
 }
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {

@@ -151,6 +151,10 @@ class PtyConsole {
       return exited_;
     });
     if (!exited_) return -1000;
+    // What the child reported before it ended may still be in the pipe.
+    char buf[256];
+    for (ssize_t r; (r = ::read(report_, buf, sizeof buf)) > 0;)
+      reports.append(buf, static_cast<std::size_t>(r));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
   struct termios modes() const {
@@ -283,8 +287,7 @@ TEST(CursesConsole, EndingSignalsRestoreTheTerminal) {
     struct termios t = c.modes();
     EXPECT_EQ(t.c_lflag & (ISIG | ICANON | ECHO), static_cast<tcflag_t>(ISIG | ICANON | ECHO));
     EXPECT_NE(t.c_iflag & ICRNL, 0u);
-    c.pumpUntil([] { return true; });
-    EXPECT_NE(c.output.find("\x1b[?1049l", mark), std::string::npos);  // left the alternate screen
+    EXPECT_TRUE(c.waitOutput("\x1b[?1049l", mark));  // left the alternate screen
   }
 }
 
