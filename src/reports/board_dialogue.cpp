@@ -25,14 +25,16 @@ void showBoardProgress(Ui& ui, const std::string& label, int board) {
   ui.screen.writeLine(label + std::to_string(board));
 }
 
-bool checkBoardOrEnter(ReportEnv& env, int board) {
+bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
   int section = 0, line = 0;
   if (checkCompleteness(env.ui, env.tournament, board, section, line) &&
       checkDuplicatePlayers(env.ui, env.tournament, board, section, line))
     return true;
-  // No print key here: the report holds the output channel open while the director edits.
   const Window reportWindow = env.ui.screen.window();
-  enterResults(env.ui, env.files, env.tournament, board, section, line);
+  PrintBoardHook printBoard;
+  if (withPrintKey)
+    printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
+  enterResults(env.ui, env.files, env.tournament, board, section, line, printBoard);
   env.ui.screen.setWindow(reportWindow);
   return false;
 }

@@ -14,7 +14,8 @@ bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int
 // At column 1, row 6 of the report window: label, board, line end; overwrites itself.
 void showBoardProgress(Ui& ui, const std::string& label, int board);
 // The completeness check, then the player-twice check; a fault opens the entry screen at its
-// section and line. True when the board passed both.
-bool checkBoardOrEnter(ReportEnv& env, int board);
+// section and line. True when the board passed both. F3 prints there only when the report does
+// not hold the output channel open (withPrintKey), since that print opens the channel itself.
+bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey = false);
 
 }  // namespace turnaj

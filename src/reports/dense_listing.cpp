@@ -110,7 +110,8 @@ void printDenseListing(ReportEnv& env) {
   // A board sent to the entry screen is printed with what it holds, unscored.
   for (int b = first; b <= last; ++b) {
     showBoardProgress(ui, "Topovani krabice : ", b);
-    if (checkBoardOrEnter(env, b)) scoreBoard(ui, env.files, t, b);
+    // The channel opens only after this pass, so F3 may print from the entry screen here.
+    if (checkBoardOrEnter(env, b, true)) scoreBoard(ui, env.files, t, b);
   }
   env.output.open(ui, t.header);
   env.output.write(formatDenseListing(t, first, last, perGroup));

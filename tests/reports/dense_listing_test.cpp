@@ -162,5 +162,20 @@ TEST(DenseDialogue, FaultyBoardIsPrintedAsItStands) {
   EXPECT_NE(text.find("|  1   2|   140|  4   2|  "), std::string::npos) << "board 3 scored";
 }
 
+
+TEST(DenseDialogue, PrintKeyWorksInTheEntryScreenOfTheScoringPass) {
+  ReportBench bench(pairsRound(TournamentKind::pairs, 4));
+  bench.t.traveller(2, 1).line(3).numbers = {9, 0, 10, 0};  // seated, no result
+  bench.t.header.dealFileName = "D#.ROZ";
+  bench.files.data["D1.ROZ"] = " 1 - N ;;;\r\n 2 N E AKQ;;;\r\n";
+  // The check's box, then F3 in the entry screen: board 2's diagram and its check's box again.
+  bench.console.type("{Enter}3{Enter}3{Enter}{Esc}{F3}{Esc}{Esc}");
+  printDenseListing(bench.env);
+  EXPECT_EQ(bench.console.pendingKeys(), 0u);
+  ASSERT_EQ(bench.printer.jobs.size(), 2u);
+  EXPECT_NE(bench.printer.jobs[0].find("| DEAL 2"), std::string::npos);
+  EXPECT_NE(bench.printer.jobs[1].find("+-Board No  3 -+"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace turnaj
