@@ -1,5 +1,6 @@
 #include "core/tournament_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -101,23 +102,25 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
   ui.screen.clearWindow();
   ui.screen.write("Zakladani souboru");
   // Every round gets the same travellers; they are encoded once for the first round (flags as
-  // they are) and once for the others (flags set), not once per record.
+  // they are) and once for the others (flags set), and written a board at a time.
+  const std::size_t sections = h.sectionCount;
   const std::size_t perRound = t.travellers.size();
-  std::vector<Record> records(perRound);
+  std::vector<std::uint8_t> round(perRound * kRecordSize);
   std::uint64_t index = 1;
   for (int r = 1; r <= h.roundCount; ++r) {
     if (r <= 2) {
-      for (std::size_t i = 0; i < perRound; ++i) records[i] = encodeTraveller(t.travellers[i]);
-    }
-    std::size_t i = 0;
-    for (int b = 1; b <= h.boardCount; ++b) {
-      for (int s = 1; s <= h.sectionCount; ++s, ++i, ++index) {
-        if (!file->write(index, records[i])) {
-          showFileMessage(ui, writeErrorText(t.fileName));
-          return false;
-        }
-        t.travellers[i].saved = 1;
+      for (std::size_t i = 0; i < perRound; ++i) {
+        Record rec = encodeTraveller(t.travellers[i]);
+        std::copy(rec.begin(), rec.end(), round.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize));
       }
+    }
+    for (int b = 1; b <= h.boardCount; ++b, index += sections) {
+      const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
+      if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) {
+        showFileMessage(ui, writeErrorText(t.fileName));
+        return false;
+      }
+      for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
       showCounter(ui, "Kolo : " + rightAligned(r, 3) + "   Listek : " + rightAligned(b, 3));
     }
   }

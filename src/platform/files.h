@@ -4,6 +4,7 @@
 // Names are opened as they are; nothing is handed to a shell.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,16 @@ class RecordFile {
   virtual ~RecordFile() = default;
   virtual bool read(std::uint64_t index, Record& out) = 0;
   virtual bool write(std::uint64_t index, const Record& rec) = 0;
+  // Writes count consecutive records from bytes (count * kRecordSize of them), starting at
+  // record first; a file may do it in one go. Creating a tournament writes a board at a time.
+  virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) {
+    Record rec;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::memcpy(rec.data(), bytes + i * kRecordSize, kRecordSize);
+      if (!write(first + i, rec)) return false;
+    }
+    return true;
+  }
   // Pushes what was written to the disk; a write counts as stored only after this succeeds.
   virtual bool flush() = 0;
   virtual std::uint64_t recordCount() = 0;
