@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,24 +77,17 @@ RunResult run(const std::vector<std::string>& command) {
   return r;
 }
 
-bool installed(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  for (const char* d : {"/usr/sbin", "/sbin"}) {
-    if (access((std::string(d) + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
-
+// The scheduler's full path: the usual sbin folders, then PATH; empty when not installed.
 std::string cupsdPath() {
-  for (const char* p : {"/usr/sbin/cupsd", "/sbin/cupsd", "/usr/local/sbin/cupsd"}) {
-    if (access(p, X_OK) == 0) return p;
+  std::string dirs = "/usr/sbin:/sbin:/usr/local/sbin";
+  if (const char* path = std::getenv("PATH")) dirs += std::string(":") + path;
+  std::stringstream list(dirs);
+  std::string dir;
+  while (std::getline(list, dir, ':')) {
+    const std::string p = dir + "/cupsd";
+    if (!dir.empty() && access(p.c_str(), X_OK) == 0) return p;
   }
-  return installed("cupsd") ? "cupsd" : "";
+  return "";
 }
 
 int freeLoopbackPort() {
@@ -212,15 +206,20 @@ class PrivateCups : public ::testing::Test {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     const std::string out = (d / "log/cupsd.out").string();
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = fork();
+    if (pid_ == 0) {
+      // The scheduler goes with the test even when the test dies without its TearDown.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      int in = open("/dev/null", O_RDONLY);
+      int log = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(in, STDIN_FILENO);
+      dup2(log, STDOUT_FILENO);
+      dup2(log, STDERR_FILENO);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    if (pid_ < 0) pid_ = 0;
     // Bounded wait for the scheduler to answer on its socket.
     for (int i = 0; i < 200 && pid_ > 0 && !schedulerRunning(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
