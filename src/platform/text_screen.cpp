@@ -55,13 +55,19 @@ void TextScreen::putGlyph(std::uint8_t ch) {
 void TextScreen::write(std::string_view text) {
   for (unsigned char c : text) {
     switch (c) {
-      case '\r': cursorX_ = window_.x1; break;
-      case '\n': lineFeed(); break;
-      case 7: break;
+      case '\r':
+        cursorX_ = window_.x1;
+        break;
+      case '\n':
+        lineFeed();
+        break;
+      case 7:
+        break;
       case 8:
         if (cursorX_ > window_.x1) --cursorX_;
         break;
-      default: putGlyph(c);
+      default:
+        putGlyph(c);
     }
   }
 }

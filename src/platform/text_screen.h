@@ -43,8 +43,12 @@ class TextScreen {
   int cursorY() const { return cursorY_; }
   void setCursorAbsolute(int x, int y);
 
-  void setTextColor(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F)); }
-  void setBackground(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4)); }
+  void setTextColor(int colour) {
+    attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F));
+  }
+  void setBackground(int colour) {
+    attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4));
+  }
   std::uint8_t attribute() const { return attr_; }
   void setAttribute(std::uint8_t a) { attr_ = a; }
 
@@ -52,13 +56,16 @@ class TextScreen {
   // at the bottom), BEL is ignored here (the console rings it), BS moves left; every other byte
   // is drawn as its glyph. Text wraps at the right edge and scrolls at the bottom.
   void write(std::string_view text);
-  void writeLine(std::string_view text) { write(text); write("\r\n"); }
+  void writeLine(std::string_view text) {
+    write(text);
+    write("\r\n");
+  }
   void newLine() { write("\r\n"); }
   // Draws one byte as a glyph at the cursor, whatever its code (no control meaning).
   void putGlyph(std::uint8_t ch);
 
-  void clearWindow();          // blanks in the current attribute, cursor to top-left
-  void clearToEndOfLine();     // from the cursor to the window's right edge
+  void clearWindow();       // blanks in the current attribute, cursor to top-left
+  void clearToEndOfLine();  // from the cursor to the window's right edge
 
   const Cell& cell(int x, int y) const { return cells_[y - 1][x - 1]; }  // absolute
   void setCell(int x, int y, Cell c) { cells_[y - 1][x - 1] = c; }
