@@ -168,6 +168,9 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   s.cursor = s.list.begin();
   s.count = static_cast<int>(s.list.size());
   s.position = s.count > 0 ? 1 : 0;
+  // The list is drawn over the main frame's area; what the main menu showed there goes first,
+  // or its remains would stand beside the heading.
+  ui.screen.clearWindow();
   ui.screen.setWindow(1, 1, 80, 24);
 
   while (true) {

@@ -64,11 +64,14 @@ class CorrectionsEditor : public ::testing::Test {
 };
 
 TEST_F(CorrectionsEditor, FirstCorrectionOfAnEmptyListStandsOnRowOneAndEscKeepsItsDefaults) {
+  screen.setWindow(2, 6, 78, 23);  // the main frame's area, still showing the tournament
+  screen.write("Nazev turnaje : Test");
   run("P{Enter}{Esc}{Esc}");
   EXPECT_EQ(cursorRow(), 1);
   EXPECT_EQ(shownRow(1), "->   1   1   1     0     0     0.00             " + kReason);
   EXPECT_EQ(shownRow(2), std::string(77, ' '));
-  EXPECT_EQ(console.lastPresented.rowText(6, 9, 46), "Hrac Rozd  Body   Top  % topu    Duvod");
+  EXPECT_EQ(console.lastPresented.rowText(6, 1, 46),
+            "        Hrac Rozd  Body   Top  % topu    Duvod");
   EXPECT_EQ(console.lastPresented.rowText(13, 5, 35), "Pridani Oprava Smazani Konec: O");
   ASSERT_EQ(round1().size(), 1u);
   EXPECT_EQ(files.data["T.kor"], kHeading + fileLine(1, 1, 1, 0, 0, 0, kReason));
