@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 
@@ -96,6 +101,43 @@ TEST_F(OutputChannelTest, UnwritablePrintFileIsToldAndTheTextDropped) {
   files.failWrites.clear();
   report("{Enter}", "next");
   EXPECT_EQ(files.data["RO.TXT"], "kept\r\nnext\r\ntail\r\n");
+}
+
+TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "turnaj-tisk-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  const fs::path dir = tmpl;
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  DiskFiles files;
+  RecordingPrinter printer;
+  OutputChannel channel{files, printer};
+  TournamentHeader header;
+  header.outputTarget = 2;
+  header.printFileName = (dir / "TISK.TXT").string();
+  for (const char* line : {"first", "second"}) {
+    console.type("{Enter}");
+    channel.open(ui, header);
+    channel.writeLine(line);
+    channel.close(ui);
+  }
+  std::ifstream in(dir / "TISK.TXT", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "first\r\nsecond\r\n");
+
+  // A folder of that name can be neither appended to nor created.
+  header.printFileName = dir.string();
+  console.type("{Enter}{Esc}");
+  channel.open(ui, header);
+  channel.writeLine("lost");
+  channel.close(ui);
+  EXPECT_EQ(console.pendingKeys(), 0u);
+  EXPECT_NE(console.lastPresented.rowText(14).find("Chyba pri pokusu o tisk do souboru"),
+            std::string::npos);
+  fs::remove_all(dir);
 }
 
 TEST_F(OutputChannelTest, ScreenAndUnknownTargetsDropTheText) {
