@@ -225,7 +225,7 @@ class EntryScreen {
       long value = 0;
       if (text.find_first_not_of(' ') == std::string::npos) {
         value = 0;
-      } else if (!parseEntryInteger(text, value) || value < 0 || value > kMaxContestant) {
+      } else if (!parseInteger(text, value) || value < 0 || value > kMaxContestant) {
         ui_.beep();
         continue;
       }

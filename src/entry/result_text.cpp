@@ -1,5 +1,7 @@
 #include "entry/result_text.h"
 
+#include "ui/ui.h"
+
 #include <cctype>
 #include <optional>
 
@@ -11,7 +13,7 @@ namespace {
 std::optional<int> percentOf(std::string text) {
   text.erase(text.find('%'), 1);
   long v = 0;
-  if (!parseEntryInteger(text, v) || (v != 40 && v != 50 && v != 60)) return std::nullopt;
+  if (!parseInteger(text, v) || (v != 40 && v != 50 && v != 60)) return std::nullopt;
   return static_cast<int>(v);
 }
 
@@ -21,7 +23,7 @@ std::uint8_t kindOfPercent(int percent) {
 
 std::optional<std::int16_t> scoreOf(const std::string& text) {
   long v = 0;
-  if (!parseEntryInteger(text, v) || v < -kMaxTypedScore || v > kMaxTypedScore) return std::nullopt;
+  if (!parseInteger(text, v) || v < -kMaxTypedScore || v > kMaxTypedScore) return std::nullopt;
   return static_cast<std::int16_t>(v);
 }
 
@@ -52,23 +54,6 @@ void setResult(TravellerLine& line, const ResultPart& part) {
   line.scoreKind = part.scoreKind;
 }
 
-bool parseEntryInteger(const std::string& text, long& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  long v = 0;
-  for (; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 32768) return false;  // beyond a 16-bit number
-  }
-  v = negative ? -v : v;
-  if (v > 32767) return false;
-  value = v;
-  return true;
-}
 
 ResultText parseResultText(const std::string& text, bool permanentMinus,
                            const ResultPart& current) {

@@ -32,7 +32,5 @@ constexpr int kMaxTypedScore = 3276;
 // leaves the line as it was and costs one beep.
 ResultText parseResultText(const std::string& text, bool permanentMinus, const ResultPart& current);
 
-// A signed decimal integer: leading blanks skipped, anything else (a trailing blank too) fails.
-bool parseEntryInteger(const std::string& text, long& value);
 
 }  // namespace turnaj

@@ -1,5 +1,7 @@
 #include "movement/movement_parser.h"
 
+#include "ui/ui.h"
+
 #include <cctype>
 #include <optional>
 
@@ -104,7 +106,7 @@ class BlockReader {
       std::size_t end = start;
       while (end < line.size() && !isBlank(line[end])) ++end;
       long value = 0;
-      if (!parseMovementInteger(line.substr(start, end - start), value)) return std::nullopt;
+      if (!parseInteger(line.substr(start, end - start), value)) return std::nullopt;
       return value;
     }
     return std::nullopt;
@@ -120,7 +122,7 @@ class BlockReader {
   bool readNumber(const std::string& line, std::size_t from, std::size_t to, std::int16_t& out) {
     std::string text = columns(line, from, to);
     long value = 0;
-    if (!parseMovementInteger(text, value)) {
+    if (!parseInteger(text, value)) {
       out_.error = kNumberError + text;
       return false;
     }
@@ -135,7 +137,7 @@ class BlockReader {
   bool readRelay(const std::string& line, std::size_t from, std::size_t to, std::uint8_t& out) {
     std::string text = columns(line, from, to);
     long value = 0;
-    if (!parseMovementInteger(text, value)) {
+    if (!parseInteger(text, value)) {
       out_.error = kRelayError + text;
       return false;
     }
@@ -152,21 +154,6 @@ class BlockReader {
 
 }  // namespace
 
-bool parseMovementInteger(const std::string& text, long& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  long v = 0;
-  for (; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    if (v > 100000000) return false;  // far beyond any field of the file
-    v = v * 10 + (text[i] - '0');
-  }
-  value = negative ? -v : v;
-  return true;
-}
 
 MovementParse parseMovement(const std::vector<std::string>& lines, const MovementSetup& setup) {
   MovementParse out;

@@ -44,8 +44,5 @@ MovementParse parseMovement(const std::vector<std::string>& lines, const Movemen
 // Seats the rows in the travellers; the numbers and relay flags only, nothing is marked.
 void applyMovementRows(Tournament& t, const std::vector<MovementRow>& rows, bool individual);
 
-// A field converted as a signed integer: leading blanks skipped, anything else after the digits
-// (a trailing blank too) and an all-blank field fail.
-bool parseMovementInteger(const std::string& text, long& value);
 
 }  // namespace turnaj

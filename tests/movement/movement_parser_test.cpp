@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -268,7 +269,7 @@ TEST(MovementParser, IntegerFields) {
                {"", false, 0},      {"    ", false, 0}, {"-", false, 0}, {"1x", false, 0}};
   for (const auto& c : cases) {
     long v = 0;
-    EXPECT_EQ(parseMovementInteger(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(parseInteger(c.text, v), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(v, c.value) << c.text;
     }
