@@ -32,8 +32,7 @@ bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
     return true;
   const Window reportWindow = env.ui.screen.window();
   PrintBoardHook printBoard;
-  if (withPrintKey)
-    printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
+  if (withPrintKey) printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
   enterResults(env.ui, env.files, env.tournament, board, section, line, printBoard);
   env.ui.screen.setWindow(reportWindow);
   return false;

@@ -9,8 +9,7 @@ namespace turnaj {
 
 // "Od rozdani : " then, on a new line, "Do rozdani : ". A value out of range cancels; with
 // escCancels Esc does too. False when the report is to end.
-bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first,
-                   int& last);
+bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first, int& last);
 // At column 1, row 6 of the report window: label, board, line end; overwrites itself.
 void showBoardProgress(Ui& ui, const std::string& label, int board);
 // The completeness check, then the player-twice check; a fault opens the entry screen at its

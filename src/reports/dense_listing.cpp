@@ -18,10 +18,14 @@ const std::string kBorder = "+-------+------+-------+  ";
 
 std::string mark(std::uint8_t kind) {
   switch (kind) {
-    case adjusted40: return "40%";
-    case adjusted50: return "50%";
-    case adjusted60: return "60%";
-    default: return "---";
+    case adjusted40:
+      return "40%";
+    case adjusted50:
+      return "50%";
+    case adjusted60:
+      return "60%";
+    default:
+      return "---";
   }
 }
 

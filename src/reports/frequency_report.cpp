@@ -57,7 +57,8 @@ std::string formatFrequencyTable(const Tournament& t, int board) {
   else
     line("Board No" + rightInt(board, 3) + rightText("  100% =", 25) + rightInt(top, 4));
   line("    NS                        EW");
-  line(skupinovka ? "  %      IMP  FR Result FR  IMP     %" : "  %      TSC  FR Result FR  TSC     %");
+  line(skupinovka ? "  %      IMP  FR Result FR  IMP     %"
+                  : "  %      TSC  FR Result FR  TSC     %");
   line(std::string(40, '-'));
   for (const FrequencyRow& r : frequencyRows(t, board)) {
     std::string text;

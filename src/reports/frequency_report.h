@@ -11,8 +11,8 @@ namespace turnaj {
 
 // One distinct result of a board, seen from North-South.
 struct FrequencyRow {
-  int score = 0;                   // tens of points, NS view
-  std::array<int, 2> count{};      // NS sides, EW sides that reached it with a played result
+  int score = 0;                     // tens of points, NS view
+  std::array<int, 2> count{};        // NS sides, EW sides that reached it with a played result
   std::array<int, 2> boardPoints{};  // IMPs in a "Skupinovka", else matchpoints
   std::array<double, 2> percent{};
 };

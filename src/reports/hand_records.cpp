@@ -20,11 +20,16 @@ char at(const std::string& line, std::size_t p) {
 
 std::string vulnerabilityText(char v) {
   switch (v) {
-    case 'N': return "NS ";
-    case 'E': return "EW ";
-    case '-': return "-- ";
-    case 'B': return "ALL";
-    default: return "???";
+    case 'N':
+      return "NS ";
+    case 'E':
+      return "EW ";
+    case '-':
+      return "-- ";
+    case 'B':
+      return "ALL";
+    default:
+      return "???";
   }
 }
 
@@ -149,8 +154,8 @@ std::vector<DealRecord> DealFileReader::read(Files& files, const std::string& de
   return records;
 }
 
-void printHandRecords(OutputChannel& out, DealFileReader& deals, Files& files,
-                      const Tournament& t, int board, int count, int blockWidth) {
+void printHandRecords(OutputChannel& out, DealFileReader& deals, Files& files, const Tournament& t,
+                      int board, int count, int blockWidth) {
   count = std::clamp(count, 1, 16);
   auto records = deals.read(files, t.header.dealFileName, t.currentRound, board, count);
   if (!records.empty()) out.write(formatHandRecords(records, blockWidth));

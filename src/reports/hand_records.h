@@ -71,7 +71,7 @@ class DealFileReader {
 
 // printHandRecords: the diagrams of `count` boards from `board` to the channel; nothing at all,
 // and no message, when the file or its lines are missing.
-void printHandRecords(OutputChannel& out, DealFileReader& deals, Files& files,
-                      const Tournament& t, int board, int count, int blockWidth);
+void printHandRecords(OutputChannel& out, DealFileReader& deals, Files& files, const Tournament& t,
+                      int board, int count, int blockWidth);
 
 }  // namespace turnaj

@@ -14,10 +14,14 @@ namespace {
 
 std::string headingCell(TournamentKind kind) {
   switch (kind) {
-    case TournamentKind::individual: return "Bd Pnr Dir ResNS   %   | ";
-    case TournamentKind::skupinovka: return "Bd Opp Dir ResNS  IMP  | ";
-    case TournamentKind::instant: return "Bd Opp Dir ResNS  Inst | ";
-    default: return "Bd Opp Dir ResNS   %   | ";
+    case TournamentKind::individual:
+      return "Bd Pnr Dir ResNS   %   | ";
+    case TournamentKind::skupinovka:
+      return "Bd Opp Dir ResNS  IMP  | ";
+    case TournamentKind::instant:
+      return "Bd Opp Dir ResNS  Inst | ";
+    default:
+      return "Bd Opp Dir ResNS   %   | ";
   }
 }
 
@@ -74,8 +78,8 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
   std::string out;
   for (std::size_t g = 0; g < all.size(); g += static_cast<std::size_t>(perGroup)) {
     std::vector<int> group(all.begin() + static_cast<std::ptrdiff_t>(g),
-                           all.begin() + static_cast<std::ptrdiff_t>(
-                                             std::min(all.size(), g + static_cast<std::size_t>(perGroup))));
+                           all.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                             all.size(), g + static_cast<std::size_t>(perGroup))));
     auto row = [&](auto cellOf) {
       for (int c : group) out += cellOf(c);
       out += kEol;

@@ -32,10 +32,14 @@ std::string percentCell(const TravellerLine& l, int side) {
 
 std::string markCell(std::uint8_t kind) {
   switch (kind) {
-    case adjusted40: return rightText("40%", 10);
-    case adjusted50: return rightText("50%", 10);
-    case adjusted60: return rightText("60%", 10);
-    default: return rightText("---", 10);
+    case adjusted40:
+      return rightText("40%", 10);
+    case adjusted50:
+      return rightText("50%", 10);
+    case adjusted60:
+      return rightText("60%", 10);
+    default:
+      return rightText("---", 10);
   }
 }
 
@@ -43,7 +47,8 @@ std::string markCell(std::uint8_t kind) {
 
 std::string sideText(const TournamentHeader& h, const TravellerLine& l, int side) {
   std::size_t first = side == kNS ? 0 : 2;
-  if (h.isIndividual()) return rightInt(l.numbers[first], 3) + "/" + rightInt(l.numbers[first + 1], 3);
+  if (h.isIndividual())
+    return rightInt(l.numbers[first], 3) + "/" + rightInt(l.numbers[first + 1], 3);
   return "  " + rightInt(l.numbers[first], 3) + "  ";
 }
 
@@ -77,7 +82,8 @@ std::string formatTraveller(const Tournament& t, int board) {
   out += "  N/S     E/W          NS        EW        NS        EW      NS         EW" + eol;
   out += rule + eol;
   for (int s = 1; s <= t.sections(); ++s)
-    for (const TravellerLine& l : t.traveller(board, s).lines) out += formatTravellerLine(t.header, l);
+    for (const TravellerLine& l : t.traveller(board, s).lines)
+      out += formatTravellerLine(t.header, l);
   out += eol + eol;
   return out;
 }

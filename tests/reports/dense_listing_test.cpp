@@ -94,7 +94,6 @@ TEST(DenseListing, BoxWithMoreThanNineteenRowsGrows) {
   EXPECT_EQ(lines[4].substr(26), "+-------+------+-------+  ");
 }
 
-
 // --- the dialogue
 
 TEST(DenseDialogue, ScoresThenPrintsTheGroups) {
@@ -161,7 +160,6 @@ TEST(DenseDialogue, FaultyBoardIsPrintedAsItStands) {
   EXPECT_NE(text.find("|  5   8|   620|  0   0|  "), std::string::npos);
   EXPECT_NE(text.find("|  1   2|   140|  4   2|  "), std::string::npos) << "board 3 scored";
 }
-
 
 TEST(DenseDialogue, PrintKeyWorksInTheEntryScreenOfTheScoringPass) {
   ReportBench bench(pairsRound(TournamentKind::pairs, 4));

@@ -97,7 +97,6 @@ TEST(FrequencyReport, EveryTableTheSameGivesOneRow) {
   EXPECT_EQ(lineOf(text, 7), "");
 }
 
-
 // --- the dialogue
 
 Tournament scored(Tournament t) {
@@ -128,8 +127,7 @@ TEST(FrequencyDialogue, RangeAnswers) {
       {"0{Enter}2{Enter}", 1, 2},   // 0 means board 1
       {"3{Enter}99{Enter}", 3, 4},  // above the boards: up to the last
       {"{Enter}{Enter}", 1, 1},     // "Do rozdani" starts at 1 here
-      {"2{Enter}0{Enter}", 0, 0},
-      {"3{Enter}2{Enter}", 0, 0},
+      {"2{Enter}0{Enter}", 0, 0},  {"3{Enter}2{Enter}", 0, 0},
       {"5{Enter}", 0, 0},  // above the boards: the report ends at once
   };
   for (const Case& c : cases) {
@@ -149,8 +147,9 @@ TEST(FrequencyDialogue, HandRecordsAboveEachTable) {
   bench.console.type("a2{Enter}3{Enter}");
   printFrequencies(bench.env);
   Tournament t = scored(pairsRound());
-  std::string expected = formatHandRecords({parseDealLine(" 2 N E ;K;;")}, 40) + formatFrequencyTable(t, 2) +
-             formatFrequencyTable(t, 3);  // the file has no line for board 3
+  std::string expected = formatHandRecords({parseDealLine(" 2 N E ;K;;")}, 40) +
+                         formatFrequencyTable(t, 2) +
+                         formatFrequencyTable(t, 3);  // the file has no line for board 3
   EXPECT_EQ(bench.printed(), expected);
   EXPECT_EQ(bench.windowRow(3), "S rozdanimi ? Yes");
   EXPECT_FALSE(bench.deals.isOpen()) << "closed after the report";
@@ -170,7 +169,7 @@ TEST(FrequencyDialogue, FaultyBoardOpensTheEntryScreenAndIsSkipped) {
 
 TEST(FrequencyDialogue, CompletenessIsCheckedBeforeThePlayerTwice) {
   ReportBench bench(pairsRound());
-  bench.t.traveller(1, 1).line(2).numbers[0] = 1;        // pair 1 twice, line 1
+  bench.t.traveller(1, 1).line(2).numbers[0] = 1;           // pair 1 twice, line 1
   bench.t.traveller(1, 2).line(5).numbers = {9, 0, 10, 0};  // no result, line 5 of B
   bench.console.type("n{Enter}{Enter}");
   EXPECT_THROW(printFrequencies(bench.env), ScriptExhausted);  // waiting in the message box

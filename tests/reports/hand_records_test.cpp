@@ -21,7 +21,9 @@ std::string dealFileText() {
 }
 
 // Line b of the 20-line deal file.
-std::string dealLine(int board) { return splitLines(dealFileText())[static_cast<std::size_t>(board - 1)]; }
+std::string dealLine(int board) {
+  return splitLines(dealFileText())[static_cast<std::size_t>(board - 1)];
+}
 
 TEST(HandRecords, DiagramsMatchGolden) {
   struct Case {
@@ -54,8 +56,8 @@ TEST(HandRecords, LineWithoutHandsGivesVoidsEverywhere) {
 }
 
 TEST(HandRecords, VulnerabilityTexts) {
-  const std::pair<char, const char*> cases[] = {
-      {'N', "NS |"}, {'E', "EW |"}, {'-', "-- |"}, {'B', "ALL|"}, {'b', "???|"}, {'X', "???|"}};
+  const std::pair<char, const char*> cases[] = {{'N', "NS |"}, {'E', "EW |"}, {'-', "-- |"},
+                                                {'B', "ALL|"}, {'b', "???|"}, {'X', "???|"}};
   for (auto [letter, text] : cases) {
     std::string line = " 3 ? W ";
     line[3] = letter;
@@ -65,13 +67,13 @@ TEST(HandRecords, VulnerabilityTexts) {
 
 TEST(HandRecords, MarginsCentreTheDiagram) {
   DealRecord r = parseDealLine(dealLine(2));
-  const std::tuple<int, std::size_t, std::size_t> cases[] = {{40, 2, 3}, {70, 17, 18}, {35, 0, 0},
-                                                             {10, 0, 0}};
+  const std::tuple<int, std::size_t, std::size_t> cases[] = {
+      {40, 2, 3}, {70, 17, 18}, {35, 0, 0}, {10, 0, 0}};
   for (auto [width, left, right] : cases) {
     std::string text = formatHandRecords({r}, width);
     std::string first = text.substr(0, text.find("\r\n"));
-    EXPECT_EQ(first, std::string(left, ' ') + "+" + std::string(33, '-') + "+" +
-                         std::string(right, ' '))
+    EXPECT_EQ(first,
+              std::string(left, ' ') + "+" + std::string(33, '-') + "+" + std::string(right, ' '))
         << width;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11) << width;
   }

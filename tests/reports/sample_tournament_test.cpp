@@ -69,8 +69,8 @@ std::string movementText() {
       int table = set ^ kAlpha[r];  // the table that plays this set in round r
       int ew = 5 + (table ^ r);
       // Columns 4-9 hold the table; NS 10-14, South 15-19, EW 20-24, West 25-29, relay 30-34.
-      out += "   " + field(table + 1, 6) + field(table + 1, 5) + field(0, 5) + field(ew, 5) + field(0, 5) +
-             field(0, 5) + "\r\n";
+      out += "   " + field(table + 1, 6) + field(table + 1, 5) + field(0, 5) + field(ew, 5) +
+             field(0, 5) + field(0, 5) + "\r\n";
     }
   }
   return out;
@@ -78,10 +78,10 @@ std::string movementText() {
 
 // Round 1 as the director typed it, line by line (NS view, tens of points).
 const char* const kTyped[kPlayedBoards][kTables] = {
-    {"42", "45", "42", "17"},     {"-11", "-14", "-11", "20"}, {"62", "62", "-10", "65"},
+    {"42", "45", "42", "17"},     {"-11", "-14", "-11", "20"},     {"62", "62", "-10", "65"},
     {"43", "42", "45", "42"},     {"-62", "42/-45", "-62", "-65"}, {"11", "14", "12", "14"},
-    {"60%", "-42", "-45", "-42"}, {"9", "11", "-10", "11"},   {"50", "62", "62", "14"},
-    {"-43", "-42", "-42", "-12"}, {"0", "11", "-5", "9"},      {"14", "-20", "17", "50%"},
+    {"60%", "-42", "-45", "-42"}, {"9", "11", "-10", "11"},        {"50", "62", "62", "14"},
+    {"-43", "-42", "-42", "-12"}, {"0", "11", "-5", "9"},          {"14", "-20", "17", "50%"},
 };
 
 Tournament demoRound1() {
@@ -164,8 +164,7 @@ TEST(SampleTournament, EveryReportPrints) {
   ASSERT_EQ(lis.size(), kRecordSize * 81);
   auto record = [&](std::size_t i) {
     Record r;
-    std::copy_n(lis.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), kRecordSize,
-                r.begin());
+    std::copy_n(lis.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), kRecordSize, r.begin());
     return r;
   };
   t.fileName = "DEMO.LIS";

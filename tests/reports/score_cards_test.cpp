@@ -43,8 +43,7 @@ TEST(ScoreCards, PairsRoundThreeSideBySide) {
 TEST(ScoreCards, IndividualShowsPartners) {
   Tournament t = individualRound();
   scoreAll(t);
-  expectGolden(formatScoreCards(t, simpleTotals(t), {}, 1, 500, 4),
-               "score_cards_individual.txt");
+  expectGolden(formatScoreCards(t, simpleTotals(t), {}, 1, 500, 4), "score_cards_individual.txt");
 }
 
 TEST(ScoreCards, SkupinovkaShowsImps) {
@@ -114,7 +113,6 @@ TEST(ScoreCards, LongNameIsCutAndRoundWritten) {
   EXPECT_EQ(lines[1], "Sess. 12       Pair   1 | ");
 }
 
-
 // --- the dialogue, after a successful scoring run
 
 struct CardsBench : ReportBench {
@@ -126,8 +124,7 @@ struct CardsBench : ReportBench {
     addCorrection(scoring.corrections, 3, 1, 0, 0, 0, -10, "pozde");
   }
   std::string cards(int first, int last, int perGroup) {
-    return formatScoreCards(t, scoring.totals, scoring.corrections.round(1), first, last,
-                            perGroup);
+    return formatScoreCards(t, scoring.totals, scoring.corrections.round(1), first, last, perGroup);
   }
 };
 

@@ -64,11 +64,22 @@ TEST(TravellerPrint, RowLayoutOfEachCase) {
     std::string rows;
   };
   const Case cases[] = {
-      {"plain entry, EW made the contract", scored(plain(5, 12, -42), {points, points}, 0, 6, 0, 100),
-       row({{5, "5"}, {13, "12"}, {35, "420"}, {45, "0"}, {55, "6"}, {66, "0.00 %"},
+      {"plain entry, EW made the contract",
+       scored(plain(5, 12, -42), {points, points}, 0, 6, 0, 100),
+       row({{5, "5"},
+            {13, "12"},
+            {35, "420"},
+            {45, "0"},
+            {55, "6"},
+            {66, "0.00 %"},
             {77, "100.00 %"}})},
       {"plain passed out", scored(plain(5, 12, 0), {points, points}, 3, 3, 50, 50),
-       row({{5, "5"}, {13, "12"}, {25, "0"}, {45, "3"}, {55, "3"}, {66, "50.00 %"},
+       row({{5, "5"},
+            {13, "12"},
+            {25, "0"},
+            {45, "3"},
+            {55, "3"},
+            {66, "50.00 %"},
             {77, "50.00 %"}})},
       {"split entry: each side from its own view",
        scored(split(5, 12, 42, -45), {points, points}, 3, 1, 50, 16.67),
@@ -86,8 +97,8 @@ TEST(TravellerPrint, RowLayoutOfEachCase) {
       {"NS adjusted, EW played", scored(split(5, 12, 0, 11), {adjusted50, points}, 3, 5, 50, 83.33),
        row({{5, "5"}, {25, "50%"}, {45, "3"}, {66, "50.00 %"}}) +
            row({{13, "12"}, {25, "110"}, {55, "5"}, {77, "83.33 %"}})},
-      {"no NS result: not printed, whatever the numbers", scored(plain(5, 12, 0), {none, none}, 0, 0, 0, 0),
-       ""},
+      {"no NS result: not printed, whatever the numbers",
+       scored(plain(5, 12, 0), {none, none}, 0, 0, 0, 0), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(formatTravellerLine(pairs, c.line), c.rows) << c.what;
 }
@@ -112,7 +123,6 @@ TEST(TravellerPrint, PairsHeadingShowsDatumToo) {
             "Board No  2    Average =   30                            100% =   6\r\n");
 }
 
-
 // --- the dialogue and the entry screen's print key
 
 std::string printedTravellers(int first, int last) {
@@ -134,9 +144,11 @@ TEST(TravellerDialogue, RangeUpToTheLastBoardByDefault) {
 }
 
 TEST(TravellerDialogue, RangeAnswers) {
-  const std::tuple<const char*, int, int> cases[] = {
-      {"0{Enter}1{Enter}", 1, 1}, {"3{Enter}200{Enter}", 3, 4}, {"3{Enter}0{Enter}", 0, 0},
-      {"3{Enter}2{Enter}", 0, 0}, {"5{Enter}", 0, 0}};
+  const std::tuple<const char*, int, int> cases[] = {{"0{Enter}1{Enter}", 1, 1},
+                                                     {"3{Enter}200{Enter}", 3, 4},
+                                                     {"3{Enter}0{Enter}", 0, 0},
+                                                     {"3{Enter}2{Enter}", 0, 0},
+                                                     {"5{Enter}", 0, 0}};
   for (auto [keys, first, last] : cases) {
     ReportBench bench(pairsRound(TournamentKind::pairs, 4));
     bench.console.type(std::string("n") + keys);
@@ -183,7 +195,7 @@ TEST(CurrentBoardPrint, FaultyBoardPrintsTheDiagramOnlyAfterThePlayerTwiceMessag
   ReportBench bench(pairsRound(TournamentKind::pairs, 4));
   bench.files.data["K1.ROZ"] = " 1 B N AKQ;;;\r\n";
   bench.t.header.dealFileName = "K#.ROZ";
-  bench.t.traveller(1, 1).line(2).numbers[2] = 2;            // pair 2 twice
+  bench.t.traveller(1, 1).line(2).numbers[2] = 2;           // pair 2 twice
   bench.t.traveller(1, 2).line(5).numbers = {9, 0, 10, 0};  // and a missing result
   bench.console.type("{Esc}");
   printCurrentBoard(bench.env, 1, 1);
