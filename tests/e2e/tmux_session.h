@@ -1,0 +1,172 @@
+#pragma once
+// The real program in a real terminal: a detached tmux session of 80 x 25 on its own server
+// socket, in a scratch directory. Keys are sent with send-keys and the screen is read back
+// with capture-pane.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace turnaj::e2e {
+
+// Runs a command without a shell; its standard output when asked for, else it goes nowhere.
+inline std::string runCommand(const std::vector<std::string>& args, bool captureOutput) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int pipeFd[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (captureOutput && pipe(pipeFd) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFd[1]);
+  } else {
+    // A server started by the command must not keep a pipe of ours open.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  std::string out;
+  if (pipeFd[1] >= 0) close(pipeFd[1]);
+  if (rc == 0 && pipeFd[0] >= 0) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+  }
+  if (pipeFd[0] >= 0) close(pipeFd[0]);
+  if (rc == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  return out;
+}
+
+inline std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class TmuxSession {
+ public:
+  // A fresh scratch directory; the program is started later with start().
+  explicit TmuxSession(const std::string& name) {
+    char dirTemplate[] = "/tmp/turnaj-e2e-XXXXXX";
+    const char* d = mkdtemp(dirTemplate);
+    dir_ = d ? d : "";
+    name_ = "turnaj-e2e-" + std::to_string(getpid()) + "-" + name;
+  }
+  ~TmuxSession() {
+    stop();
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& file) const { return dir_ + "/" + file; }
+
+  // Starts the program with args in the scratch directory. When it ends its exit code goes
+  // to a file and the pane stays, showing what the program left on the terminal.
+  void start(const std::vector<std::string>& args) {
+    std::filesystem::remove(path(".exit"));
+    std::string cmd = "LC_ALL=C.UTF-8 " + shellQuoted(TURNAJ_BINARY);
+    for (const std::string& a : args) cmd += " " + shellQuoted(a);
+    cmd += "; echo $? > .exit; exec sleep 3600";
+    // Each run gets a server of its own, so a server still shutting down cannot take it.
+    stop();
+    socket_ = name_ + "-" + std::to_string(++runs_);
+    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
+                "25", "-c", dir_, cmd},
+               false);
+  }
+
+  void sendText(const std::string& text) {
+    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", text}, false);
+  }
+  // A key by its tmux name: Enter, Escape, Left, Right, ...
+  void sendKey(const std::string& key) {
+    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", key}, false);
+  }
+
+  std::string screen() {
+    return runCommand({"tmux", "-L", socket_, "capture-pane", "-p", "-t", "0"}, true);
+  }
+
+  // Polls the screen until it holds text; false when it never did (the last screen is kept
+  // for the failure message).
+  bool waitFor(const std::string& text) {
+    for (int i = 0; i < 400; ++i) {
+      last_ = screen();
+      if (last_.find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  const std::string& lastScreen() const { return last_; }
+  void keepScreen(const std::string& screen) { last_ = screen; }
+
+  void stop() {
+    if (!socket_.empty()) runCommand({"tmux", "-L", socket_, "kill-server"}, false);
+    socket_.clear();
+  }
+
+  // Polls until the terminal's cursor stands at column x, row y (1-based): a field is open
+  // there. Screens that look alike (the main screen and the round dialog) differ in this.
+  bool waitForCursor(int x, int y) {
+    const std::string want = std::to_string(x - 1) + " " + std::to_string(y - 1) + "\n";
+    for (int i = 0; i < 400; ++i) {
+      std::string at = runCommand(
+          {"tmux", "-L", socket_, "display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"},
+          true);
+      if (at == want) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    last_ = screen();
+    return false;
+  }
+
+  // The program's exit code once it has ended.
+  std::optional<int> waitForExit() {
+    for (int i = 0; i < 400; ++i) {
+      std::ifstream in(path(".exit"));
+      int code = 0;
+      if (in >> code) return code;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return std::nullopt;
+  }
+
+  std::string fileBytes(const std::string& file) const {
+    std::ifstream in(path(file), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  std::string dir_;
+  std::string name_;
+  std::string socket_;
+  int runs_ = 0;
+  std::string last_;
+};
+
+}  // namespace turnaj::e2e
