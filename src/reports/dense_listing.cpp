@@ -7,6 +7,7 @@
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
 #include "scoring/board_scoring.h"
+#include "scoring/checks.h"
 
 namespace turnaj {
 
@@ -111,11 +112,14 @@ void printDenseListing(ReportEnv& env) {
   int perGroup = ui.readByte("Pocet listku vedle sebe : ", 1, kEnterOrEsc);
   if (ui.lastKey == key::kEsc || perGroup == 0) return;
   perGroup = std::min(perGroup, kDenseMaxBoxes);
-  // A board sent to the entry screen is printed with what it holds, unscored.
   for (int b = first; b <= last; ++b) {
     showBoardProgress(ui, "Topovani krabice : ", b);
     // The channel opens only after this pass, so F3 may print from the entry screen here.
-    if (checkBoardOrEnter(env, b, true)) scoreBoard(ui, env.files, t, b);
+    // A board the director has put right there is scored like the others, so its box shows
+    // its true matchpoints; one still faulty is printed with what it holds.
+    if (checkBoardOrEnter(env, b, true) ||
+        (!findIncompleteLine(t, b) && !findDuplicatePlayer(t, b)))
+      scoreBoard(ui, env.files, t, b);
   }
   env.output.open(ui, t.header);
   env.output.write(formatDenseListing(t, first, last, perGroup));

@@ -175,5 +175,20 @@ TEST(DenseDialogue, PrintKeyWorksInTheEntryScreenOfTheScoringPass) {
   EXPECT_NE(bench.printer.jobs[1].find("+-Board No  3 -+"), std::string::npos);
 }
 
+TEST(DenseDialogue, BoardPutRightInTheEntryScreenIsScored) {
+  ReportBench bench(pairsRound(TournamentKind::pairs, 4));
+  TravellerLine& faulty = bench.t.traveller(2, 1).line(3);
+  faulty.numbers = {9, 0, 10, 0};                            // seated, no result
+  faulty.matchpoints = {77, 77};                             // left from an earlier scoring
+  ASSERT_TRUE(bench.files.createRecords(bench.t.fileName));  // where the entry screen stores
+  // The check's box; in the entry screen, at that line, the result 42 is typed; Esc.
+  bench.console.type("{Enter}3{Enter}3{Enter}{Esc}42{Enter}{Esc}");
+  printDenseListing(bench.env);
+  EXPECT_EQ(bench.console.pendingKeys(), 0u);
+  ASSERT_EQ(faulty.scoreKind[kNS], points) << "the result was typed";
+  std::string text = bench.printed();
+  EXPECT_NE(text.find("|  9  10|   420|  6   2|  "), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace turnaj

@@ -175,5 +175,17 @@ TEST(ScoreCardsDialogue, RangeWithoutPlayersOpensAndClosesTheChannel) {
   EXPECT_EQ(bench.printed(), "");
 }
 
+TEST(ScoreCardsDialogue, LastNumberLeftAt999ReachesPair500) {
+  CardsBench bench;
+  for (int b = 1; b <= 3; ++b) bench.t.traveller(b, 2).line(2).numbers[0] = 500;  // was pair 7
+  scoreAll(bench.t);
+  bench.scoring.totals = simpleTotals(bench.t);
+  bench.console.type("499{Enter}{Enter}{Enter}");
+  printScoreCards(bench.env);
+  EXPECT_EQ(bench.windowRow(4), "Do paru c. :");
+  EXPECT_NE(bench.printed().find("Sess. 1       Pair 500 | "), std::string::npos);
+  EXPECT_EQ(bench.printed(), bench.cards(499, 500, 1));
+}
+
 }  // namespace
 }  // namespace turnaj
