@@ -95,6 +95,9 @@ void App::mainLoop() {
       ui.drawFrame(20, 12, 50, 12);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
+      // A traveller whose store failed is still in memory only: one more try before the end
+      // (a failure is shown, so nothing is lost without the director knowing).
+      if (quit) writeBackAllUnsaved(ui, files, tournament);
     } else {
       runMenuItem(mainMenuChoice);
     }
@@ -104,7 +107,9 @@ void App::mainLoop() {
 void App::runMenuItem(int item) {
   switch (item) {
     case 1:
-      openOrCreateTournament();
+      // Another round replaces the travellers in memory: those not yet stored go first, and
+      // when they cannot, the round stays.
+      if (writeBackAllUnsaved(ui, files, tournament)) openOrCreateTournament();
       break;
     case 2:
       loadMovement(ui, files, tournament);

@@ -280,6 +280,43 @@ TEST(MainMenu, SettingsAreSavedWhenTheDialogCloses) {
   EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 1");  // back in the main screen
 }
 
+TEST(MainMenu, UnstoredTravellersAreStoredBeforeAnotherRoundIsRead) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  auto changeBoard3 = [&f] {
+    Traveller& tr = f.app.tournament.traveller(3, 1);
+    tr.line(1).score = {42, -42};
+    tr.line(1).scoreKind = {points, points};
+    tr.saved = 0;  // its store failed earlier
+    f.files.failWrites.insert("T.LIS");
+  };
+  f.console.before[1] = changeBoard3;
+  f.console.before[3] = [&f] { f.files.failWrites.clear(); };
+  // Kolo while the disk refuses: the message, and round 1 stays with the result in memory.
+  // Kolo again when the disk takes it: stored, then round 2 read.
+  f.run({"T.LIS"}, "{Enter}k{Esc}k2{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_EQ(f.boxTexts(),
+            (std::vector<std::string>{"Chyba pri zapisu souboru T.LIS. Stisknete ESC."}));
+  EXPECT_EQ(f.app.tournament.currentRound, 2);
+  Record r{};
+  const std::string& d = f.files.data.at("T.LIS");
+  for (std::size_t i = 0; i < 593; ++i) r[i] = static_cast<std::uint8_t>(d.at(3 * 593 + i));
+  EXPECT_EQ(decodeTraveller(r).line(1).score[0], 42);
+}
+
+TEST(MainMenu, UnstoredTravellersGetOneMoreTryAtTheEnd) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.console.before[1] = [&f] {
+    f.app.tournament.traveller(40, 1).line(19).numbers[0] = 7;
+    f.app.tournament.traveller(40, 1).saved = 0;
+  };
+  f.run({"T.LIS"}, "{Enter}{Esc}a");
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+}
+
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
