@@ -57,10 +57,18 @@ void App::createDialog() {
   screen.write("Individual (I), Parak (P) ?    : ");
   int kindKey = std::toupper(ui.readKey());
   switch (kindKey) {
-    case 'P': h.kind = static_cast<std::uint8_t>(TournamentKind::pairs); break;
-    case 'I': h.kind = static_cast<std::uint8_t>(TournamentKind::individual); break;
-    case 'S': h.kind = static_cast<std::uint8_t>(TournamentKind::skupinovka); break;
-    case 'T': h.kind = static_cast<std::uint8_t>(TournamentKind::instant); break;
+    case 'P':
+      h.kind = static_cast<std::uint8_t>(TournamentKind::pairs);
+      break;
+    case 'I':
+      h.kind = static_cast<std::uint8_t>(TournamentKind::individual);
+      break;
+    case 'S':
+      h.kind = static_cast<std::uint8_t>(TournamentKind::skupinovka);
+      break;
+    case 'T':
+      h.kind = static_cast<std::uint8_t>(TournamentKind::instant);
+      break;
     default:
       showMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
       return;
@@ -92,16 +100,15 @@ void App::createDialog() {
 void App::openDialog(const TournamentHeader& h) {
   // The kind stays as the file has it and nothing is written here.
   showTournament(h);
-  int round = ui.readByte("Cislo kola    : ",
-                          tournament.loaded ? static_cast<std::uint8_t>(tournament.currentRound) : 1,
-                          kEnterOnly);
+  int round = ui.readByte(
+      "Cislo kola    : ",
+      tournament.loaded ? static_cast<std::uint8_t>(tournament.currentRound) : 1, kEnterOnly);
   if (round < 1 || round > h.roundCount) {
     showMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
     // The round in memory stays; so does its header, unless the one just read has the same
     // shape (only then can it describe the travellers in memory).
-    if (!tournament.loaded ||
-        (h.boardCount == tournament.header.boardCount &&
-         h.sectionCount == tournament.header.sectionCount)) {
+    if (!tournament.loaded || (h.boardCount == tournament.header.boardCount &&
+                               h.sectionCount == tournament.header.sectionCount)) {
       tournament.header = h;
     }
     return;

@@ -11,10 +11,14 @@ const char* yesNoLabel(std::uint8_t b) { return b ? "Ano" : "Ne"; }
 
 const char* outputLabel(std::uint8_t target) {
   switch (target) {
-    case 0: return "Tiskarna";
-    case 1: return "Obrazovka";
-    case 2: return "Soubor";
-    default: return "";
+    case 0:
+      return "Tiskarna";
+    case 1:
+      return "Obrazovka";
+    case 2:
+      return "Soubor";
+    default:
+      return "";
   }
 }
 
@@ -88,14 +92,29 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
     if (item == 0) break;
     choice = item;
     switch (item) {
-      case 1: h.movementMode = h.movementMode == 1 ? 0 : 1; break;
-      case 2: h.skipFirstLineup = h.skipFirstLineup ? 0 : 1; break;
-      case 3: editDealFileName(ui, t); break;
-      case 4: h.outputTarget = h.outputTarget == 0 ? 2 : 0; break;
-      case 5: editName(ui, t); break;
-      case 6: h.beepOnRelay = h.beepOnRelay ? 0 : 1; break;
-      case 7: h.weightRoundsByBoards = h.weightRoundsByBoards ? 0 : 1; break;
-      default: break;
+      case 1:
+        h.movementMode = h.movementMode == 1 ? 0 : 1;
+        break;
+      case 2:
+        h.skipFirstLineup = h.skipFirstLineup ? 0 : 1;
+        break;
+      case 3:
+        editDealFileName(ui, t);
+        break;
+      case 4:
+        h.outputTarget = h.outputTarget == 0 ? 2 : 0;
+        break;
+      case 5:
+        editName(ui, t);
+        break;
+      case 6:
+        h.beepOnRelay = h.beepOnRelay ? 0 : 1;
+        break;
+      case 7:
+        h.weightRoundsByBoards = h.weightRoundsByBoards ? 0 : 1;
+        break;
+      default:
+        break;
     }
   }
   saveHeader(ui, files, t);

@@ -43,8 +43,8 @@ void getBytes(const std::uint8_t* p, std::array<std::uint8_t, N>& a) {
 }
 
 // Line field offsets.
-constexpr int kNumbers = 0, kScore = 8, kMatchpoints = 12, kPercent = 14, kImps = 26,
-              kKind = 28, kRelay = 30;
+constexpr int kNumbers = 0, kScore = 8, kMatchpoints = 12, kPercent = 14, kImps = 26, kKind = 28,
+              kRelay = 30;
 constexpr int kLineSize = 31;
 constexpr int kLinesOffset = 3;
 constexpr int kSavedOffset = 592;
@@ -59,11 +59,16 @@ constexpr int kName = 0, kSectionCount = 31, kRoundCount = 32, kBoardCount = 33,
 
 std::string kindLabel(std::uint8_t kind) {
   switch (kind) {
-    case 0: return "Parak";
-    case 1: return "Individual";
-    case 2: return "Skupinovka";
-    case 3: return "Instant";
-    default: return "";
+    case 0:
+      return "Parak";
+    case 1:
+      return "Individual";
+    case 2:
+      return "Skupinovka";
+    case 3:
+      return "Instant";
+    default:
+      return "";
   }
 }
 

@@ -62,8 +62,8 @@ bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
 }
 
 void endForLackOfMemory(Ui& ui) {
-  ui.messageBox(10, 5, 70, 8, "",
-                "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC", kEscOnly);
+  ui.messageBox(10, 5, 70, 8, "", "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC",
+                kEscOnly);
   endProgram(0);
 }
 
@@ -111,7 +111,8 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
     if (r <= 2) {
       for (std::size_t i = 0; i < perRound; ++i) {
         Record rec = encodeTraveller(t.travellers[i]);
-        std::copy(rec.begin(), rec.end(), round.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize));
+        std::copy(rec.begin(), rec.end(),
+                  round.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize));
       }
     }
     for (int b = 1; b <= h.boardCount; ++b, index += sections) {
@@ -189,8 +190,8 @@ bool writeBackTraveller(Ui& ui, Files& files, Tournament& t, int board, int sect
   Traveller& tr = t.traveller(board, section);
   if (tr.saved != 0) return true;
   auto file = files.openRecords(t.fileName);
-  if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
-                            encodeTraveller(tr)) ||
+  if (!file ||
+      !file->write(recordIndex(t.header, t.currentRound, board, section), encodeTraveller(tr)) ||
       !file->flush()) {
     showFileMessage(ui, writeErrorText(t.fileName));
     return false;

@@ -28,8 +28,10 @@ bool writeBackAllUnsaved(Ui& ui, Files& files, Tournament& t);
 bool saveHeader(Ui& ui, Files& files, Tournament& t);
 
 // The message texts.
-std::string writeErrorText(const std::string& fileName);  // "Chyba pri zapisu souboru X. Stisknete ESC."
-std::string readErrorText(const std::string& fileName);   // "Chyba pri cteni souboru X. Stisknete ESC."
+std::string writeErrorText(
+    const std::string& fileName);  // "Chyba pri zapisu souboru X. Stisknete ESC."
+std::string readErrorText(
+    const std::string& fileName);  // "Chyba pri cteni souboru X. Stisknete ESC."
 // Shows a "Stisknete ESC" message in the common box, columns 10-70, rows 10-12.
 void showFileMessage(Ui& ui, const std::string& text);
 

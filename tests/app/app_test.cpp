@@ -14,8 +14,8 @@ namespace {
 std::string frameRow(const TextScreen& s, int y) { return trimmed(s.rowText(y, 2, 78)); }
 
 // The create dialog answered all the way: name, kind key, rounds, sections, round.
-std::string createKeys(const std::string& name, const std::string& kind, int rounds,
-                       int sections, int round) {
+std::string createKeys(const std::string& name, const std::string& kind, int rounds, int sections,
+                       int round) {
   return "a" + name + "{Enter}" + kind + std::to_string(rounds) + "{Enter}" +
          std::to_string(sections) + "{Enter}" + std::to_string(round) + "{Enter}";
 }
@@ -68,7 +68,7 @@ TEST(StartUp, MissingFileNotCreatedEndsTheRun) {
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_EQ(f.console.pendingKeys(), 0u);
   EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Soubor neexistuje, zalozit ?",
-                                                     "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
+                                                    "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
   EXPECT_TRUE(f.files.data.empty());
 }
 
@@ -147,10 +147,10 @@ TEST(CreateDialog, WriteFailureIsShownAndNothingLoaded) {
   f.files.failWrites.insert("T1.LIS");
   f.run({"T1"}, createKeys("X", "p", 1, 1, 1) + "{Esc}{Esc}");
   EXPECT_EQ(f.exitCode, 0);
-  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{
-                              "Soubor neexistuje, zalozit ?",
-                              "Chyba pri zapisu souboru T1.LIS. Stisknete ESC.",
-                              "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
+  EXPECT_EQ(f.boxTexts(),
+            (std::vector<std::string>{"Soubor neexistuje, zalozit ?",
+                                      "Chyba pri zapisu souboru T1.LIS. Stisknete ESC.",
+                                      "Soubor T1.LIS nebyl nacten. Stisknete ESC."}));
   EXPECT_FALSE(f.app.tournament.loaded);
 }
 
@@ -177,7 +177,7 @@ TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
   f.run({"T.LIS"}, "{Esc}{Esc}");
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{" Chybny format souboru. Stisknete ESC",
-                                                     "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
+                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
   EXPECT_EQ(f.files.data["T.LIS"], before);
 }
 
@@ -189,7 +189,7 @@ TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {
   f.run({"T.LIS"}, "a{Esc}{Esc}");
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Chyba pri cteni souboru T.LIS. Stisknete ESC.",
-                                                     "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
+                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
   EXPECT_EQ(f.files.data["T.LIS"], before);
 }
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/recording_console.h"
 #include "core/tournament.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
-#include "core/recording_console.h"
 #include "platform/scripted_console.h"
 #include "platform/text_screen.h"
 #include "ui/ui.h"
@@ -89,7 +89,8 @@ struct CoreFixture {
   void putRecord(std::uint64_t index, const Record& r) {
     std::string& d = files.data[t.fileName];
     if (d.size() < (index + 1) * kRecordSize) d.resize((index + 1) * kRecordSize, '\0');
-    for (std::size_t i = 0; i < kRecordSize; ++i) d[index * kRecordSize + i] = static_cast<char>(r[i]);
+    for (std::size_t i = 0; i < kRecordSize; ++i)
+      d[index * kRecordSize + i] = static_cast<char>(r[i]);
   }
 };
 

@@ -12,12 +12,9 @@ TEST(Float48, KnownByteLayouts) {
     Float48Bytes bytes;
   };
   const Case cases[] = {
-      {60.0, {0x86, 0x00, 0x00, 0x00, 0x00, 0x70}},
-      {0.0, {0, 0, 0, 0, 0, 0}},
-      {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
-      {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
-      {-60.0, {0x86, 0x00, 0x00, 0x00, 0x00, 0xF0}},
-      {0.5, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {60.0, {0x86, 0x00, 0x00, 0x00, 0x00, 0x70}},  {0.0, {0, 0, 0, 0, 0, 0}},
+      {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},   {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
+      {-60.0, {0x86, 0x00, 0x00, 0x00, 0x00, 0xF0}}, {0.5, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00}},
       {100.0, {0x87, 0x00, 0x00, 0x00, 0x00, 0x48}},
   };
   for (const auto& c : cases) {
@@ -26,17 +23,23 @@ TEST(Float48, KnownByteLayouts) {
   }
 }
 
-TEST(Float48, NegativeZeroIsStoredAsZero) {
-  EXPECT_EQ(encodeFloat48(-0.0), (Float48Bytes{}));
-}
+TEST(Float48, NegativeZeroIsStoredAsZero) { EXPECT_EQ(encodeFloat48(-0.0), (Float48Bytes{})); }
 
 TEST(Float48, ZeroExponentMeansZeroWhateverTheMantissa) {
   EXPECT_EQ(decodeFloat48(Float48Bytes{0, 0xFF, 0x12, 0, 0, 0x80}), 0.0);
 }
 
 TEST(Float48, RoundTripKeepsThirtyNineBitsOfMantissa) {
-  const double values[] = {33.333333333333336, 66.66666666666667, -1.2, -0.8, 1e-30, 1e30,
-                           12345.678, 0.1, 2.0 / 3.0, -99.999};
+  const double values[] = {33.333333333333336,
+                           66.66666666666667,
+                           -1.2,
+                           -0.8,
+                           1e-30,
+                           1e30,
+                           12345.678,
+                           0.1,
+                           2.0 / 3.0,
+                           -99.999};
   for (double v : values) {
     double back = decodeFloat48(encodeFloat48(v));
     EXPECT_NEAR(back, v, std::fabs(v) * 1e-11) << v;

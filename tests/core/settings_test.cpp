@@ -125,14 +125,14 @@ TEST(SettingsDialog, DealFileNameProposalAndRoundMark) {
     bool message;
   };
   const Case cases[] = {
-      {3, "", "{Enter}", "T1#.ROZ", false},           // the proposal taken as it is
+      {3, "", "{Enter}", "T1#.ROZ", false},  // the proposal taken as it is
       {3, "", "R#.ROZ{Enter}", "R#.ROZ", false},
-      {3, "", "ABC.ROZ{Enter}", "", true},            // no round mark: refused
+      {3, "", "ABC.ROZ{Enter}", "", true},  // no round mark: refused
       {3, "OLD#.ROZ", "ABC.ROZ{Enter}", "OLD#.ROZ", true},
-      {3, "OLD#.ROZ", "{Down}{Enter}", "", false},     // emptied
+      {3, "OLD#.ROZ", "{Down}{Enter}", "", false},  // emptied
       {3, "OLD#.ROZ", "NEW#{Esc}", "OLD#.ROZ", false},
       {1, "", "{Enter}", "T1.ROZ", false},
-      {1, "", "ABC.ROZ{Enter}", "ABC.ROZ", false},     // one round: no mark needed
+      {1, "", "ABC.ROZ{Enter}", "ABC.ROZ", false},  // one round: no mark needed
   };
   for (const Case& c : cases) {
     SettingsFixture f(c.rounds);

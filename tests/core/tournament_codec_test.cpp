@@ -187,14 +187,10 @@ TEST(RecordIndex, PositionsOfTravellers) {
 
 TEST(TournamentBaseName, CutsTheFileNamePartOnly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ABC.LIS", "ABC"},
-      {"A.B.LIS", "A"},
-      {"ABC", "ABC"},
-      {"../t/T1.LIS", "../t/T1"},
-      {"../t/T1", "../t/T1"},
-      {"dir.x/T.LIS", "dir.x/T"},
-      {".LIS", ""},
-      {"", ""},
+      {"ABC.LIS", "ABC"},     {"A.B.LIS", "A"},
+      {"ABC", "ABC"},         {"../t/T1.LIS", "../t/T1"},
+      {"../t/T1", "../t/T1"}, {"dir.x/T.LIS", "dir.x/T"},
+      {".LIS", ""},           {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(tournamentBaseName(in), out) << in;
 }

@@ -27,7 +27,9 @@ void quit(TmuxSession& s) {
   s.keepScreen(mainScreen);
 }
 
-int byteAt(const std::string& file, std::size_t i) { return static_cast<unsigned char>(file.at(i)); }
+int byteAt(const std::string& file, std::size_t i) {
+  return static_cast<unsigned char>(file.at(i));
+}
 
 }  // namespace
 
@@ -53,8 +55,8 @@ TEST(Program, CreateQuitReopenAndSwitchRound) {
   s.sendKey("Enter");
   ASSERT_TRUE(s.waitFor(kMenuBar)) << s.lastScreen();
   ASSERT_TRUE(s.waitFor("Cislo kola    : 2")) << s.lastScreen();
-  for (const char* line : {"Nazev turnaje : Zimni", "Druh turnaje  : Instant",
-                           "Pocet kol     : 3", "Pocet sekci   : 2"}) {
+  for (const char* line : {"Nazev turnaje : Zimni", "Druh turnaje  : Instant", "Pocet kol     : 3",
+                           "Pocet sekci   : 2"}) {
     EXPECT_NE(s.lastScreen().find(line), std::string::npos) << line << "\n" << s.lastScreen();
   }
 
