@@ -94,8 +94,8 @@ Tournament demoRound1() {
   t.header.sectionCount = 1;
   t.header.roundCount = 2;
   t.header.boardCount = 40;
-  // Opening a tournament file makes it a "Skupinovka" anyway; the sample says so itself.
-  t.header.kind = static_cast<std::uint8_t>(TournamentKind::skupinovka);
+  // A pairs tournament scored by matchpoints; opening the file keeps its kind.
+  t.header.kind = static_cast<std::uint8_t>(TournamentKind::pairs);
   t.header.dealFileName = "DEMO#.ROZ";
   t.travellers.assign(40, Traveller{});
 
@@ -192,7 +192,7 @@ TEST(SampleTournament, EveryReportPrints) {
   const auto& jobs = bench.printer.jobs;
   ASSERT_EQ(jobs.size(), 5u);
   EXPECT_NE(jobs[0].find("| DEAL12"), std::string::npos) << "deals above the frequencies";
-  EXPECT_NE(jobs[0].find("Board No 12    Average ="), std::string::npos);
+  EXPECT_NE(jobs[0].find("Board No 12" + std::string(19, ' ') + "100% =   6"), std::string::npos);
   EXPECT_NE(jobs[1].find("| DEAL 1"), std::string::npos) << "deals above the travellers";
   EXPECT_NE(jobs[2].find("+-Board No 12 -+"), std::string::npos);
   EXPECT_EQ(jobs[3], "\r\n" + formatNamesList(readFile("JMENA.TXT")));
