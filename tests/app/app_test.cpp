@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "platform/process.h"
 
 namespace turnaj {
 
@@ -315,6 +316,20 @@ TEST(MainMenu, UnstoredTravellersGetOneMoreTryAtTheEnd) {
   f.run({"T.LIS"}, "{Enter}{Esc}a");
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+}
+
+TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.console.before[1] = [] { endProgram(0); };  // as the memory message or scoring would
+  f.run({"T.LIS"}, "{Enter}k");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  AppFixture g;
+  g.makeTournament("T.LIS", 1, 1, 0);
+  g.console.before[1] = [] { endProgram(3); };
+  g.run({"T.LIS"}, "{Enter}k");
+  EXPECT_EQ(g.exitCode, 3);
 }
 
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
