@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "scoring/scoring_run.h"
-#include "scoring/scoring_text.h"
 
 namespace turnaj {
 namespace {
@@ -69,7 +68,12 @@ bool applyAveragePlusPure(const Tournament& t, ContestantTotals& totals, Correct
     const int n = rec.averagePlusCount;
     if (n <= 0) continue;
     if (kind == TournamentKind::skupinovka) {
-      const int pts = static_cast<int>(roundHalfAway(n * (rec.impAverage - 3)));
+      // n x (impTotal / boardsPlayed - 3) in integers: in floating point a true half such as
+      // 3 x (116 / 24 - 3) = 5.5 can land just below and round the wrong way.
+      const long long num = static_cast<long long>(n) * (rec.impTotal - 3LL * rec.boardsPlayed);
+      const long long den = rec.boardsPlayed;
+      const long long mag = (2 * (num < 0 ? -num : num) + den) / (2 * den);
+      const int pts = static_cast<int>(num < 0 ? -mag : mag);
       addCorrection(c, i, round, 0, pts, 0, 0.0, kReasonImps);
     } else {
       // Counted only with a mean above 60, so some board was played without average plus.

@@ -188,6 +188,14 @@ TEST(AveragePlus, SkupinovkaAddsPointsFromTheMeanOverAllBoards) {
   AveragePlusCase half(TournamentKind::skupinovka, 20, 0, 70);  // mean 3.5 is enough
   EXPECT_TRUE(applyAveragePlusPure(half.t, half.totals, half.c));
   EXPECT_EQ(half.c.round(1).front().adjustPoints, 1);  // round(0.5) away from zero
+
+  // 24 boards, three of them +3, IMP sum 116: 3 x (116 / 24 - 3) is exactly 5.5.
+  AveragePlusCase third(TournamentKind::skupinovka, 24, 0, 116);
+  for (int j = 2; j <= 3; ++j)
+    third.t.traveller(1, 1).line(j) = adjusted(1, 3 + j, adjusted60, adjusted40);
+  EXPECT_TRUE(applyAveragePlusPure(third.t, third.totals, third.c));
+  ASSERT_EQ(third.c.round(1).size(), 1u);
+  EXPECT_EQ(third.c.round(1).front().adjustPoints, 6);
 }
 
 TEST(AveragePlus, InstantNeverCorrects) {
