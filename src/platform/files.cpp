@@ -20,6 +20,7 @@ bool writeAll(int fd, const std::uint8_t* p, std::size_t n, off_t at) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (w == 0) return false;  // no progress: the disk takes no more
     p += w;
     n -= static_cast<std::size_t>(w);
     at += w;
@@ -57,6 +58,11 @@ class DiskRecordFile : public RecordFile {
   }
   bool write(std::uint64_t index, const Record& rec) override {
     return writeAll(fd_, rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
+  }
+  // One system call for a whole run of records: creating a large tournament is bound by the
+  // disk, not by the calls.
+  bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
+    return writeAll(fd_, bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
   }
   bool flush() override { return fdatasync(fd_) == 0; }
   std::uint64_t recordCount() override {

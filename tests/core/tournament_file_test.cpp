@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/core_fixture.h"
 #include "platform/process.h"
 
@@ -100,6 +105,25 @@ TEST(CreateTournamentFile, TwoRoundsOneSectionMake81Records) {
   EXPECT_EQ(f.files.recordWrites, 81);
   EXPECT_EQ(f.row(6), " Zakladani souboru");
   EXPECT_EQ(f.row(7), " Kolo :   2   Listek :  40");
+}
+
+TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
+  // The disk writes a board of records in one go; the result must be the same file.
+  namespace fs = std::filesystem;
+  std::string dir = (fs::temp_directory_path() / "turnaj-create-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  CoreFixture f(3, 7);
+  f.create();
+  CoreFixture d(3, 7);
+  d.t.fileName = dir + "/T.LIS";
+  DiskFiles disk;
+  allocateTravellers(d.ui, d.t);
+  ASSERT_TRUE(createTournamentFile(d.ui, disk, d.t));
+  std::ifstream in(d.t.fileName, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(bytes.size(), 593u * (1 + 3 * 40 * 7));
+  EXPECT_TRUE(bytes == f.files.data.at("T.LIS"));
+  fs::remove_all(dir);
 }
 
 TEST(CreateTournamentFile, FailureIsShownAndReported) {
