@@ -8,14 +8,6 @@
 
 namespace turnaj {
 
-namespace {
-
-void showMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
-}
-
-}  // namespace
-
 void App::openOrCreateTournament() {
   screen.clearWindow();
   TournamentHeader h;
@@ -31,16 +23,9 @@ void App::openOrCreateTournament() {
       }
       return;
     }
-    Record rec{};
-    if (!file->read(0, rec)) {
-      showFileMessage(ui, readErrorText(tournament.fileName));
-      return;
-    }
-    h = decodeHeader(rec);
-    if (!tournamentFormatOk(h, file->recordCount())) {
-      showFileMessage(ui, kFormatErrorText);
-      return;
-    }
+    std::optional<TournamentHeader> checked = readCheckedHeader(ui, *file, tournament.fileName);
+    if (!checked) return;
+    h = *checked;
   }  // the file is not held open while the director answers
   openDialog(h);
 }
@@ -70,7 +55,7 @@ void App::createDialog() {
       h.kind = static_cast<std::uint8_t>(TournamentKind::instant);
       break;
     default:
-      showMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
+      showFileMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
       return;
   }
   screen.writeLine(kindLabel(h.kind));
@@ -78,14 +63,14 @@ void App::createDialog() {
   screen.newLine();
   h.sectionCount = ui.readByte("Pocet sekci (max 20)           : ", 1, kEnterOnly);
   if (h.sectionCount == 0 || h.sectionCount > kMaxSections) {
-    showMessage(ui, "Nespraveny pocet sekci. Stisknete ESC.");
+    showFileMessage(ui, "Nespraveny pocet sekci. Stisknete ESC.");
     return;
   }
   h.boardCount = kMaxBoards;
   screen.newLine();
   int round = ui.readByte("Cislo kola                     : ", 1, kEnterOnly);
   if (round < 1 || round > h.roundCount) {
-    showMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
+    showFileMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
     screen.clearWindow();
     return;
   }
@@ -104,7 +89,7 @@ void App::openDialog(const TournamentHeader& h) {
       "Cislo kola    : ",
       tournament.loaded ? static_cast<std::uint8_t>(tournament.currentRound) : 1, kEnterOnly);
   if (round < 1 || round > h.roundCount) {
-    showMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
+    showFileMessage(ui, "Nespravene cislo kola. Stisknete ESC.");
     // The round in memory stays; so does its header, unless the one just read has the same
     // shape (only then can it describe the travellers in memory).
     if (!tournament.loaded || (h.boardCount == tournament.header.boardCount &&

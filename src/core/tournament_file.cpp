@@ -61,6 +61,22 @@ bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
   return recordCount >= recordIndex(h, h.roundCount, h.boardCount, h.sectionCount) + 1;
 }
 
+std::optional<TournamentHeader> readCheckedHeader(Ui& ui, RecordFile& file,
+                                                  const std::string& fileName) {
+  const std::uint64_t records = file.recordCount();
+  Record rec{};
+  if (records > 0 && !file.read(0, rec)) {
+    showFileMessage(ui, readErrorText(fileName));
+    return std::nullopt;
+  }
+  TournamentHeader h = decodeHeader(rec);
+  if (records == 0 || !tournamentFormatOk(h, records)) {
+    showFileMessage(ui, kFormatErrorText);
+    return std::nullopt;
+  }
+  return h;
+}
+
 void endForLackOfMemory(Ui& ui) {
   ui.messageBox(10, 5, 70, 8, "", "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC",
                 kEscOnly);
@@ -136,17 +152,18 @@ bool readRound(Ui& ui, Files& files, Tournament& t) {
   ui.screen.clearWindow();
   ui.screen.write("Ctu udaje z disku");
   auto file = files.openRecords(t.fileName);
-  Record rec{};
-  if (!file || !file->read(0, rec)) {
+  if (!file) {
     showFileMessage(ui, readErrorText(t.fileName));
     return false;
   }
-  TournamentHeader h = decodeHeader(rec);
-  if (!tournamentFormatOk(h, file->recordCount()) || t.currentRound < 1 ||
-      t.currentRound > h.roundCount) {
+  std::optional<TournamentHeader> checked = readCheckedHeader(ui, *file, t.fileName);
+  if (!checked) return false;
+  const TournamentHeader& h = *checked;
+  if (t.currentRound < 1 || t.currentRound > h.roundCount) {
     showFileMessage(ui, kFormatErrorText);
     return false;
   }
+  Record rec{};
   // Read into fresh storage and take it over only when the whole round has been read, so a
   // failing read leaves the tournament in memory as it was.
   const int boards = h.boardCount, sections = h.sectionCount;

@@ -3,6 +3,8 @@
 // The file is opened and closed around each operation. Failures are shown to the director
 // ("Chyba pri zapisu souboru ..." / "Chyba pri cteni souboru ...", columns 10-70, rows
 // 10-12) and the data stays in memory; a traveller whose write failed stays unsaved.
+#include <optional>
+
 #include "core/tournament.h"
 #include "platform/files.h"
 #include "ui/ui.h"
@@ -35,6 +37,11 @@ std::string readErrorText(
 // Shows a "Stisknete ESC" message in the common box, columns 10-70, rows 10-12.
 void showFileMessage(Ui& ui, const std::string& text);
 
+// Reads record 0 of an open tournament file and checks it: the read-error message when it cannot
+// be read, the format message when it cannot be a tournament (a file too short to hold a
+// header among them); nullopt after either.
+std::optional<TournamentHeader> readCheckedHeader(Ui& ui, RecordFile& file,
+                                                  const std::string& fileName);
 // A header that cannot be a tournament: sections 1..20, boards 1..40, at least one round, and
 // a file holding every record the header promises.
 bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount);

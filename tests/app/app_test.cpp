@@ -171,15 +171,23 @@ TEST(OpenDialog, OpensAtTheChosenRoundAndKeepsTheKind) {
 }
 
 TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
-  AppFixture f;
-  f.makeTournament("T.LIS", 2, 1, 0);
-  f.files.data["T.LIS"][31] = 0;  // no sections
-  const std::string before = f.files.data["T.LIS"];
-  f.run({"T.LIS"}, "{Esc}{Esc}");
-  EXPECT_EQ(f.exitCode, 0);
-  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{" Chybny format souboru. Stisknete ESC",
-                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
-  EXPECT_EQ(f.files.data["T.LIS"], before);
+  const std::pair<const char*, void (*)(std::string&)> cases[] = {
+      {"no sections", [](std::string& d) { d[31] = 0; }},
+      // A text file given by mistake holds less than a header.
+      {"too short for a header", [](std::string& d) { d = "  1 Novak - Svoboda\r\n"; }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    AppFixture f;
+    f.makeTournament("T.LIS", 2, 1, 0);
+    spoil(f.files.data["T.LIS"]);
+    const std::string before = f.files.data["T.LIS"];
+    f.run({"T.LIS"}, "{Esc}{Esc}");
+    EXPECT_EQ(f.exitCode, 0) << what;
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{" Chybny format souboru. Stisknete ESC",
+                                                      "Soubor T.LIS nebyl nacten. Stisknete ESC."}))
+        << what;
+    EXPECT_EQ(f.files.data["T.LIS"], before) << what;
+  }
 }
 
 TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {

@@ -211,12 +211,17 @@ TEST(ReadRound, FileThatCannotBeATournamentIsRefused) {
   struct Case {
     const char* what;
     int sections, boards, rounds;
-    bool cutShort;
+    long cutTo;  // bytes the file keeps; -1 for all
   };
   const Case cases[] = {
-      {"no sections", 0, 40, 2, false}, {"21 sections", 21, 40, 2, false},
-      {"no boards", 1, 0, 2, false},    {"41 boards", 1, 41, 2, false},
-      {"no rounds", 1, 40, 0, false},   {"shorter than its header says", 1, 40, 2, true},
+      {"no sections", 0, 40, 2, -1},
+      {"21 sections", 21, 40, 2, -1},
+      {"no boards", 1, 0, 2, -1},
+      {"41 boards", 1, 41, 2, -1},
+      {"no rounds", 1, 40, 0, -1},
+      {"shorter than its header says", 1, 40, 2, 593 * 80},
+      {"too short for a header", 1, 40, 2, 100},
+      {"empty", 1, 40, 2, 0},
   };
   for (const Case& c : cases) {
     CoreFixture f(2, 1);
@@ -227,7 +232,7 @@ TEST(ReadRound, FileThatCannotBeATournamentIsRefused) {
     bad.boardCount = static_cast<std::uint8_t>(c.boards);
     bad.roundCount = static_cast<std::uint8_t>(c.rounds);
     f.putRecord(0, encodeHeader(bad));
-    if (c.cutShort) f.files.data["T.LIS"].resize(593 * 80);
+    if (c.cutTo >= 0) f.files.data["T.LIS"].resize(static_cast<std::size_t>(c.cutTo));
     std::string before = f.files.data["T.LIS"];
     Tournament kept = f.t;
     f.console.type("{Esc}");
