@@ -107,12 +107,18 @@ class EntryScreen {
     drawAt(screen_, 1, 3,
            "\xB3 c. \xB3  NS   \xB3  EW   \xB3 vysledek  \xB3  skoreNS \xB3 skoreEW \xB3");
     drawAt(screen_, 1, 4, frameRow(195, 197, 180, 196));
-    std::string bars = frameRow(179, 179, 179, ' ');
-    for (int k = 1; k <= kLinesPerTraveller; ++k) drawAt(screen_, 1, rowOf(k), bars);
+    for (int k = 1; k <= kLinesPerTraveller; ++k) drawLineFrame(k);
     drawAt(screen_, 1, 24, frameRow(192, 193, 217, 196));
-    for (int i = 0; i < 16; ++i) drawAt(screen_, 56, 6 + i, kHelp[i]);
-    drawAt(screen_, 56, 23, "Lze jen 40%, 50%, 60%.");
     drawAt(screen_, 1, 25, "Soubor " + t_.fileName + " \"" + t_.header.name + "\"");
+  }
+
+  // The bars of line k's row and the help text beside it.
+  void drawLineFrame(int k) {
+    int row = rowOf(k);
+    drawAt(screen_, 1, row, frameRow(179, 179, 179, ' '));
+    drawAt(screen_, 56, row, std::string(kScreenWidth - 55, ' '));
+    if (row >= 6 && row <= 21) drawAt(screen_, 56, row, kHelp[row - 6]);
+    if (row == 23) drawAt(screen_, 56, row, "Lze jen 40%, 50%, 60%.");
   }
 
   void drawBoard() {
@@ -311,6 +317,11 @@ class EntryScreen {
         if (printBoard_) {
           printBoard_(board_, section_);
           screen_.fullScreen();  // whatever window the printing left behind
+          // The print file's name is asked at the cursor, over the current line's row; the
+          // rest of the board was not touched and stays as it is.
+          drawLineFrame(line_);
+          drawNumbers(line_);
+          drawScores(line_);
         }
         break;
       default:

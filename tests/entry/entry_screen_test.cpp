@@ -349,11 +349,20 @@ TEST_F(EntryFixture, F3PrintsTheCurrentBoardAndStaysOnTheLine) {
   std::vector<std::pair<int, int>> printed;
   PrintBoardHook hook = [&](int board, int section) {
     printed.emplace_back(board, section);
-    screen.setWindow(10, 10, 20, 12);  // a print dialog's window
+    // The print file's name asked at the cursor, then a print dialog's window.
+    screen.write("Soubor pro tisk: A-VERY-LONG-PRINT-FILE-NAME.TXT");
+    screen.setWindow(10, 10, 20, 12);
   };
-  console.type("{End}{PgDn}{Down}{F3}5{Enter}{Esc}");
-  enterResults(ui, files, t, 1, 1, 0, hook);
+  fill(2, 7, 2, 2);
+  console.type("{End}{PgDn}{Down}{F3}");
+  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0, hook), ScriptExhausted);
   EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{2, 2}}));
+  // The row the question was written over is whole again.
+  EXPECT_EQ(screen.rowText(6),
+            "\xB3  2 \xB3  2    \xB3 22    \xB3           \xB3   70     \xB3         \xB3"
+            "F2    - smazat s posunem ");
+  console.type("5{Enter}{Esc}");
+  enterResults(ui, files, t, 2, 2, 2, hook);
   EXPECT_EQ(line(2, 2, 2).score, (Scores{5, -5}));
   EXPECT_EQ(screen.rowText(6, 35, 41), "   50  ");
 }
