@@ -22,7 +22,11 @@ bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int
 
 void showBoardProgress(Ui& ui, const std::string& label, int board) {
   ui.screen.gotoXY(1, 6);
-  ui.screen.writeLine(label + std::to_string(board));
+  ui.screen.write(label + std::to_string(board));
+  // What stood on the row before (a question's answer, a longer number) must not read as part
+  // of the board number.
+  ui.screen.clearToEndOfLine();
+  ui.screen.newLine();
 }
 
 bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
@@ -30,11 +34,20 @@ bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
   if (checkCompleteness(env.ui, env.tournament, board, section, line) &&
       checkDuplicatePlayers(env.ui, env.tournament, board, section, line))
     return true;
-  const Window reportWindow = env.ui.screen.window();
+  // The entry screen takes the whole screen; afterwards the report goes on over its own
+  // dialogue, and the print menu comes back over its frame, not over the entry screen.
+  TextScreen& screen = env.ui.screen;
+  const Window reportWindow = screen.window();
+  const std::uint8_t attribute = screen.attribute();
+  const ScreenSave saved = env.ui.saveScreenRect(1, 1, kScreenWidth, kScreenHeight);
   PrintBoardHook printBoard;
   if (withPrintKey) printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
+  screen.fullScreen();
   enterResults(env.ui, env.files, env.tournament, board, section, line, printBoard);
-  env.ui.screen.setWindow(reportWindow);
+  screen.fullScreen();
+  env.ui.restoreScreenRect(1, 1, kScreenWidth, kScreenHeight, saved);
+  screen.setAttribute(attribute);
+  screen.setWindow(reportWindow);
   return false;
 }
 

@@ -158,6 +158,11 @@ TEST(FrequencyDialogue, HandRecordsAboveEachTable) {
 TEST(FrequencyDialogue, FaultyBoardOpensTheEntryScreenAndIsSkipped) {
   ReportBench bench(pairsRound());
   bench.t.traveller(2, 2).line(4).numbers = {9, 0, 10, 0};  // seated, no result
+  // What the print menu shows around the report window.
+  bench.screen.fullScreen();
+  bench.screen.gotoXY(2, 2);
+  bench.screen.write("Kolo  Stridani");
+  bench.screen.setWindow(2, 6, 78, 23);
   // The missing result's box (Esc), the entry screen (Esc), then the next boards.
   bench.console.type("n{Enter}3{Enter}{Esc}{Esc}");
   printFrequencies(bench.env);
@@ -165,6 +170,12 @@ TEST(FrequencyDialogue, FaultyBoardOpensTheEntryScreenAndIsSkipped) {
   Tournament t = scored(pairsRound());
   EXPECT_EQ(bench.printed(), formatFrequencyTable(t, 1) + formatFrequencyTable(t, 3));
   EXPECT_EQ(bench.screen.window(), (Window{2, 6, 78, 23})) << "the report window again";
+  // The entry screen is gone: the screen around the report and its dialogue are back, and
+  // the progress row shows only the board number.
+  EXPECT_EQ(bench.screen.rowText(2, 2, 15), "Kolo  Stridani");
+  EXPECT_EQ(bench.windowRow(1), " Tisk frekvenci");
+  EXPECT_EQ(bench.windowRow(5), "Do rozdani : 3");
+  EXPECT_EQ(bench.windowRow(6), "Krabice : 3");
 }
 
 TEST(FrequencyDialogue, CompletenessIsCheckedBeforeThePlayerTwice) {
