@@ -22,7 +22,10 @@ std::vector<FrequencyRow> frequencyRows(const Tournament& t, int board) {
   };
   for (int s = 1; s <= t.sections(); ++s) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
-      const bool plain = l.score[kEW] == -l.score[kNS];
+      // Only a played side's values belong to a row: a side with an adjusted score keeps its
+      // old score word, which may still read as the negation of the other side's.
+      const bool plain = l.scoreKind[kNS] == points && l.scoreKind[kEW] == points &&
+                         l.score[kEW] == -l.score[kNS];
       for (int side : {kNS, kEW}) {
         if (l.scoreKind[side] != points) continue;
         int key = side == kNS ? l.score[kNS] : -l.score[kEW];

@@ -87,6 +87,21 @@ TEST(FrequencyReport, RowsFromEachKindOfLine) {
   }
 }
 
+// A split entry "42/60%" keeps EW's old score word -42: it is no plain entry, and the row of
+// 420 takes its EW values from the table where EW played.
+TEST(FrequencyReport, AdjustedSideLeavesTheRowOfItsPartner) {
+  Tournament t = makeRound(TournamentKind::pairs, 1, 1);
+  t.traveller(1, 1).line(1) = plain(1, 2, 42);
+  t.traveller(1, 1).line(2) = plain(3, 4, 42);
+  t.traveller(1, 1).line(2).scoreKind[kEW] = adjusted60;
+  t.traveller(1, 1).line(3) = plain(5, 6, -10);
+  scoreAll(t);
+  std::string text = formatFrequencyTable(t, 1);
+  EXPECT_EQ(lineOf(text, 6), " 75.00     3   2    420  1    1    25.00");
+  EXPECT_EQ(lineOf(text, 7), "  0.00     0   1   -100  1    3    75.00");
+  EXPECT_EQ(lineOf(text, 8), " 50.00     2   0   AVRG  1    2    50.00");
+}
+
 TEST(FrequencyReport, EveryTableTheSameGivesOneRow) {
   Tournament t = makeRound(TournamentKind::pairs, 2, 1);
   for (int s = 1; s <= 2; ++s)
