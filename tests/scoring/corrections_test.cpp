@@ -33,6 +33,11 @@ TEST(CorrectionsFile, LineLayout) {
   EXPECT_EQ(
       formatCorrectionLine(correction(1, 1, 0, 0, 0, 5.0, "# Average plus(es) ... result > 60%")),
       "  1     1     0     0     0     5.00  # Average plus(es) ... result > 60%");
+  // An exact half of a hundredth goes away from zero.
+  EXPECT_EQ(formatCorrectionLine(correction(2, 1, 0, 0, 0, 0.125, "a")),
+            "  2     1     0     0     0     0.13  a");
+  EXPECT_EQ(formatCorrectionLine(correction(2, 1, 0, 0, 0, -2.625, "b")),
+            "  2     1     0     0     0    -2.63  b");
 }
 
 TEST(CorrectionsFile, HeadingThenRoundsInTurnInListOrder) {

@@ -79,6 +79,28 @@ TEST(ResultsFile, DateLine) {
   }
 }
 
+// 16 boards with a top of 8 and 65 matchpoints give exactly 50.78125 percent.
+TEST(ResultsFile, ResultFieldRoundsHalvesAwayFromZero) {
+  Tournament t = makeTournament(1);
+  struct Case {
+    double result;
+    std::string field;
+  } cases[] = {
+      {50.78125, "        50.7813"},
+      {-0.03125, "        -0.0313"},
+      {59.791666666, "        59.7917"},
+      {12.34564, "        12.3456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ContestantTotals totals{};
+    totals[1].impTotal = 1;
+    totals[1].impAverage = c.result;
+    totals[1].boardsPlayed = 16;
+    EXPECT_EQ(linesOf(formatImpFile(t, totals, kWhen))[7].substr(13, 15), c.field);
+  }
+}
+
 TEST(ResultsFile, SumsBeyondSixteenBitsAreWrittenInFull) {
   Tournament t = makeTournament(1);
   ContestantTotals totals{};
