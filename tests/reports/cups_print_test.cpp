@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -117,12 +118,17 @@ std::string readFile(const fs::path& p) {
   return ss.str();
 }
 
-// Sets an environment variable for the test's lifetime and puts the old value back.
+// Sets (or, given no value, unsets) an environment variable for the test's lifetime and puts
+// the old value back.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
   }
   ~ScopedEnv() {
     if (old_) {
@@ -193,6 +199,12 @@ class PrivateCups : public ::testing::Test {
                   "\nSystemGroup root\nPrintcap /dev/null\n");
 
     env_.emplace("CUPS_SERVER", socket_);
+    // The clients must see nothing of this machine's own printing setup: a default destination
+    // from the environment, from the user's or the system's lpoptions, or a client.conf.
+    clientEnv_.emplace_back("PRINTER", std::nullopt);
+    clientEnv_.emplace_back("LPDEST", std::nullopt);
+    clientEnv_.emplace_back("HOME", d.string());
+    clientEnv_.emplace_back("CUPS_SERVERROOT", d.string());
     startScheduler();
     ASSERT_TRUE(schedulerRunning()) << readFile(d / "log/error_log");
   }
@@ -264,6 +276,7 @@ class PrivateCups : public ::testing::Test {
   std::string socket_;
   pid_t pid_ = 0;
   std::optional<ScopedEnv> env_;
+  std::list<ScopedEnv> clientEnv_;
 };
 
 TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
