@@ -1,6 +1,8 @@
 #include "reports/board_dialogue.h"
 
 #include "entry/entry_screen.h"
+#include "reports/hand_records.h"
+#include "scoring/board_scoring.h"
 #include "scoring/checks.h"
 
 namespace turnaj {
@@ -49,6 +51,29 @@ bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
   screen.setAttribute(attribute);
   screen.setWindow(reportWindow);
   return false;
+}
+
+void runBoardReport(ReportEnv& env, const std::string& title, const std::string& rule,
+                    int lastDefault, int dealWidth, const std::function<void(int)>& printBoard) {
+  Ui& ui = env.ui;
+  Tournament& t = env.tournament;
+  env.output.open(ui, t.header);
+  ui.screen.writeLine(title);
+  ui.screen.writeLine(rule);
+  const bool withDeals = ui.yesNo("S rozdanimi ?");
+  if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
+  int first = 0, last = 0;
+  if (askBoardRange(ui, t.boards(), lastDefault, false, first, last)) {
+    for (int b = first; b <= last; ++b) {
+      showBoardProgress(ui, "Krabice : ", b);
+      if (!checkBoardOrEnter(env, b)) continue;
+      scoreBoard(ui, env.files, t, b);
+      if (withDeals) printHandRecords(env.output, env.deals, env.files, t, b, 1, dealWidth);
+      printBoard(b);
+    }
+  }
+  env.output.close(ui);
+  if (withDeals) env.deals.close();
 }
 
 }  // namespace turnaj

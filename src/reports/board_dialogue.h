@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of dialogue the board reports share: the board range, the progress line, the
 // checks that send the director to the entry screen.
+#include <functional>
 #include <string>
 
 #include "reports/report_env.h"
@@ -16,5 +17,11 @@ void showBoardProgress(Ui& ui, const std::string& label, int board);
 // section and line. True when the board passed both. F3 prints there only when the report does
 // not hold the output channel open (withPrintKey), since that print opens the channel itself.
 bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey = false);
+// The frequency report and the traveller print: the channel opened first, the title and its
+// rule, "S rozdanimi ?", the range, then per board the progress, the checks and the scoring;
+// printBoard prints a board that passed, after its hand record centred in dealWidth columns
+// when one was asked for. The channel and the deal file are closed however the report ends.
+void runBoardReport(ReportEnv& env, const std::string& title, const std::string& rule,
+                    int lastDefault, int dealWidth, const std::function<void(int)>& printBoard);
 
 }  // namespace turnaj

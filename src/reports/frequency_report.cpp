@@ -6,8 +6,6 @@
 #include "reports/board_dialogue.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
-#include "reports/hand_records.h"
-#include "scoring/board_scoring.h"
 
 namespace turnaj {
 
@@ -24,8 +22,8 @@ std::vector<FrequencyRow> frequencyRows(const Tournament& t, int board) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
       // Only a played side's values belong to a row: a side with an adjusted score keeps its
       // old score word, which may still read as the negation of the other side's.
-      const bool plain = l.scoreKind[kNS] == points && l.scoreKind[kEW] == points &&
-                         l.score[kEW] == -l.score[kNS];
+      const bool plain =
+          l.scoreKind[kNS] == points && l.scoreKind[kEW] == points && l.score[kEW] == -l.score[kNS];
       for (int side : {kNS, kEW}) {
         if (l.scoreKind[side] != points) continue;
         int key = side == kNS ? l.score[kNS] : -l.score[kEW];
@@ -84,25 +82,8 @@ std::string formatFrequencyTable(const Tournament& t, int board) {
 
 // The dialogue and the board loop; each board is checked and scored just before it prints.
 void printFrequencies(ReportEnv& env) {
-  Ui& ui = env.ui;
-  Tournament& t = env.tournament;
-  env.output.open(ui, t.header);
-  ui.screen.writeLine(" Tisk frekvenci");
-  ui.screen.writeLine(" ==============");
-  const bool withDeals = ui.yesNo("S rozdanimi ?");
-  if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
-  int first = 0, last = 0;
-  if (askBoardRange(ui, t.boards(), 1, false, first, last)) {
-    for (int b = first; b <= last; ++b) {
-      showBoardProgress(ui, "Krabice : ", b);
-      if (!checkBoardOrEnter(env, b)) continue;
-      scoreBoard(ui, env.files, t, b);
-      if (withDeals) printHandRecords(env.output, env.deals, env.files, t, b, 1, 40);
-      env.output.write(formatFrequencyTable(t, b));
-    }
-  }
-  env.output.close(ui);
-  if (withDeals) env.deals.close();
+  runBoardReport(env, " Tisk frekvenci", " ==============", 1, 40,
+                 [&env](int b) { env.output.write(formatFrequencyTable(env.tournament, b)); });
 }
 
 }  // namespace turnaj

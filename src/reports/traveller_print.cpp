@@ -4,7 +4,6 @@
 #include "reports/board_dialogue.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
-#include "reports/hand_records.h"
 #include "reports/report_env.h"
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
@@ -102,26 +101,11 @@ bool printTraveller(ReportEnv& env, int board) {
 namespace turnaj {
 
 void printTravellers(ReportEnv& env) {
-  Ui& ui = env.ui;
-  Tournament& t = env.tournament;
-  env.output.open(ui, t.header);
-  ui.screen.writeLine(" Tisk zapisovych listku");
-  ui.screen.writeLine(" ======================");
-  const bool withDeals = ui.yesNo("S rozdanimi ?");
-  if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
-  int first = 0, last = 0;
-  if (askBoardRange(ui, t.boards(), t.boards(), false, first, last)) {
-    for (int b = first; b <= last; ++b) {
-      showBoardProgress(ui, "Krabice : ", b);
-      if (!checkBoardOrEnter(env, b)) continue;
-      scoreBoard(ui, env.files, t, b);
-      if (withDeals) printHandRecords(env.output, env.deals, env.files, t, b, 1, 70);
-      printTraveller(env, b);
-      env.output.writeLine("");
-    }
-  }
-  env.output.close(ui);
-  if (withDeals) env.deals.close();
+  runBoardReport(env, " Tisk zapisovych listku", " ======================", env.tournament.boards(),
+                 70, [&env](int b) {
+                   printTraveller(env, b);
+                   env.output.writeLine("");
+                 });
 }
 
 void printCurrentBoard(ReportEnv& env, int board, int /*section*/) {
