@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "reports/names_list.h"
 #include "reports/results_listing.h"
 #include "reports/results_reports.h"
 
@@ -44,8 +45,9 @@ std::optional<std::string> readBeside(Files& files, const std::string& path) {
   return files.readText(resolveNameCase(files, path));
 }
 
-NamesFile loadNames(Files& files, const Tournament& t) {
-  std::optional<std::string> text = readBeside(files, directoryPart(t.fileName) + "JMENA.TXT");
+// The names file of the current directory, the one the names list prints.
+NamesFile loadNames(Files& files) {
+  std::optional<std::string> text = readBeside(files, kNamesFileName);
   return text ? NamesFile(*text) : NamesFile();
 }
 
@@ -80,7 +82,7 @@ void printResultsListing(ReportEnv& env) {
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
     env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0,
-                                     loadNames(env.files, t)));
+                                     loadNames(env.files)));
     env.output.close(ui);
     return;
   }
@@ -98,7 +100,7 @@ void printResultsListing(ReportEnv& env) {
     passes = kind == TournamentKind::individual ? 4 : 2;
   }
   env.output.write(
-      singleRoundListing(kind, parseResultsFile(*text), round, passes, loadNames(env.files, t)));
+      singleRoundListing(kind, parseResultsFile(*text), round, passes, loadNames(env.files)));
   env.output.close(ui);
 }
 

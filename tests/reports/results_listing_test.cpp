@@ -178,7 +178,7 @@ TEST(ResultsFileParsing, TakesTitleRoundCountAndDataLines) {
   EXPECT_EQ(d.lines[5].number, 0);
 }
 
-// The screen half: which listing, the names beside the tournament file, the missing round.
+// The screen half: which listing, the names file, the missing round.
 class PrintResults : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -253,6 +253,18 @@ TEST_F(PrintResults, SingleFileListsRoundOneAndBackupCopiesAreNoRounds) {
   t.currentRound = 1;
   run("{Enter}n");
   EXPECT_NE(printed().find("Session No 1"), std::string::npos);
+}
+
+TEST_F(PrintResults, NamesComeFromTheFileTheNamesListPrints) {
+  // A tournament kept in another folder: its results files stand beside it, the names file
+  // is the current directory's, as for the names list.
+  t.fileName = "turnaje/T.LIS";
+  for (const char* f : {"T.VY1", "T.VY2"}) files.data[std::string("turnaje/") + f] = files.data[f];
+  files.data.erase("T.VY1");
+  files.data.erase("T.VY2");
+  files.data["turnaje/JMENA.TXT"] = "3 Jiny nazev\r\n";
+  run("{Enter}a");
+  EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
 }
 
 TEST_F(PrintResults, NamesFileInAnyLetterCase) {
