@@ -81,8 +81,8 @@ void printResultsListing(ReportEnv& env) {
       std::optional<std::string> text = readBeside(env.files, resultsFileName(t, r));
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
-    env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0,
-                                     loadNames(env.files)));
+    env.output.write(
+        combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, loadNames(env.files)));
     env.output.close(ui);
     return;
   }
