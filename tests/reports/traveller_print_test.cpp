@@ -143,6 +143,18 @@ TEST(TravellerDialogue, RangeUpToTheLastBoardByDefault) {
   EXPECT_EQ(bench.windowRow(6), "Krabice : 4");
 }
 
+// To the print file: its name is asked first, so the progress row is the one that held the
+// last board's answer, and none of that answer stays beside the board number.
+TEST(TravellerDialogue, ProgressOverTheAnswerOfThePrintFileCase) {
+  ReportBench bench(pairsRound(TournamentKind::pairs, 4));
+  bench.t.header.outputTarget = 2;
+  bench.console.type("{Enter}n2{Enter}{Enter}");
+  printTravellers(bench.env);
+  EXPECT_EQ(bench.windowRow(1), "Soubor pro tisk: TISK.TXT");
+  EXPECT_EQ(bench.windowRow(6), "Krabice : 4");
+  EXPECT_EQ(bench.files.data["TISK.TXT"], printedTravellers(2, 4));
+}
+
 TEST(TravellerDialogue, RangeAnswers) {
   const std::tuple<const char*, int, int> cases[] = {{"0{Enter}1{Enter}", 1, 1},
                                                      {"3{Enter}200{Enter}", 3, 4},
