@@ -315,7 +315,11 @@ class EntryScreen {
         break;
       case key::kF3:
         if (printBoard_) {
+          // The print file's name is typed as text: the keypad overlay would turn its letters
+          // u, i, o, j, k, l, m, p into digits.
+          ui_.entryMode = false;
           printBoard_(board_, section_);
+          ui_.entryMode = true;
           screen_.fullScreen();  // whatever window the printing left behind
           // The print file's name is asked at the cursor, over the current line's row; the
           // rest of the board was not touched and stays as it is.

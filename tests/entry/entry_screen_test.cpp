@@ -347,24 +347,24 @@ TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
 
 TEST_F(EntryFixture, F3PrintsTheCurrentBoardAndStaysOnTheLine) {
   std::vector<std::pair<int, int>> printed;
+  bool overlayWhilePrinting = true;
   PrintBoardHook hook = [&](int board, int section) {
     printed.emplace_back(board, section);
+    overlayWhilePrinting = ui.entryMode;
     // The print file's name asked at the cursor, then a print dialog's window.
     screen.write("Soubor pro tisk: A-VERY-LONG-PRINT-FILE-NAME.TXT");
     screen.setWindow(10, 10, 20, 12);
   };
   fill(2, 7, 2, 2);
-  console.type("{End}{PgDn}{Down}{F3}");
+  console.type("{End}{PgDn}{Down}{F3}u{Enter}");  // keypad u is 4 again after the print
   EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0, hook), ScriptExhausted);
   EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_FALSE(overlayWhilePrinting);  // a print file name is typed as letters
+  EXPECT_EQ(line(2, 2, 2).score, (Scores{4, -4}));
   // The row the question was written over is whole again.
   EXPECT_EQ(screen.rowText(6),
-            "\xB3  2 \xB3  2    \xB3 22    \xB3           \xB3   70     \xB3         \xB3"
+            "\xB3  2 \xB3  2    \xB3 22    \xB3           \xB3   40     \xB3         \xB3"
             "F2    - smazat s posunem ");
-  console.type("5{Enter}{Esc}");
-  enterResults(ui, files, t, 2, 2, 2, hook);
-  EXPECT_EQ(line(2, 2, 2).score, (Scores{5, -5}));
-  EXPECT_EQ(screen.rowText(6, 35, 41), "   50  ");
 }
 
 TEST_F(EntryFixture, NothingLoaded) {
