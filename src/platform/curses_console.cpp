@@ -317,13 +317,19 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
   // Ours before ncurses starts, so that it leaves these signals to us.
   st.installHandlers();
   st.screen = newterm(nullptr, stdout, stdin);
+  const char* term = std::getenv("TERM");
+  const std::string termName = term ? term : "";
   if (!st.screen) {
     st.tearDown();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type: TERM=") + (term ? term : ""));
+    throw std::runtime_error("unknown terminal type: TERM=" + termName);
+  }
+  set_term(st.screen);
+  // Without cursor addressing ncurses draws nothing at all, and the run would go on blind.
+  if (capability("cup").empty()) {
+    st.tearDown();
+    throw std::runtime_error("the terminal cannot place the cursor: TERM=" + termName);
   }
   try {
-    set_term(st.screen);
     raw();
     noecho();
     nonl();

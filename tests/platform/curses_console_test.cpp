@@ -291,6 +291,18 @@ TEST(CursesConsole, EndingSignalsRestoreTheTerminal) {
   }
 }
 
+TEST(CursesConsole, ATerminalItCannotDrawOnIsRefusedAndLeftAsItWas) {
+  // An unknown type, and one without cursor addressing, on which nothing would be seen.
+  for (const char* term : {"no-such-terminal", "dumb"}) {
+    SCOPED_TRACE(term);
+    PtyConsole c(term);
+    ASSERT_TRUE(c.started());
+    EXPECT_EQ(c.wait(), 99);  // the constructor threw
+    EXPECT_EQ(c.reports, "");
+    EXPECT_NE(c.modes().c_lflag & ICANON, 0u);
+  }
+}
+
 TEST(CursesConsole, ATerminalThatGoesAwayEndsTheRun) {
   PtyConsole c("xterm-256color");
   ASSERT_TRUE(c.started());
