@@ -4,9 +4,14 @@
 
 #include <random>
 
+#include "platform/clock.h"
+#include "platform/memory_files.h"
+#include "platform/scripted_console.h"
+#include "platform/text_screen.h"
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
 #include "scoring/scoring_run.h"
+#include "ui/ui.h"
 
 namespace turnaj {
 namespace {
@@ -82,6 +87,25 @@ void BM_ScoringRunFullRound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScoringRunFullRound)->Unit(benchmark::kMillisecond);
+
+// The whole run as the print menu starts it: progress on the screen, the corrections and
+// both results files written through the file layer (in memory here).
+void BM_ScoringRunThroughScreenAndFiles(benchmark::State& state) {
+  Tournament t = fullRound();
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  FixedClock clock{DateTime{22, 12, 2026, 17, 0}};
+  ScoringState scoring;
+  resetCorrections(scoring.corrections, files, t);
+  for (auto _ : state) {
+    screen.setWindow(2, 6, 78, 23);
+    screen.clearWindow();
+    if (!scoringRun(ui, files, clock, t, scoring)) state.SkipWithError("run failed");
+  }
+}
+BENCHMARK(BM_ScoringRunThroughScreenAndFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace turnaj
