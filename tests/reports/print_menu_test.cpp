@@ -81,6 +81,10 @@ TEST_F(PrintMenu, ResultsAreScoredThenListedAndTheMenuComesBackOnTheItem) {
             "        2                                              50.00 %\r\n");
   EXPECT_EQ(itemAttr(4), 0x0F);
   EXPECT_NE(itemAttr(1), 0x0F);
+  // The listing's dialogue is cleared away before the menu comes back.
+  for (int y = 6; y <= 23; ++y) {
+    EXPECT_EQ(console.lastPresented.rowText(y).find("Tisk"), std::string::npos) << y;
+  }
 }
 
 TEST_F(PrintMenu, CorrectionsListingFromItemSix) {

@@ -223,6 +223,12 @@ TEST_F(PrintResults, AllRoundsTogether) {
       << console.lastPresented.rowText(3);
 }
 
+TEST_F(PrintResults, AllRoundsTogetherWeightedByBoardsWhenSet) {
+  t.header.weightRoundsByBoards = 1;
+  run("{Enter}a");
+  EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_weighted.txt"));
+}
+
 TEST_F(PrintResults, OneRoundByLinesOrWhole) {
   run("{Enter}n1{Enter}");  // round 1 is not the current one: no by-lines question
   run("{Enter}n{Enter}n");  // the current round 2, whole
