@@ -2,7 +2,6 @@
 
 #include "ui/ui.h"
 
-#include <cctype>
 #include <optional>
 
 namespace turnaj {
