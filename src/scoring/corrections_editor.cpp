@@ -130,8 +130,13 @@ void addNew(Ui& ui, EditorState& s, int round) {
   s.cursor = s.list.insert(wasEmpty ? s.list.begin() : std::next(s.cursor), fresh);
   ++s.position;
   ++s.count;
-  // The first correction of an empty list stands on the first row: none stands above it.
-  if (!wasEmpty && s.row < kListRows) ++s.row;
+  // The first correction of an empty list stands on the first row: none stands above it,
+  // whichever row the cursor was left on when the list was emptied.
+  if (wasEmpty) {
+    s.row = 1;
+  } else if (s.row < kListRows) {
+    ++s.row;
+  }
   drawList(ui, s);
   editCorrection(ui, *s.cursor, s.row);
 }

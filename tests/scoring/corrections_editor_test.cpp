@@ -157,6 +157,15 @@ TEST_F(CorrectionsEditor, DeletingTheOnlyOneEmptiesTheListAndEmptyListBeeps) {
   EXPECT_EQ(files.data["T.kor"], kHeading);
 }
 
+TEST_F(CorrectionsEditor, ListEmptiedFromALowerRowTakesItsFirstNewCorrectionOnRowOne) {
+  givenCorrections(3);
+  run("{Down}{Down}S{Enter}S{Enter}S{Enter}P{Enter}{Esc}{Esc}");
+  EXPECT_EQ(cursorRow(), 1);
+  EXPECT_EQ(number(1), "  1");
+  EXPECT_EQ(contestant(1), "   1");
+  ASSERT_EQ(round1().size(), 1u);
+}
+
 TEST_F(CorrectionsEditor, AddedAfterTheCursorAndEditedInPlace) {
   givenCorrections(2);
   run("P{Enter}{Esc}"
