@@ -96,7 +96,22 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
   slot.datum = computeDatum(datumEntries);
   const int tables = sides / 2;
   slot.resultCount = tables;
-  if (tables < 2) return ScoreOutcome::scored;
+  if (tables < 2) {
+    // A lone table has nothing to be compared with: its sides score the average (an adjusted
+    // side its own percentage), never whatever an earlier scoring left in the line.
+    for (int s = 1; s <= sections; ++s)
+      for (TravellerLine& l : t.traveller(board, s).lines)
+        for (int k = 0; k < 2; ++k) {
+          switch (l.scoreKind[k]) {
+            case points: l.percent[k] = 50; break;
+            case adjusted60: l.percent[k] = 60; break;
+            case adjusted50: l.percent[k] = 50; break;
+            case adjusted40: l.percent[k] = 40; break;
+            default: break;
+          }
+        }
+    return ScoreOutcome::scored;
+  }
 
   slot.top60 = 0.6 * 2 * (tables - 1);
   slot.top50 = 0.5 * 2 * (tables - 1);

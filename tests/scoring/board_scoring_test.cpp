@@ -109,7 +109,9 @@ TEST(BoardScoring, OneTableGetsOnlyCountsAndDatum) {
   EXPECT_DOUBLE_EQ(t.slot(1).top50, 99);
   EXPECT_EQ(tr.line(1).matchpoints[0], 0);
   EXPECT_EQ(tr.line(1).imps[1], 0);
-  EXPECT_DOUBLE_EQ(tr.line(1).percent[0], 12.5);
+  // Nothing to compare with: the average, not what an earlier scoring left there.
+  EXPECT_DOUBLE_EQ(tr.line(1).percent[0], 50);
+  EXPECT_DOUBLE_EQ(tr.line(1).percent[1], 50);
 }
 
 TEST(BoardScoring, InstantTournamentUsesTheInstantScale) {
