@@ -239,6 +239,21 @@ TEST_F(PrintResults, OneRoundByLinesOrWhole) {
   EXPECT_LT(text.find("Session No 1"), text.find("Session No 2"));
 }
 
+TEST_F(PrintResults, ByLinesOfTheCurrentRoundTakesTwoPassesOrFourForIndividuals) {
+  files.data.erase("JMENA.TXT");
+  files.data["T.VY2"] = readFixture(kListing / "bylines" / "T.VY2");
+  files.data["JMENA.TXT"] = readFixture(kListing / "bylines" / "JMENA.TXT");
+  run("{Enter}n{Enter}a");  // the current round 2 is offered
+  EXPECT_EQ(printed(), readFixture(kListing / "bylines" / "expected.txt"));
+
+  files.data.clear();
+  files.data["T.VY1"] = readFixture(kListing / "individual" / "T.VY1");
+  t.header.kind = static_cast<std::uint8_t>(TournamentKind::individual);
+  t.currentRound = 1;
+  run("{Enter}a");
+  EXPECT_EQ(printed(), readFixture(kListing / "individual" / "expected.txt"));
+}
+
 TEST_F(PrintResults, RoundZeroGivesTheCombinedListing) {
   run("{Enter}n0{Enter}");
   EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
