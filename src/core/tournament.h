@@ -38,7 +38,7 @@ struct TravellerLine {
   // The codec clamps to 255 on store; scoring recomputes before every use.
   std::array<int, 2> matchpoints{};
   std::array<double, 2> percent{};
-  std::array<int, 2> imps{};              // stored as int8
+  std::array<int, 2> imps{};  // stored as int8
   std::array<std::uint8_t, 2> scoreKind{};
   std::uint8_t relay = 0;
 
@@ -89,7 +89,9 @@ struct TournamentHeader {
   std::array<std::uint8_t, 421> reserved172{};
 
   TournamentKind tournamentKind() const { return static_cast<TournamentKind>(kind); }
-  bool isIndividual() const { return kind == static_cast<std::uint8_t>(TournamentKind::individual); }
+  bool isIndividual() const {
+    return kind == static_cast<std::uint8_t>(TournamentKind::individual);
+  }
   bool operator==(const TournamentHeader&) const = default;
 };
 
@@ -115,7 +117,7 @@ struct Tournament {
   int currentRound = 1;
   TournamentHeader header;
   std::array<BoardSlot, kMaxBoards + 1> boardSlots{};  // 1..40; [0] unused
-  std::vector<Traveller> travellers;                  // board-major, then section
+  std::vector<Traveller> travellers;                   // board-major, then section
 
   int boards() const { return header.boardCount; }
   int sections() const { return header.sectionCount; }
