@@ -32,6 +32,14 @@ int App::run(const std::vector<std::string>& args) {
     screen.clearWindow();
     return 0;
   } catch (const ProgramEnd& end) {
+    // Ended from deep inside or by the terminal (a hangup, a signal): what was typed but not
+    // yet stored still goes to the file. A failure message cannot be answered any more.
+    if (tournament.loaded) {
+      try {
+        writeBackAllUnsaved(ui, files, tournament);
+      } catch (const ProgramEnd&) {
+      }
+    }
     return end.code;
   }
 }

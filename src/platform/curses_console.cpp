@@ -45,8 +45,20 @@ struct sigaction previousEnd[std::size(kEndSignals)];
 struct sigaction previousWinch;
 bool consoleActive = false;
 
-// Async-signal-safe: the terminal's reset strings were prepared beforehand.
+// Set by the first end signal: the run ends at the next key read or screen update, through
+// the program's own end, so that the travellers typed but not yet stored are stored.
+volatile std::sig_atomic_t endSignal = 0;
+
+// Async-signal-safe: the terminal's reset strings were prepared beforehand. The first signal
+// asks the program to end; a second one, or one while the program cannot listen, ends it here.
 void onEndSignal(int sig) {
+  if (endSignal == 0 && wakePipe[1] >= 0) {
+    int saved = errno;
+    endSignal = sig;
+    [[maybe_unused]] ssize_t w = ::write(wakePipe[1], "e", 1);
+    errno = saved;
+    return;
+  }
   std::size_t done = 0;
   while (done < restoreLength) {
     ssize_t w = ::write(STDOUT_FILENO, restoreBytes + done, restoreLength - done);
@@ -359,7 +371,13 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
 
 CursesConsole::~CursesConsole() { state_->tearDown(); }
 
+// An end signal arrived: the program ends as from deep inside, with the signal's exit code.
+static void endOnSignal() {
+  if (endSignal != 0) endProgram(128 + endSignal);
+}
+
 void CursesConsole::present(const TextScreen& screen) {
+  endOnSignal();
   State& st = *state_;
   st.last = screen;
   if (resizePending) {
@@ -372,6 +390,7 @@ void CursesConsole::present(const TextScreen& screen) {
 RawKey CursesConsole::readKey() {
   State& st = *state_;
   for (;;) {
+    endOnSignal();
     st.handleResize();
     DecodeStep s = st.decoder.next(false);
     if (s.kind == DecodeStep::Kind::kNeedMore) {

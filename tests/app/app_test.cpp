@@ -340,6 +340,19 @@ TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
   EXPECT_EQ(g.exitCode, 3);
 }
 
+TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  // Round, "Zapisovani", 4, 2, Enter; the terminal goes away at the next key.
+  f.console.before[5] = [] { endProgram(129); };
+  f.run({"T.LIS"}, "{Enter}z42{Enter}");
+  EXPECT_EQ(f.exitCode, 129);
+  Record r{};
+  const std::string& d = f.files.data.at("T.LIS");
+  for (std::size_t i = 0; i < 593; ++i) r[i] = static_cast<std::uint8_t>(d.at(593 + i));
+  EXPECT_EQ(decodeTraveller(r).line(1).score[0], 42);
+}
+
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
