@@ -103,6 +103,9 @@ void App::openDialog(const TournamentHeader& h) {
   next.currentRound = round;
   allocateTravellers(ui, next);
   if (!readRound(ui, files, next)) return;
+  // A file written without settings keeps the defaults it got at start-up when another round
+  // is chosen, rather than running on the zero bytes of its header.
+  applySettingsDefaults(next.header);
   next.loaded = true;
   tournament = std::move(next);
   resetCorrections(scoring.corrections, files, tournament);

@@ -366,6 +366,15 @@ TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
   EXPECT_EQ(h.skipFirstLineup, 1);
   EXPECT_EQ(h.beepOnRelay, 1);
   EXPECT_EQ(f.files.data["T.LIS"], before);
+  // Choosing the round again through "Kolo" keeps them.
+  f.console.type("{Enter}");
+  try {
+    f.app.openOrCreateTournament();
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(f.app.tournament.header.movementMode, 1);
+  EXPECT_EQ(f.app.tournament.header.outputTarget, 2);
+  EXPECT_EQ(f.files.data["T.LIS"], before);
 }
 
 }  // namespace turnaj
