@@ -19,8 +19,8 @@ class OutputChannel {
   // ("Soubor pro tisk: ", TISK.TXT proposed) and appends to it. Screen (1) and any other
   // value: the report's text is dropped.
   void open(Ui& ui, TournamentHeader& header);
-  void write(std::string_view text);        // text with its own CR LF line ends
-  void writeLine(std::string_view line);    // adds CR LF
+  void write(std::string_view text);      // text with its own CR LF line ends
+  void writeLine(std::string_view line);  // adds CR LF
   // Hands the report over (printer job, or the append to the print file); shows the printer
   // or print file message on failure. Closing a channel that is not open does nothing.
   void close(Ui& ui);

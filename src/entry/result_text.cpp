@@ -1,8 +1,8 @@
 #include "entry/result_text.h"
 
-#include "ui/ui.h"
-
 #include <optional>
+
+#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -52,7 +52,6 @@ void setResult(TravellerLine& line, const ResultPart& part) {
   line.score = part.score;
   line.scoreKind = part.scoreKind;
 }
-
 
 ResultText parseResultText(const std::string& text, bool permanentMinus,
                            const ResultPart& current) {

@@ -32,5 +32,4 @@ constexpr int kMaxTypedScore = 3276;
 // leaves the line as it was and costs one beep.
 ResultText parseResultText(const std::string& text, bool permanentMinus, const ResultPart& current);
 
-
 }  // namespace turnaj

@@ -1,8 +1,8 @@
 #include "movement/movement_parser.h"
 
-#include "ui/ui.h"
-
 #include <optional>
+
+#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -152,7 +152,6 @@ class BlockReader {
 };
 
 }  // namespace
-
 
 MovementParse parseMovement(const std::vector<std::string>& lines, const MovementSetup& setup) {
   MovementParse out;

@@ -44,5 +44,4 @@ MovementParse parseMovement(const std::vector<std::string>& lines, const Movemen
 // Seats the rows in the travellers; the numbers and relay flags only, nothing is marked.
 void applyMovementRows(Tournament& t, const std::vector<MovementRow>& rows, bool individual);
 
-
 }  // namespace turnaj

@@ -4,10 +4,10 @@
 
 namespace turnaj {
 
-void printNamesList(ReportEnv& env);      // "Jmena soutezicich"
-void printTravellers(ReportEnv& env);     // "Zapisove listky"
-void printFrequencies(ReportEnv& env);    // "Frekvence"
-void printDenseListing(ReportEnv& env);   // "Husty opis"
-void printScoreCards(ReportEnv& env);     // "Soukrome vysledky", after a successful scoring run
+void printNamesList(ReportEnv& env);     // "Jmena soutezicich"
+void printTravellers(ReportEnv& env);    // "Zapisove listky"
+void printFrequencies(ReportEnv& env);   // "Frekvence"
+void printDenseListing(ReportEnv& env);  // "Husty opis"
+void printScoreCards(ReportEnv& env);    // "Soukrome vysledky", after a successful scoring run
 
 }  // namespace turnaj

@@ -103,11 +103,20 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
       for (TravellerLine& l : t.traveller(board, s).lines)
         for (int k = 0; k < 2; ++k) {
           switch (l.scoreKind[k]) {
-            case points: l.percent[k] = 50; break;
-            case adjusted60: l.percent[k] = 60; break;
-            case adjusted50: l.percent[k] = 50; break;
-            case adjusted40: l.percent[k] = 40; break;
-            default: break;
+            case points:
+              l.percent[k] = 50;
+              break;
+            case adjusted60:
+              l.percent[k] = 60;
+              break;
+            case adjusted50:
+              l.percent[k] = 50;
+              break;
+            case adjusted40:
+              l.percent[k] = 40;
+              break;
+            default:
+              break;
           }
         }
     return ScoreOutcome::scored;

@@ -9,9 +9,9 @@
 namespace turnaj {
 
 struct CheckFault {
-  int section = 0;  // 1..20
-  int line = 0;     // 1..19
-  std::string message;  // the text shown, CR LF between its lines
+  int section = 0;                       // 1..20
+  int line = 0;                          // 1..19
+  std::string message;                   // the text shown, CR LF between its lines
   int x1 = 10, y1 = 5, x2 = 70, y2 = 8;  // its message box
 };
 

@@ -30,7 +30,8 @@ void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s
 // Results files: base name + ".VY" / ".IV" + round.
 std::string matchpointFileName(const Tournament& t, int round);
 std::string impFileName(const Tournament& t, int round);
-std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals, DateTime when);
+std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals,
+                                 DateTime when);
 std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, DateTime when);
 bool writeResultsFiles(Ui& ui, Files& files, const Clock& clock, const Tournament& t,
                        const ContestantTotals& totals);

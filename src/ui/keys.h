@@ -7,9 +7,9 @@
 namespace turnaj::key {
 constexpr std::uint8_t kEnd = 1, kRight = 4, kPgDn = 3, kHome = 6, kTab = 9, kEnter = 13,
                        kPgUp = 18, kLeft = 19, kIns = 22, kUp = 23, kDown = 24, kDel = 25,
-                       kEsc = 27, kF1 = 200, kF2 = 201, kF3 = 202, kF4 = 203, kF5 = 204,
-                       kF6 = 205, kF7 = 206, kF8 = 207, kF9 = 208, kF10 = 209,
-                       kCtrlLeft = 215, kCtrlRight = 216, kCtrlPgUp = 217, kCtrlPgDn = 218;
+                       kEsc = 27, kF1 = 200, kF2 = 201, kF3 = 202, kF4 = 203, kF5 = 204, kF6 = 205,
+                       kF7 = 206, kF8 = 207, kF9 = 208, kF10 = 209, kCtrlLeft = 215,
+                       kCtrlRight = 216, kCtrlPgUp = 217, kCtrlPgDn = 218;
 }  // namespace turnaj::key
 
 namespace turnaj {
@@ -26,7 +26,9 @@ class KeySet {
     k.bits_.set();
     return k;
   }
-  bool contains(int code) const { return code >= 0 && code < 256 && bits_.test(static_cast<std::size_t>(code)); }
+  bool contains(int code) const {
+    return code >= 0 && code < 256 && bits_.test(static_cast<std::size_t>(code));
+  }
   KeySet& add(int code) {
     bits_.set(static_cast<std::size_t>(code & 0xFF));
     return *this;

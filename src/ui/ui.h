@@ -21,8 +21,8 @@ class Ui {
 
   TextScreen& screen;
   Console& console;
-  bool entryMode = false;     // the keypad overlay of the entry screen
-  std::uint8_t lastKey = 0;   // the key that ended the last field
+  bool entryMode = false;    // the keypad overlay of the entry screen
+  std::uint8_t lastKey = 0;  // the key that ended the last field
 
   // --- windows, frames, colours, bell
   void drawFrame(int x1, int y1, int x2, int y2);
@@ -35,13 +35,13 @@ class Ui {
   void showProgress();
 
   // --- keyboard and fields
-  std::uint8_t readKey();              // presents the screen, then waits for a key
-  RawKey readRawKey();                 // presents, then one key without mapping or overlay
+  std::uint8_t readKey();  // presents the screen, then waits for a key
+  RawKey readRawKey();     // presents, then one key without mapping or overlay
   void writePrompt(const std::string& text);
   std::string editText(const std::string& prompt, const std::string& initial, int maxLength,
                        const KeySet& terminators);
-  std::string editNumberText(const std::string& prompt, const std::string& initial,
-                             int maxLength, const KeySet& terminators);
+  std::string editNumberText(const std::string& prompt, const std::string& initial, int maxLength,
+                             const KeySet& terminators);
   std::int16_t readInteger(const std::string& prompt, std::int16_t def, const KeySet& terminators);
   std::int16_t readSmallNumber(const std::string& prompt, std::int16_t def,
                                const KeySet& terminators);

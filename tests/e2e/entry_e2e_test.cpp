@@ -61,11 +61,11 @@ TEST(Program, LoadMovementTypeABoardAndFindItOnDisk) {
   const std::string file = s.fileBytes("T1.LIS");
   ASSERT_EQ(file.size(), 593u * 41);
   const std::size_t line1 = 593 + 3, line2 = line1 + 31;
-  EXPECT_EQ(wordAt(file, line1 + 0), 1);    // NS pair
-  EXPECT_EQ(wordAt(file, line1 + 4), 5);    // EW pair
-  EXPECT_EQ(wordAt(file, line1 + 8), 42);   // NS score
-  EXPECT_EQ(wordAt(file, line1 + 10), -42); // EW score
-  EXPECT_EQ(byteAt(file, line1 + 28), 1);   // both kinds: points
+  EXPECT_EQ(wordAt(file, line1 + 0), 1);     // NS pair
+  EXPECT_EQ(wordAt(file, line1 + 4), 5);     // EW pair
+  EXPECT_EQ(wordAt(file, line1 + 8), 42);    // NS score
+  EXPECT_EQ(wordAt(file, line1 + 10), -42);  // EW score
+  EXPECT_EQ(byteAt(file, line1 + 28), 1);    // both kinds: points
   EXPECT_EQ(byteAt(file, line1 + 29), 1);
   EXPECT_EQ(wordAt(file, line2 + 0), 3);
   EXPECT_EQ(wordAt(file, line2 + 4), 8);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
 #include "ui/ui.h"
 
 namespace turnaj {
