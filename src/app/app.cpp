@@ -61,7 +61,9 @@ bool App::startUp(const std::vector<std::string>& args) {
   if (name.empty()) name = ui.editText("Nazev souboru                  : ", "", 8, kEnterOnly);
   // Only the file-name part counts: a "." in a directory name is no extension.
   if (fileNamePart(name).find('.') == std::string::npos) name += ".LIS";
-  tournament.fileName = name;
+  // Names are typed without minding case, as for every other file the program reads: "demo"
+  // opens DEMO.LIS rather than offering to create a second tournament beside it.
+  tournament.fileName = resolveNameCase(files, name);
 
   openOrCreateTournament();
   if (!tournament.loaded) {

@@ -52,6 +52,24 @@ TEST(StartUp, TournamentFileNameFromTheArgumentOrTyped) {
   }
 }
 
+TEST(StartUp, TournamentFileNameTypedInAnotherCaseOpensTheFileThere) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed;
+  };
+  const Case cases[] = {{{}, "demo{Enter}"}, {{"demo.lis"}, ""}, {{"t/Demo"}, ""}};
+  for (const Case& c : cases) {
+    AppFixture f;
+    const std::string dir = c.args.empty() || c.args[0].find('/') == std::string::npos ? "" : "t/";
+    f.makeTournament(dir + "DEMO.LIS", 2, 1, 0, "Demo");
+    f.run(c.args, c.typed + "{Enter}" + kQuit);
+    EXPECT_FALSE(f.ranOut) << c.typed;
+    EXPECT_EQ(f.app.tournament.fileName, dir + "DEMO.LIS");
+    EXPECT_TRUE(f.app.tournament.loaded);
+    EXPECT_EQ(f.files.data.size(), 1u);  // no second tournament beside it
+  }
+}
+
 TEST(StartUp, PromptForTheFileNameInTheMainFrame) {
   AppFixture f;
   f.run({}, "AB");
