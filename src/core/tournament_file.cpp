@@ -111,10 +111,17 @@ void allocateTravellers(Ui& ui, Tournament& t) {
 bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
   const TournamentHeader& h = t.header;
   auto file = files.createRecords(t.fileName);
-  if (!file || !file->write(0, encodeHeader(h))) {
+  // A file left half written could never be opened as a tournament and would stand in the way
+  // of creating it again once the disk has room: it goes.
+  auto fail = [&] {
+    if (file) {
+      file.reset();
+      files.remove(t.fileName);
+    }
     showFileMessage(ui, writeErrorText(t.fileName));
     return false;
-  }
+  };
+  if (!file || !file->write(0, encodeHeader(h))) return fail();
   ui.screen.clearWindow();
   ui.screen.write("Zakladani souboru");
   // Every round gets the same travellers; they are encoded once for the first round (flags as
@@ -133,18 +140,12 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
     }
     for (int b = 1; b <= h.boardCount; ++b, index += sections) {
       const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
-      if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) {
-        showFileMessage(ui, writeErrorText(t.fileName));
-        return false;
-      }
+      if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) return fail();
       for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
       showCounter(ui, "Kolo : " + rightAligned(r, 3) + "   Listek : " + rightAligned(b, 3));
     }
   }
-  if (!file->flush()) {
-    showFileMessage(ui, writeErrorText(t.fileName));
-    return false;
-  }
+  if (!file->flush()) return fail();
   return true;
 }
 

@@ -144,6 +144,8 @@ bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
 
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
 
+bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 std::vector<std::string> DiskFiles::findFiles(const std::string& dir, const std::string& wildcard) {
   std::vector<std::string> out;
   std::string d = dir.empty() ? "." : dir;

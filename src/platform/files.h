@@ -53,6 +53,12 @@ class Files {
   virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
 
   virtual bool exists(const std::string& path) = 0;
+  // Deletes a file; false when it cannot. Used to take away a file the program itself began
+  // and could not finish, so that it does not stand in the way of the next try.
+  virtual bool remove(const std::string& path) {
+    (void)path;
+    return false;
+  }
   // Names (without directory) of the regular files in dir matching a DOS-style wildcard
   // (* and ?), compared without regard to letter case; sorted.
   virtual std::vector<std::string> findFiles(const std::string& dir,
@@ -68,6 +74,7 @@ class DiskFiles : public Files {
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
+  bool remove(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 };
 

@@ -17,6 +17,9 @@ class MemoryFiles : public Files {
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override { return data.count(path) > 0; }
+  bool remove(const std::string& path) override {
+    return failWrites.count(path) == 0 && data.erase(path) > 0;
+  }
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
   // File contents by path ("dir/name"; no directory for the current one).

@@ -136,6 +136,18 @@ TEST(CreateTournamentFile, FailureIsShownAndReported) {
   EXPECT_EQ(f.console.pendingKeys(), 0u);
 }
 
+TEST(CreateTournamentFile, FileLeftUnfinishedIsTakenAway) {
+  // The last flush fails: the file is all there but not on the disk. Left behind, it would be
+  // refused as no tournament at the next start instead of being offered for creation again.
+  CoreFixture f;
+  allocateTravellers(f.ui, f.t);
+  f.files.failFlushes.insert("T.LIS");
+  f.console.type("{Esc}");
+  EXPECT_FALSE(createTournamentFile(f.ui, f.files, f.t));
+  EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.");
+  EXPECT_FALSE(f.files.exists("T.LIS"));
+}
+
 TEST(CreateTournamentFile, HighRecordsAreAddressedInSixtyFourBits) {
   CoreFixture f(82, 20);
   f.create();

@@ -80,6 +80,13 @@ TEST_F(DiskFilesTest, ReadTextAndExists) {
   EXPECT_FALSE(files.exists(dir + "SUB"));
 }
 
+TEST_F(DiskFilesTest, RemoveDeletesAFile) {
+  put("A.LIS", "x");
+  EXPECT_TRUE(files.remove(dir + "A.LIS"));
+  EXPECT_FALSE(files.exists(dir + "A.LIS"));
+  EXPECT_FALSE(files.remove(dir + "A.LIS"));
+}
+
 TEST_F(DiskFilesTest, FindFilesMatchesWildcardWithoutCaseAndSkipsDirectories) {
   for (const char* n : {"T1.VY1", "t1.vy2", "T1.IV1", "T10.VY1", "other.txt"}) put(n, "x");
   fs::create_directory(dir + "T1.VY3");
