@@ -105,9 +105,10 @@ void App::mainLoop() {
       ui.drawFrame(20, 12, 50, 12);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
-      // A traveller whose store failed is still in memory only: one more try before the end
-      // (a failure is shown, so nothing is lost without the director knowing).
-      if (quit) writeBackAllUnsaved(ui, files, tournament);
+      // A traveller whose store failed is still in memory only: one more try before the end.
+      // When that fails too the run goes on, so that what was typed is not thrown away: the
+      // director can mend the cause (a full or write-protected disk) and leave again.
+      if (quit && !writeBackAllUnsaved(ui, files, tournament)) quit = false;
     } else {
       runMenuItem(mainMenuChoice);
     }

@@ -344,6 +344,24 @@ TEST(MainMenu, UnstoredTravellersGetOneMoreTryAtTheEnd) {
   EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
 }
 
+TEST(MainMenu, EndWhoseStoreFailsGoesBackToTheMenuUntilTheStoreSucceeds) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.console.before[1] = [&f] {
+    f.app.tournament.traveller(40, 1).line(19).numbers[0] = 7;
+    f.app.tournament.traveller(40, 1).saved = 0;
+    f.files.failWrites.insert("T.LIS");
+  };
+  // Round; quit, yes, the write error; the disk is mended; quit, yes.
+  f.console.before[4] = [&f] { f.files.failWrites.clear(); };
+  f.run({"T.LIS"}, "{Enter}{Esc}a{Esc}{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(),
+            (std::vector<std::string>{"Chyba pri zapisu souboru T.LIS. Stisknete ESC."}));
+  EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+}
+
 TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
