@@ -106,9 +106,12 @@ void App::mainLoop() {
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
       // A traveller whose store failed is still in memory only: one more try before the end.
-      // When that fails too the run goes on, so that what was typed is not thrown away: the
-      // director can mend the cause (a full or write-protected disk) and leave again.
-      if (quit && !writeBackAllUnsaved(ui, files, tournament)) quit = false;
+      // When that fails too the director decides: stay, mend the cause (a full or
+      // write-protected disk) and leave again, or leave without what was not stored.
+      if (quit && !writeBackAllUnsaved(ui, files, tournament)) {
+        ui.drawFrame(10, 12, 70, 12);
+        quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
+      }
     } else {
       runMenuItem(mainMenuChoice);
     }

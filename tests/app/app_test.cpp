@@ -352,14 +352,27 @@ TEST(MainMenu, EndWhoseStoreFailsGoesBackToTheMenuUntilTheStoreSucceeds) {
     f.app.tournament.traveller(40, 1).saved = 0;
     f.files.failWrites.insert("T.LIS");
   };
-  // Round; quit, yes, the write error; the disk is mended; quit, yes.
-  f.console.before[4] = [&f] { f.files.failWrites.clear(); };
-  f.run({"T.LIS"}, "{Enter}{Esc}a{Esc}{Esc}a");
+  // Round; quit, yes, the write error; not leaving without it; the disk is mended; quit, yes.
+  f.console.before[5] = [&f] { f.files.failWrites.clear(); };
+  f.run({"T.LIS"}, "{Enter}{Esc}a{Esc}n{Esc}a");
   EXPECT_FALSE(f.ranOut);
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_EQ(f.boxTexts(),
             (std::vector<std::string>{"Chyba pri zapisu souboru T.LIS. Stisknete ESC."}));
+  EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
   EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+}
+
+TEST(MainMenu, EndWhoseStoreFailsCanStillBeChosen) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.console.before[1] = [&f] {
+    f.app.tournament.traveller(40, 1).saved = 0;
+    f.files.failWrites.insert("T.LIS");
+  };
+  f.run({"T.LIS"}, "{Enter}{Esc}a{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
 }
 
 TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
