@@ -49,4 +49,24 @@ std::optional<std::uint8_t> cp437FromUnicode(char32_t c) {
   return std::nullopt;
 }
 
+std::string cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char b : text) {
+    if (b < 128) {
+      out.push_back(static_cast<char>(b));
+      continue;
+    }
+    const char32_t c = cp437Glyph(b);  // all of them below U+10000
+    if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return out;
+}
+
 }  // namespace turnaj

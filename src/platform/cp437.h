@@ -3,6 +3,8 @@
 // Unicode glyph each byte is drawn with on the terminal.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace turnaj {
 
@@ -14,5 +16,9 @@ char32_t cp437Glyph(std::uint8_t byte);
 // The byte a typed Unicode character stands for, when the character set has one and it is a
 // printable character (32 to 126 or 128 to 255); nullopt otherwise.
 std::optional<std::uint8_t> cp437FromUnicode(char32_t c);
+
+// Text of the character set as UTF-8, for programs that read UTF-8 (the print spooler): bytes
+// below 128 stay as they are (CR and LF end the lines), the others become their glyphs.
+std::string cp437ToUtf8(std::string_view text);
 
 }  // namespace turnaj

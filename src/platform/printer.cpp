@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/cp437.h"
+
 extern char** environ;
 
 namespace turnaj {
@@ -79,7 +81,8 @@ bool SpoolerPrinter::print(const std::string& text) {
     return false;
   }
 
-  bool written = writeAll(fds[1], text);
+  // Reports are written in the PC character set; the spooler reads UTF-8.
+  bool written = writeAll(fds[1], cp437ToUtf8(text));
   ::close(fds[1]);
 
   int status = 0;

@@ -42,4 +42,11 @@ TEST(Cp437, TypedCharactersMapBack) {
     EXPECT_EQ(cp437FromUnicode(cp437Glyph(static_cast<std::uint8_t>(b))), b) << b;
 }
 
+TEST(Cp437, TextAsUtf8) {
+  EXPECT_EQ(cp437ToUtf8("Novak\r\n"), "Novak\r\n");    // ASCII and line ends as they are
+  EXPECT_EQ(cp437ToUtf8("\x82"), "\u00e9");            // two bytes
+  EXPECT_EQ(cp437ToUtf8("\xC9\xCD"), "\u2554\u2550");  // three bytes each
+  EXPECT_EQ(cp437ToUtf8("\xFF"), "\u00a0");
+}
+
 }  // namespace turnaj

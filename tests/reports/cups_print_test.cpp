@@ -382,6 +382,9 @@ TEST(SpoolerPrinter, HandsTheTextOverOnStandardInput) {
   SpoolerPrinter printer({"sh", "-c", "cat > \"$0\"", copy.string()});
   EXPECT_TRUE(printer.print(text));
   EXPECT_EQ(readFile(copy), text);
+  // The spooler reads UTF-8: a name in the PC character set arrives as its letters.
+  EXPECT_TRUE(printer.print("  1.   12  Kr\x8Fl - Dvo\x82k\r\n"));
+  EXPECT_EQ(readFile(copy), "  1.   12  Kr\u00C5l - Dvo\u00E9k\r\n");
 }
 
 TEST(SpoolerPrinter, SpoolerLeavingEarlyIsAFaultNotACrash) {
