@@ -31,6 +31,11 @@ int thresholdsReached(const std::array<int, N>& table, long long magnitude) {
 
 int signOf(long long v) { return v < 0 ? -1 : 1; }
 
+// The percentage an adjusted score stands for.
+double adjustedPercent(std::uint8_t kind) {
+  return kind == adjusted60 ? 60 : kind == adjusted50 ? 50 : 40;
+}
+
 }  // namespace
 
 int impsFor(int difference) {
@@ -102,22 +107,9 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
     for (int s = 1; s <= sections; ++s)
       for (TravellerLine& l : t.traveller(board, s).lines)
         for (int k = 0; k < 2; ++k) {
-          switch (l.scoreKind[k]) {
-            case points:
-              l.percent[k] = 50;
-              break;
-            case adjusted60:
-              l.percent[k] = 60;
-              break;
-            case adjusted50:
-              l.percent[k] = 50;
-              break;
-            case adjusted40:
-              l.percent[k] = 40;
-              break;
-            default:
-              break;
-          }
+          if (l.scoreKind[k] == points) l.percent[k] = 50;
+          if (l.scoreKind[k] >= adjusted60 && l.scoreKind[k] <= adjusted40)
+            l.percent[k] = adjustedPercent(l.scoreKind[k]);
         }
     return ScoreOutcome::scored;
   }

@@ -16,6 +16,7 @@
 #include "platform/scripted_console.h"
 #include "reports/report_env.h"
 #include "scoring/board_scoring.h"
+#include "scoring/scoring_fixture.h"
 #include "scoring/totals.h"
 
 namespace turnaj::reporttest {
@@ -36,23 +37,11 @@ inline Tournament makeRound(TournamentKind kind, int sections, int boards = 40) 
 
 inline std::int16_t n16(int v) { return static_cast<std::int16_t>(v); }
 
-inline TravellerLine plain(int ns, int ew, int score) {
-  TravellerLine l;
-  l.numbers = {n16(ns), 0, n16(ew), 0};
-  l.score = {n16(score), n16(-score)};
-  l.scoreKind = {points, points};
-  return l;
-}
-inline TravellerLine split(int ns, int ew, int nsScore, int ewScore) {
-  TravellerLine l = plain(ns, ew, 0);
-  l.score = {n16(nsScore), n16(ewScore)};
-  return l;
-}
-inline TravellerLine adjusted(int ns, int ew, std::uint8_t nsKind, std::uint8_t ewKind) {
-  TravellerLine l = plain(ns, ew, 0);
-  l.scoreKind = {nsKind, ewKind};
-  return l;
-}
+// The line builders of the scoring tests: plain, split and adjusted entries.
+using testing::adjusted;
+using testing::plain;
+using testing::split;
+
 inline TravellerLine players(TravellerLine l, int north, int south, int east, int west) {
   l.numbers = {n16(north), n16(south), n16(east), n16(west)};
   return l;
