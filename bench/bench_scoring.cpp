@@ -36,8 +36,8 @@ Tournament fullRound() {
                      static_cast<std::int16_t>(base + kLinesPerTraveller + j), 0};
         const int v = score(rng) * 5;
         l.score = {static_cast<std::int16_t>(v), static_cast<std::int16_t>(-v)};
-        l.scoreKind = {points, points};
-        if (j == 7 && b % 5 == 0) l.scoreKind = {adjusted60, adjusted40};
+        l.scoreKind = {ScoreKind::points, ScoreKind::points};
+        if (j == 7 && b % 5 == 0) l.scoreKind = {ScoreKind::adjusted60, ScoreKind::adjusted40};
       }
     }
   }

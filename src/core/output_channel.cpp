@@ -23,12 +23,12 @@ void OutputChannel::open(Ui& ui, TournamentHeader& header) {
   close(ui);
   buffer_.clear();
   switch (header.outputTarget) {
-    case 0:
+    case OutputTarget::printer:
       target_ = Target::printer;
       // The printer advances one line before every report.
       buffer_ = "\r\n";
       break;
-    case 2: {
+    case OutputTarget::file: {
       if (header.printFileName.empty()) header.printFileName = kDefaultPrintFile;
       header.printFileName =
           ui.editText("Soubor pro tisk: ", header.printFileName, kPrintFileNameLength, kEnterOnly);

@@ -9,13 +9,13 @@ namespace {
 
 const char* yesNoLabel(std::uint8_t b) { return b ? "Ano" : "Ne"; }
 
-const char* outputLabel(std::uint8_t target) {
+const char* outputLabel(OutputTarget target) {
   switch (target) {
-    case 0:
+    case OutputTarget::printer:
       return "Tiskarna";
-    case 1:
+    case OutputTarget::screen:
       return "Obrazovka";
-    case 2:
+    case OutputTarget::file:
       return "Soubor";
     default:
       return "";
@@ -26,7 +26,7 @@ void showSettings(Ui& ui, const TournamentHeader& h) {
   TextScreen& s = ui.screen;
   s.clearWindow();
   s.write("Stridani            : ");
-  s.writeLine(h.movementMode == 1 ? "Automaticke" : "Rucni");
+  s.writeLine(h.movementMode == MovementMode::automatic ? "Automaticke" : "Rucni");
   s.write("Bez 1. sestavy      : ");
   s.writeLine(yesNoLabel(h.skipFirstLineup));
   s.write("Soubor rozdani      : ");
@@ -93,7 +93,8 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
     choice = item;
     switch (item) {
       case 1:
-        h.movementMode = h.movementMode == 1 ? 0 : 1;
+        h.movementMode = h.movementMode == MovementMode::automatic ? MovementMode::manual
+                                                                   : MovementMode::automatic;
         break;
       case 2:
         h.skipFirstLineup = h.skipFirstLineup ? 0 : 1;
@@ -102,7 +103,8 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
         editDealFileName(ui, t);
         break;
       case 4:
-        h.outputTarget = h.outputTarget == 0 ? 2 : 0;
+        h.outputTarget =
+            h.outputTarget == OutputTarget::printer ? OutputTarget::file : OutputTarget::printer;
         break;
       case 5:
         editName(ui, t);

@@ -80,7 +80,7 @@ void encodeLine(const TravellerLine& line, std::uint8_t* out) {
     encodeFloat48(line.percent[k], out + kPercent + 6 * k);
     out[kImps + k] =
         static_cast<std::uint8_t>(static_cast<std::int8_t>(std::clamp(line.imps[k], -128, 127)));
-    out[kKind + k] = line.scoreKind[k];
+    out[kKind + k] = static_cast<std::uint8_t>(line.scoreKind[k]);
   }
   out[kRelay] = line.relay;
 }
@@ -93,7 +93,7 @@ TravellerLine decodeLine(const std::uint8_t* in) {
     line.matchpoints[k] = in[kMatchpoints + k];
     line.percent[k] = decodeFloat48(in + kPercent + 6 * k);
     line.imps[k] = static_cast<std::int8_t>(in[kImps + k]);
-    line.scoreKind[k] = in[kKind + k];
+    line.scoreKind[k] = static_cast<ScoreKind>(in[kKind + k]);
   }
   line.relay = in[kRelay];
   return line;
@@ -133,11 +133,11 @@ Record encodeHeader(const TournamentHeader& h) {
   putBytes(p + kTag, h.settingsTag);
   putU16(p + kVersion, h.settingsVersion);
   putBytes(p + kReserved40, h.reserved40);
-  p[kMovementMode] = h.movementMode;
+  p[kMovementMode] = static_cast<std::uint8_t>(h.movementMode);
   putBytes(p + kReserved45, h.reserved45);
   putString(p + kDealFile, h.dealFileName, 40);
   p[kSkipFirst] = h.skipFirstLineup;
-  p[kOutputTarget] = h.outputTarget;
+  p[kOutputTarget] = static_cast<std::uint8_t>(h.outputTarget);
   putString(p + kPrintFile, h.printFileName, 40);
   p[kBeepOnRelay] = h.beepOnRelay;
   p[kWeightRounds] = h.weightRoundsByBoards;
@@ -156,11 +156,11 @@ TournamentHeader decodeHeader(const Record& r) {
   getBytes(p + kTag, h.settingsTag);
   h.settingsVersion = getU16(p + kVersion);
   getBytes(p + kReserved40, h.reserved40);
-  h.movementMode = p[kMovementMode];
+  h.movementMode = static_cast<MovementMode>(p[kMovementMode]);
   getBytes(p + kReserved45, h.reserved45);
   h.dealFileName = getString(p + kDealFile, 40);
   h.skipFirstLineup = p[kSkipFirst];
-  h.outputTarget = p[kOutputTarget];
+  h.outputTarget = static_cast<OutputTarget>(p[kOutputTarget]);
   h.printFileName = getString(p + kPrintFile, 40);
   h.beepOnRelay = p[kBeepOnRelay];
   h.weightRoundsByBoards = p[kWeightRounds];

@@ -17,13 +17,21 @@ constexpr int kMaxSections = 20;
 constexpr int kLinesPerTraveller = 19;
 constexpr int kMaxContestant = 500;
 
-enum ScoreKind : std::uint8_t {
+// A side's result on a traveller line. Stored as its byte; a byte outside 0..4 read from a
+// file is kept as it is and counts as no known kind.
+enum class ScoreKind : std::uint8_t {
   none = 0,
   points = 1,
   adjusted60 = 2,
   adjusted50 = 3,
   adjusted40 = 4,
 };
+
+// Where reports go ("Vystup"); the screen target only a file can hold. Stored as its byte; an
+// unknown byte is kept and drops the report.
+enum class OutputTarget : std::uint8_t { printer = 0, screen = 1, file = 2 };
+// How the entry screen treats a line without pair numbers ("Stridani").
+enum class MovementMode : std::uint8_t { manual = 0, automatic = 1 };
 
 enum class TournamentKind : std::uint8_t { pairs = 0, individual = 1, skupinovka = 2, instant = 3 };
 
@@ -39,11 +47,13 @@ struct TravellerLine {
   std::array<int, 2> matchpoints{};
   std::array<double, 2> percent{};
   std::array<int, 2> imps{};  // stored as int8
-  std::array<std::uint8_t, 2> scoreKind{};
+  std::array<ScoreKind, 2> scoreKind{};
   std::uint8_t relay = 0;
 
-  bool isEmpty() const { return scoreKind[0] == none && scoreKind[1] == none; }
-  void clearResult() { scoreKind = {none, none}; }
+  bool isEmpty() const {
+    return scoreKind[0] == ScoreKind::none && scoreKind[1] == ScoreKind::none;
+  }
+  void clearResult() { scoreKind = {ScoreKind::none, ScoreKind::none}; }
   // The result part: both scores and both kinds.
   void copyResultFrom(const TravellerLine& o) {
     score = o.score;
@@ -78,11 +88,11 @@ struct TournamentHeader {
   std::array<std::uint8_t, 3> settingsTag{};
   std::uint16_t settingsVersion = 0;
   std::array<std::uint8_t, 4> reserved40{};
-  std::uint8_t movementMode = 0;
+  MovementMode movementMode = MovementMode::manual;
   std::array<std::uint8_t, 41> reserved45{};
   std::string dealFileName;  // capacity 40
   std::uint8_t skipFirstLineup = 0;
-  std::uint8_t outputTarget = 0;
+  OutputTarget outputTarget = OutputTarget::printer;
   std::string printFileName;  // capacity 40
   std::uint8_t beepOnRelay = 0;
   std::uint8_t weightRoundsByBoards = 0;

@@ -29,11 +29,11 @@ std::string rightAligned(int value, int width) {
 void applySettingsDefaults(TournamentHeader& h) {
   if (!(h.settingsTag[0] == 'B' && h.settingsTag[1] == 'L' && h.settingsTag[2] == 'A')) {
     h.reserved40 = {0, 1, 0, 0};
-    h.movementMode = 1;
+    h.movementMode = MovementMode::automatic;
     h.reserved45[0] = 0;
     h.dealFileName.clear();
     h.skipFirstLineup = 1;
-    h.outputTarget = 2;
+    h.outputTarget = OutputTarget::file;
     h.printFileName.clear();
     h.beepOnRelay = 1;
     h.weightRoundsByBoards = 0;

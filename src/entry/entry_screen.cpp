@@ -79,7 +79,7 @@ class EntryScreen {
       if (carried) {
         k = *carried;
         carried.reset();
-      } else if (t_.header.movementMode == 0 && currentLine().numbers[0] == 0) {
+      } else if (t_.header.movementMode == MovementMode::manual && currentLine().numbers[0] == 0) {
         k = correctNumbers();
       }
       if (k == key::kEnter) k = editResult();

@@ -16,8 +16,10 @@ std::optional<int> percentOf(std::string text) {
   return static_cast<int>(v);
 }
 
-std::uint8_t kindOfPercent(int percent) {
-  return percent == 60 ? adjusted60 : percent == 50 ? adjusted50 : adjusted40;
+ScoreKind kindOfPercent(int percent) {
+  return percent == 60   ? ScoreKind::adjusted60
+         : percent == 50 ? ScoreKind::adjusted50
+                         : ScoreKind::adjusted40;
 }
 
 std::optional<std::int16_t> scoreOf(const std::string& text) {
@@ -37,7 +39,7 @@ bool parseSideResult(const std::string& part, int side, ResultPart& r) {
   }
   std::optional<std::int16_t> v = scoreOf(part);
   if (!v) return false;
-  r.scoreKind[s] = points;
+  r.scoreKind[s] = ScoreKind::points;
   r.score[s] = *v;
   return true;
 }
@@ -73,7 +75,7 @@ ResultText parseResultText(const std::string& text, bool permanentMinus,
   if (!v) return refused();
   std::int16_t value = permanentMinus ? static_cast<std::int16_t>(-*v) : *v;
   r.score = {value, static_cast<std::int16_t>(-value)};
-  r.scoreKind = {points, points};
+  r.scoreKind = {ScoreKind::points, ScoreKind::points};
   return {true, r, 0};
 }
 

@@ -12,7 +12,7 @@ namespace turnaj {
 // The result part of a traveller line: both scores and both kinds.
 struct ResultPart {
   std::array<std::int16_t, 2> score{};
-  std::array<std::uint8_t, 2> scoreKind{};
+  std::array<ScoreKind, 2> scoreKind{};
   bool operator==(const ResultPart&) const = default;
 };
 

@@ -65,17 +65,17 @@ std::string sideNumbersText(const TravellerLine& line, int side) {
 std::string scoreColumnText(const TravellerLine& line, int side) {
   std::size_t s = static_cast<std::size_t>(side);
   switch (line.scoreKind[s]) {
-    case points: {
+    case ScoreKind::points: {
       int tenfold = line.score[s] * 10;
       if (line.score[0] != -line.score[1]) return rightAligned(tenfold, 5) + " *";
       if (tenfold > 0) return rightAligned(tenfold, 5) + "  ";
       return tenfold == 0 ? "   --  " : "       ";
     }
-    case adjusted60:
+    case ScoreKind::adjusted60:
       return "   60% ";
-    case adjusted50:
+    case ScoreKind::adjusted50:
       return "   50% ";
-    case adjusted40:
+    case ScoreKind::adjusted40:
       return "   40% ";
     default:
       return "       ";

@@ -17,13 +17,13 @@ namespace {
 
 const std::string kBorder = "+-------+------+-------+  ";
 
-std::string mark(std::uint8_t kind) {
+std::string mark(ScoreKind kind) {
   switch (kind) {
-    case adjusted40:
+    case ScoreKind::adjusted40:
       return "40%";
-    case adjusted50:
+    case ScoreKind::adjusted50:
       return "50%";
-    case adjusted60:
+    case ScoreKind::adjusted60:
       return "60%";
     default:
       return "---";
@@ -32,8 +32,8 @@ std::string mark(std::uint8_t kind) {
 
 // The EW row of a line that takes two rows.
 std::string ewRow(const TravellerLine& l) {
-  std::string result = l.scoreKind[kEW] == points ? rightInt(-l.score[kEW] * 10L, 6)
-                                                  : "   " + mark(l.scoreKind[kEW]);
+  std::string result = l.scoreKind[kEW] == ScoreKind::points ? rightInt(-l.score[kEW] * 10L, 6)
+                                                             : "   " + mark(l.scoreKind[kEW]);
   return "|" + rightInt(l.numbers[2], 7) + "|" + result + "|" + rightInt(l.matchpoints[kEW], 7) +
          "|  ";
 }
@@ -48,15 +48,16 @@ std::vector<std::string> denseBox(const Tournament& t, int board) {
   };
   for (int s = 1; s <= t.sections(); ++s) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
-      const std::uint8_t ns = l.scoreKind[kNS], ew = l.scoreKind[kEW];
-      if (ns == none) continue;
-      if (ns == points && ew == points && l.score[kEW] == -l.score[kNS]) {
+      const ScoreKind ns = l.scoreKind[kNS], ew = l.scoreKind[kEW];
+      if (ns == ScoreKind::none) continue;
+      if (ns == ScoreKind::points && ew == ScoreKind::points && l.score[kEW] == -l.score[kNS]) {
         rows.push_back("|" + rightInt(l.numbers[0], 3) + rightInt(l.numbers[2], 4) + "|" +
                        rightInt(l.score[kNS] * 10L, 6) + "|" + rightInt(l.matchpoints[kNS], 3) +
                        rightInt(l.matchpoints[kEW], 4) + "|  ");
         continue;
       }
-      std::string result = ns == points ? rightInt(l.score[kNS] * 10L, 6) : "   " + mark(ns);
+      std::string result =
+          ns == ScoreKind::points ? rightInt(l.score[kNS] * 10L, 6) : "   " + mark(ns);
       rows.push_back("|" + rightInt(l.numbers[0], 3) + "    |" + result + "|" +
                      rightInt(l.matchpoints[kNS], 3) + "    |  ");
       rows.push_back(ewRow(l));

@@ -22,10 +22,10 @@ std::vector<FrequencyRow> frequencyRows(const Tournament& t, int board) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
       // Only a played side's values belong to a row: a side with an adjusted score keeps its
       // old score word, which may still read as the negation of the other side's.
-      const bool plain =
-          l.scoreKind[kNS] == points && l.scoreKind[kEW] == points && l.score[kEW] == -l.score[kNS];
+      const bool plain = l.scoreKind[kNS] == ScoreKind::points &&
+                         l.scoreKind[kEW] == ScoreKind::points && l.score[kEW] == -l.score[kNS];
       for (int side : {kNS, kEW}) {
-        if (l.scoreKind[side] != points) continue;
+        if (l.scoreKind[side] != ScoreKind::points) continue;
         int key = side == kNS ? l.score[kNS] : -l.score[kEW];
         FrequencyRow& row = rows[key];
         row.score = key;

@@ -56,7 +56,7 @@ std::string cardBoardCell(const Tournament& t, int contestant, int board) {
         other = side == kNS ? l.numbers[2] : l.numbers[0];
       }
       std::string cell = rightInt(board, 2) + rightInt(other, 4) + (side == kNS ? " NS" : " EW");
-      if (l.scoreKind[side] == points)
+      if (l.scoreKind[side] == ScoreKind::points)
         cell += rightInt((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L, 6);
       else
         cell += blanks(6);

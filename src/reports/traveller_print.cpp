@@ -29,13 +29,13 @@ std::string percentCell(const TravellerLine& l, int side) {
   return rightReal(l.percent[side], 9) + " %";
 }
 
-std::string markCell(std::uint8_t kind) {
+std::string markCell(ScoreKind kind) {
   switch (kind) {
-    case adjusted40:
+    case ScoreKind::adjusted40:
       return rightText("40%", 10);
-    case adjusted50:
+    case ScoreKind::adjusted50:
       return rightText("50%", 10);
-    case adjusted60:
+    case ScoreKind::adjusted60:
       return rightText("60%", 10);
     default:
       return rightText("---", 10);
@@ -52,19 +52,21 @@ std::string sideText(const TournamentHeader& h, const TravellerLine& l, int side
 }
 
 std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& l) {
-  const std::uint8_t kNs = l.scoreKind[kNS], kEw = l.scoreKind[kEW];
-  if (kNs == none) return {};
+  const ScoreKind kNs = l.scoreKind[kNS], kEw = l.scoreKind[kEW];
+  if (kNs == ScoreKind::none) return {};
   const std::string eol(kEol);
-  if (kNs == points && kEw == points && l.score[kEW] == -l.score[kNS])
+  if (kNs == ScoreKind::points && kEw == ScoreKind::points && l.score[kEW] == -l.score[kNS])
     return sideText(h, l, kNS) + blanks(1) + sideText(h, l, kEW) + resultCell(l.score[kNS]) +
            pointsCell(h, l, kNS) + pointsCell(h, l, kEW) + percentCell(l, kNS) +
            percentCell(l, kEW) + eol;
-  std::string row1 = sideText(h, l, kNS) + blanks(8) +
-                     (kNs == points ? resultCell(l.score[kNS]) : markCell(kNs) + blanks(10)) +
-                     pointsCell(h, l, kNS) + blanks(10) + percentCell(l, kNS) + eol;
-  std::string row2 = blanks(8) + sideText(h, l, kEW) +
-                     (kEw == points ? resultCell(l.score[kEW]) : blanks(10) + markCell(kEw)) +
-                     blanks(10) + pointsCell(h, l, kEW) + blanks(11) + percentCell(l, kEW) + eol;
+  std::string row1 =
+      sideText(h, l, kNS) + blanks(8) +
+      (kNs == ScoreKind::points ? resultCell(l.score[kNS]) : markCell(kNs) + blanks(10)) +
+      pointsCell(h, l, kNS) + blanks(10) + percentCell(l, kNS) + eol;
+  std::string row2 =
+      blanks(8) + sideText(h, l, kEW) +
+      (kEw == ScoreKind::points ? resultCell(l.score[kEW]) : blanks(10) + markCell(kEw)) +
+      blanks(10) + pointsCell(h, l, kEW) + blanks(11) + percentCell(l, kEW) + eol;
   return row1 + row2;
 }
 

@@ -49,11 +49,11 @@ bool applyAveragePlusPure(const Tournament& t, ContestantTotals& totals, Correct
     for (int s = 1; s <= sections; ++s) {
       for (const TravellerLine& l : t.traveller(b, s).lines) {
         // In an individual tournament both players of the side received the 60%.
-        if (l.scoreKind[kNS] == adjusted60) {
+        if (l.scoreKind[kNS] == ScoreKind::adjusted60) {
           count(l.numbers[0]);
           if (individual) count(l.numbers[1]);
         }
-        if (l.scoreKind[kEW] == adjusted60) {
+        if (l.scoreKind[kEW] == ScoreKind::adjusted60) {
           count(l.numbers[2]);
           if (individual) count(l.numbers[3]);
         }

@@ -32,8 +32,8 @@ int thresholdsReached(const std::array<int, N>& table, long long magnitude) {
 int signOf(long long v) { return v < 0 ? -1 : 1; }
 
 // The percentage an adjusted score stands for.
-double adjustedPercent(std::uint8_t kind) {
-  return kind == adjusted60 ? 60 : kind == adjusted50 ? 50 : 40;
+double adjustedPercent(ScoreKind kind) {
+  return kind == ScoreKind::adjusted60 ? 60 : kind == ScoreKind::adjusted50 ? 50 : 40;
 }
 
 }  // namespace
@@ -78,14 +78,14 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
         l.matchpoints[k] = 0;
         l.imps[k] = 0;
         switch (l.scoreKind[k]) {
-          case points:
+          case ScoreKind::points:
             datumEntries.push_back(k == kNS ? l.score[0] : -l.score[1]);
             sideScores[k].push_back(l.score[k]);
             ++sides;
             break;
-          case adjusted60:
-          case adjusted50:
-          case adjusted40:
+          case ScoreKind::adjusted60:
+          case ScoreKind::adjusted50:
+          case ScoreKind::adjusted40:
             ++slot.adjustedCount[k];
             ++sides;
             break;
@@ -107,8 +107,8 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
     for (int s = 1; s <= sections; ++s)
       for (TravellerLine& l : t.traveller(board, s).lines)
         for (int k = 0; k < 2; ++k) {
-          if (l.scoreKind[k] == points) l.percent[k] = 50;
-          if (l.scoreKind[k] >= adjusted60 && l.scoreKind[k] <= adjusted40)
+          if (l.scoreKind[k] == ScoreKind::points) l.percent[k] = 50;
+          if (l.scoreKind[k] >= ScoreKind::adjusted60 && l.scoreKind[k] <= ScoreKind::adjusted40)
             l.percent[k] = adjustedPercent(l.scoreKind[k]);
         }
     return ScoreOutcome::scored;
@@ -123,7 +123,7 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
     for (TravellerLine& l : t.traveller(board, s).lines) {
       for (int k = 0; k < 2; ++k) {
         switch (l.scoreKind[k]) {
-          case points: {
+          case ScoreKind::points: {
             const auto& v = sideScores[k];
             // 2 for every score beaten, 1 for every score equalled, the line itself aside;
             // every adjusted result on the side counts as a tie.
@@ -139,17 +139,17 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
             }
             break;
           }
-          case adjusted60:
+          case ScoreKind::adjusted60:
             l.percent[k] = 60;
             l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top60));
             l.imps[k] = 3;
             break;
-          case adjusted50:
+          case ScoreKind::adjusted50:
             l.percent[k] = 50;
             l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top50));
             l.imps[k] = 0;
             break;
-          case adjusted40:
+          case ScoreKind::adjusted40:
             l.percent[k] = 40;
             l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top40));
             l.imps[k] = -3;

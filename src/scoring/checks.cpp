@@ -17,7 +17,9 @@ struct Place {
   const TravellerLine* l;
 };
 
-bool isScored(const TravellerLine& l) { return l.scoreKind[0] != none && l.scoreKind[1] != none; }
+bool isScored(const TravellerLine& l) {
+  return l.scoreKind[0] != ScoreKind::none && l.scoreKind[1] != ScoreKind::none;
+}
 
 int sectionsOf(const Tournament& t) { return std::min<int>(t.sections(), kMaxSections); }
 
@@ -97,13 +99,14 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
   for (int s = 1; s <= sectionsOf(t); ++s) {
     for (int j = 1; j <= kLinesPerTraveller; ++j) {
       const TravellerLine& l = t.traveller(board, s).line(j);
-      const bool eitherNone = l.scoreKind[0] == none || l.scoreKind[1] == none;
+      const bool eitherNone =
+          l.scoreKind[0] == ScoreKind::none || l.scoreKind[1] == ScoreKind::none;
       const char* text = nullptr;
       if (l.numbers[0] != 0 && eitherNone) {
         text = "Chybi vysledek.  Stiskente ESC ";
-      } else if ((l.scoreKind[0] != none &&
+      } else if ((l.scoreKind[0] != ScoreKind::none &&
                   (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
-                 (l.scoreKind[1] != none &&
+                 (l.scoreKind[1] != ScoreKind::none &&
                   (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
         text = "Chybi hrac.  Stisknete ESC ";
       } else if ((l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0) && eitherNone) {

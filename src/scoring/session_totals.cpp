@@ -40,8 +40,8 @@ void sumBoardResults(const Tournament& t, ContestantTotals& totals) {
   for (int b = 1; b <= boards; ++b) {
     for (int s = 1; s <= sections; ++s) {
       for (const TravellerLine& l : t.traveller(b, s).lines) {
-        const bool ns = l.scoreKind[kNS] != none;
-        const bool ew = l.scoreKind[kEW] != none;
+        const bool ns = l.scoreKind[kNS] != ScoreKind::none;
+        const bool ew = l.scoreKind[kEW] != ScoreKind::none;
         switch (kind) {
           case TournamentKind::individual:
             if (ns) {

@@ -313,7 +313,7 @@ TEST(MainMenu, UnstoredTravellersAreStoredBeforeAnotherRoundIsRead) {
   auto changeBoard3 = [&f] {
     Traveller& tr = f.app.tournament.traveller(3, 1);
     tr.line(1).score = {42, -42};
-    tr.line(1).scoreKind = {points, points};
+    tr.line(1).scoreKind = {ScoreKind::points, ScoreKind::points};
     tr.saved = 0;  // its store failed earlier
     f.files.failWrites.insert("T.LIS");
   };
@@ -410,8 +410,8 @@ TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
   f.run({"T.LIS"}, "{Enter}");
   ASSERT_TRUE(f.ranOut);
   const TournamentHeader& h = f.app.tournament.header;
-  EXPECT_EQ(h.movementMode, 1);
-  EXPECT_EQ(h.outputTarget, 2);
+  EXPECT_EQ(h.movementMode, MovementMode::automatic);
+  EXPECT_EQ(h.outputTarget, OutputTarget::file);
   EXPECT_EQ(h.skipFirstLineup, 1);
   EXPECT_EQ(h.beepOnRelay, 1);
   EXPECT_EQ(f.files.data["T.LIS"], before);
@@ -421,8 +421,8 @@ TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
     f.app.openOrCreateTournament();
   } catch (const ScriptExhausted&) {
   }
-  EXPECT_EQ(f.app.tournament.header.movementMode, 1);
-  EXPECT_EQ(f.app.tournament.header.outputTarget, 2);
+  EXPECT_EQ(f.app.tournament.header.movementMode, MovementMode::automatic);
+  EXPECT_EQ(f.app.tournament.header.outputTarget, OutputTarget::file);
   EXPECT_EQ(f.files.data["T.LIS"], before);
 }
 

@@ -166,13 +166,13 @@ void fillRound(Tournament& t, const LargeCase& c, std::uint64_t seed) {
         const int roll = rnd.next(100);
         const int score = kScores[rnd.next(static_cast<int>(std::size(kScores)))];
         l.score = {n16(score), n16(-score)};
-        l.scoreKind = {points, points};
+        l.scoreKind = {ScoreKind::points, ScoreKind::points};
         if (roll < 3) {
           l.score = {n16(score), n16(-score - 3)};
         } else if (roll < 5) {
-          l.scoreKind = {adjusted60, adjusted40};
+          l.scoreKind = {ScoreKind::adjusted60, ScoreKind::adjusted40};
         } else if (roll < 6) {
-          l.scoreKind = {adjusted50, adjusted50};
+          l.scoreKind = {ScoreKind::adjusted50, ScoreKind::adjusted50};
         }
       }
       tr.saved = 0;

@@ -108,9 +108,9 @@ TEST(SettingsDialog, OutputSwitchesBetweenPrinterAndFileOnly) {
                                             "Vystup              : Tiskarna"}));
   // The item chosen last stays highlighted.
   EXPECT_EQ(f.console.seen.back().cell(55, 7).attr, 0x0F);
-  f.t.header.outputTarget = 1;
+  f.t.header.outputTarget = OutputTarget::screen;
   f.run("v{Esc}");
-  EXPECT_EQ(f.t.header.outputTarget, 0);
+  EXPECT_EQ(f.t.header.outputTarget, OutputTarget::printer);
 }
 
 TEST(SettingsDialog, DealFileNameProposalAndRoundMark) {
@@ -182,8 +182,8 @@ TEST(SettingsDialog, FailedHeaderWriteIsShownAndSettingsStayInMemory) {
   f.files.failWrites.insert("T1.LIS");
   f.run("s{Esc}{Esc}");
   EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T1.LIS. Stisknete ESC.");
-  EXPECT_EQ(f.t.header.movementMode, 0);
-  EXPECT_EQ(decodeHeader(f.record(0)).movementMode, 1);
+  EXPECT_EQ(f.t.header.movementMode, MovementMode::manual);
+  EXPECT_EQ(decodeHeader(f.record(0)).movementMode, MovementMode::automatic);
 }
 
 }  // namespace turnaj

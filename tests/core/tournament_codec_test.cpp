@@ -16,7 +16,7 @@ TravellerLine sampleLine() {
   l.matchpoints = {10, 4};
   l.percent = {60.0, 33.25};
   l.imps = {-24, 24};
-  l.scoreKind = {points, adjusted40};
+  l.scoreKind = {ScoreKind::points, ScoreKind::adjusted40};
   l.relay = 1;
   return l;
 }
@@ -101,12 +101,12 @@ TEST(HeaderCodec, FieldsAtTheirOffsets) {
   h.settingsTag = {'B', 'L', 'A'};
   h.settingsVersion = 201;
   h.reserved40 = {0, 1, 0, 0};
-  h.movementMode = 1;
+  h.movementMode = MovementMode::automatic;
   h.reserved45[0] = 0;
   h.reserved45[40] = 0x5A;
   h.dealFileName = "T1#.ROZ";
   h.skipFirstLineup = 1;
-  h.outputTarget = 2;
+  h.outputTarget = OutputTarget::file;
   h.printFileName = "TISK.TXT";
   h.beepOnRelay = 1;
   h.weightRoundsByBoards = 0;

@@ -17,9 +17,9 @@ using testing::CoreFixture;
 TEST(ApplySettingsDefaults, HeaderWithoutTagGetsTheDefaults) {
   TournamentHeader h;
   h.name = "X";
-  h.movementMode = 0;
+  h.movementMode = MovementMode::manual;
   h.skipFirstLineup = 0;
-  h.outputTarget = 0;
+  h.outputTarget = OutputTarget::printer;
   h.beepOnRelay = 0;
   h.weightRoundsByBoards = 1;
   h.dealFileName = "OLD.ROZ";
@@ -30,12 +30,12 @@ TEST(ApplySettingsDefaults, HeaderWithoutTagGetsTheDefaults) {
   EXPECT_EQ(h.settingsTag, (std::array<std::uint8_t, 3>{'B', 'L', 'A'}));
   EXPECT_EQ(h.settingsVersion, 201);
   EXPECT_EQ(h.reserved40, (std::array<std::uint8_t, 4>{0, 1, 0, 0}));
-  EXPECT_EQ(h.movementMode, 1);
+  EXPECT_EQ(h.movementMode, MovementMode::automatic);
   EXPECT_EQ(h.reserved45[0], 0);
   EXPECT_EQ(h.reserved45[1], 7);
   EXPECT_EQ(h.dealFileName, "");
   EXPECT_EQ(h.skipFirstLineup, 1);
-  EXPECT_EQ(h.outputTarget, 2);
+  EXPECT_EQ(h.outputTarget, OutputTarget::file);
   EXPECT_EQ(h.printFileName, "");
   EXPECT_EQ(h.beepOnRelay, 1);
   EXPECT_EQ(h.weightRoundsByBoards, 0);
@@ -46,13 +46,13 @@ TEST(ApplySettingsDefaults, TaggedHeaderKeepsItsSettings) {
   TournamentHeader h;
   h.settingsTag = {'B', 'L', 'A'};
   h.settingsVersion = 7;
-  h.movementMode = 0;
-  h.outputTarget = 0;
+  h.movementMode = MovementMode::manual;
+  h.outputTarget = OutputTarget::printer;
   h.dealFileName = "T#.ROZ";
   applySettingsDefaults(h);
   EXPECT_EQ(h.settingsVersion, 201);
-  EXPECT_EQ(h.movementMode, 0);
-  EXPECT_EQ(h.outputTarget, 0);
+  EXPECT_EQ(h.movementMode, MovementMode::manual);
+  EXPECT_EQ(h.outputTarget, OutputTarget::printer);
   EXPECT_EQ(h.dealFileName, "T#.ROZ");
 }
 
@@ -168,11 +168,11 @@ TEST(ReadRound, ReadsTheRoundsTravellersAndHeader) {
   Traveller tr;
   tr.line(2).numbers = {3, 0, 8, 0};
   tr.line(2).score = {62, -62};
-  tr.line(2).scoreKind = {points, points};
+  tr.line(2).scoreKind = {ScoreKind::points, ScoreKind::points};
   f.putRecord(134, encodeTraveller(tr));  // round 2, board 5, section 2
   TournamentHeader stored = f.t.header;
   stored.name = "Jiny nazev";
-  stored.outputTarget = 0;
+  stored.outputTarget = OutputTarget::printer;
   f.putRecord(0, encodeHeader(stored));
   f.t.currentRound = 2;
   ASSERT_TRUE(readRound(f.ui, f.files, f.t));
@@ -292,7 +292,7 @@ TEST(WriteBackTraveller, ChangedTravellerGoesToItsOwnRecordAndIsFlushed) {
   ASSERT_TRUE(readRound(f.ui, f.files, f.t));
   std::string before = f.files.data["T.LIS"];
   f.t.traveller(5, 2).line(4).score = {-42, 42};
-  f.t.traveller(5, 2).line(4).scoreKind = {points, points};
+  f.t.traveller(5, 2).line(4).scoreKind = {ScoreKind::points, ScoreKind::points};
   f.t.traveller(5, 2).saved = 0;
   int flushes = f.files.flushes;
   EXPECT_TRUE(writeBackTraveller(f.ui, f.files, f.t, 5, 2));
@@ -368,7 +368,7 @@ TEST(SaveHeader, RewritesRecordZeroOnly) {
   CoreFixture f;
   f.create();
   f.t.header.name = "Novy";
-  f.t.header.outputTarget = 0;
+  f.t.header.outputTarget = OutputTarget::printer;
   std::string before = f.files.data["T.LIS"];
   EXPECT_TRUE(saveHeader(f.ui, f.files, f.t));
   EXPECT_EQ(f.record(0), encodeHeader(f.t.header));

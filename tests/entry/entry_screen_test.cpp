@@ -10,7 +10,7 @@ namespace turnaj {
 namespace {
 
 using Scores = std::array<std::int16_t, 2>;
-using Kinds = std::array<std::uint8_t, 2>;
+using Kinds = std::array<ScoreKind, 2>;
 
 // A loaded pairs tournament of 40 boards and 2 sections, round 1 of 1, with its file in
 // memory; every line is seated NS k, EW 20 + k.
@@ -29,7 +29,7 @@ struct EntryFixture : ::testing::Test {
     t.header.sectionCount = 2;
     t.header.boardCount = 40;
     t.header.roundCount = 1;
-    t.header.movementMode = 1;
+    t.header.movementMode = MovementMode::automatic;
     t.header.beepOnRelay = 1;
     t.travellers.resize(80);
     for (Traveller& tr : t.travellers)
@@ -50,7 +50,7 @@ struct EntryFixture : ::testing::Test {
   void fill(int k, int score, int board = 1, int section = 1) {
     line(k, board, section).score = {static_cast<std::int16_t>(score),
                                      static_cast<std::int16_t>(-score)};
-    line(k, board, section).scoreKind = {points, points};
+    line(k, board, section).scoreKind = {ScoreKind::points, ScoreKind::points};
   }
   void fillAll(int board = 1) {
     for (int k = 1; k <= kLinesPerTraveller; ++k) fill(k, k, board);
@@ -80,8 +80,8 @@ std::string scoreColumns(const std::string& ns, const std::string& ew) {
 TEST_F(EntryFixture, DrawsTheScreen) {
   fill(1, 42, 3, 2);
   line(2, 3, 2).score = {42, -45};
-  line(2, 3, 2).scoreKind = {points, points};
-  line(3, 3, 2).scoreKind = {adjusted60, adjusted40};
+  line(2, 3, 2).scoreKind = {ScoreKind::points, ScoreKind::points};
+  line(3, 3, 2).scoreKind = {ScoreKind::adjusted60, ScoreKind::adjusted40};
   fill(4, 0, 3, 2);
   line(5, 3, 2).relay = 1;
   run("{Esc}", 3, 2);
@@ -224,24 +224,32 @@ TEST_F(EntryFixture, ResultFormsThroughTheField) {
     int bells;
     bool minusShown;
   } cases[] = {
-      {"42{Enter}", {42, -42}, {points, points}, 0, false},
-      {"-42{Enter}", {-42, 42}, {points, points}, 0, false},
-      {"p42{Enter}", {-42, 42}, {points, points}, 0, false},  // keypad: p is "-"
-      {"*42{Enter}", {-42, 42}, {points, points}, 0, true},
-      {"*-42{Enter}", {42, -42}, {points, points}, 0, true},
-      {"**42{Enter}", {42, -42}, {points, points}, 0, false},
-      {"*42/-45{Enter}", {42, -45}, {points, points}, 0, true},
-      {"60%/50%{Enter}", {0, 0}, {adjusted60, adjusted50}, 0, false},
-      {"40%{Enter}", {0, 0}, {adjusted40, adjusted60}, 0, false},
-      {"%40{Enter}", {0, 0}, {adjusted40, adjusted60}, 0, false},
-      {"4%0{Enter}", {0, 0}, {adjusted40, adjusted60}, 0, false},
-      {"45%{Enter}", {0, 0}, {none, none}, 1, false},
-      {"60%/x{Enter}", {0, 0}, {none, none}, 1, false},
-      {"/42{Enter}", {0, 0}, {none, none}, 1, false},
-      {"3277{Enter}", {0, 0}, {none, none}, 1, false},
-      {"3276{Enter}", {3276, -3276}, {points, points}, 0, false},
-      {"42{Left}{Del}x{Enter}", {0, 0}, {none, none}, 1, false},
-      {"123456789{Enter}", {0, 0}, {none, none}, 2, false},  // 9th character, then refused
+      {"42{Enter}", {42, -42}, {ScoreKind::points, ScoreKind::points}, 0, false},
+      {"-42{Enter}", {-42, 42}, {ScoreKind::points, ScoreKind::points}, 0, false},
+      {"p42{Enter}",
+       {-42, 42},
+       {ScoreKind::points, ScoreKind::points},
+       0,
+       false},  // keypad: p is "-"
+      {"*42{Enter}", {-42, 42}, {ScoreKind::points, ScoreKind::points}, 0, true},
+      {"*-42{Enter}", {42, -42}, {ScoreKind::points, ScoreKind::points}, 0, true},
+      {"**42{Enter}", {42, -42}, {ScoreKind::points, ScoreKind::points}, 0, false},
+      {"*42/-45{Enter}", {42, -45}, {ScoreKind::points, ScoreKind::points}, 0, true},
+      {"60%/50%{Enter}", {0, 0}, {ScoreKind::adjusted60, ScoreKind::adjusted50}, 0, false},
+      {"40%{Enter}", {0, 0}, {ScoreKind::adjusted40, ScoreKind::adjusted60}, 0, false},
+      {"%40{Enter}", {0, 0}, {ScoreKind::adjusted40, ScoreKind::adjusted60}, 0, false},
+      {"4%0{Enter}", {0, 0}, {ScoreKind::adjusted40, ScoreKind::adjusted60}, 0, false},
+      {"45%{Enter}", {0, 0}, {ScoreKind::none, ScoreKind::none}, 1, false},
+      {"60%/x{Enter}", {0, 0}, {ScoreKind::none, ScoreKind::none}, 1, false},
+      {"/42{Enter}", {0, 0}, {ScoreKind::none, ScoreKind::none}, 1, false},
+      {"3277{Enter}", {0, 0}, {ScoreKind::none, ScoreKind::none}, 1, false},
+      {"3276{Enter}", {3276, -3276}, {ScoreKind::points, ScoreKind::points}, 0, false},
+      {"42{Left}{Del}x{Enter}", {0, 0}, {ScoreKind::none, ScoreKind::none}, 1, false},
+      {"123456789{Enter}",
+       {0, 0},
+       {ScoreKind::none, ScoreKind::none},
+       2,
+       false},  // 9th character, then refused
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -263,7 +271,7 @@ TEST_F(EntryFixture, RefusedEntryKeepsThePreviousResult) {
     console.bells = 0;
     run(std::string(typed) + "{Enter}{Esc}", 1, 1, 1);
     EXPECT_EQ(line(1).score, (Scores{42, -42}));
-    EXPECT_EQ(line(1).scoreKind, (Kinds{points, points}));
+    EXPECT_EQ(line(1).scoreKind, (Kinds{ScoreKind::points, ScoreKind::points}));
     EXPECT_EQ(console.bells, 1);
   }
   EXPECT_EQ(t.traveller(1, 1).saved, 1);
@@ -297,7 +305,7 @@ TEST_F(EntryFixture, RelayLineBeepsEachTimeTheFieldOpens) {
 }
 
 TEST_F(EntryFixture, ManualModeAsksTheNumbersFirst) {
-  t.header.movementMode = 0;
+  t.header.movementMode = MovementMode::manual;
   line(1).numbers = {0, 0, 0, 0};
   line(2).numbers = {0, 0, 0, 0};
   run("12{Enter}34{Enter}42{Enter}{Esc}");

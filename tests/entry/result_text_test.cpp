@@ -5,21 +5,21 @@
 namespace turnaj {
 
 TEST(ResultText, TypedTextAgainstStoredResult) {
-  const ResultPart before{{7, -7}, {points, points}};
+  const ResultPart before{{7, -7}, {ScoreKind::points, ScoreKind::points}};
   struct Case {
     const char* text;
     bool minus;
     bool accepted;
     ResultPart result;  // when accepted
   } cases[] = {
-      {"42", false, true, {{42, -42}, {points, points}}},
-      {"42", true, true, {{-42, 42}, {points, points}}},
-      {"-42", false, true, {{-42, 42}, {points, points}}},
-      {"-42", true, true, {{42, -42}, {points, points}}},
-      {"0", false, true, {{0, 0}, {points, points}}},
-      {"  +5", false, true, {{5, -5}, {points, points}}},
-      {"3276", false, true, {{3276, -3276}, {points, points}}},
-      {"-3276", false, true, {{-3276, 3276}, {points, points}}},
+      {"42", false, true, {{42, -42}, {ScoreKind::points, ScoreKind::points}}},
+      {"42", true, true, {{-42, 42}, {ScoreKind::points, ScoreKind::points}}},
+      {"-42", false, true, {{-42, 42}, {ScoreKind::points, ScoreKind::points}}},
+      {"-42", true, true, {{42, -42}, {ScoreKind::points, ScoreKind::points}}},
+      {"0", false, true, {{0, 0}, {ScoreKind::points, ScoreKind::points}}},
+      {"  +5", false, true, {{5, -5}, {ScoreKind::points, ScoreKind::points}}},
+      {"3276", false, true, {{3276, -3276}, {ScoreKind::points, ScoreKind::points}}},
+      {"-3276", false, true, {{-3276, 3276}, {ScoreKind::points, ScoreKind::points}}},
       {"3277", false, false, {}},
       {"-3277", false, false, {}},
       {"32767", false, false, {}},
@@ -29,19 +29,19 @@ TEST(ResultText, TypedTextAgainstStoredResult) {
       {"-", false, false, {}},
       {"   ", false, false, {}},
       // percentages leave both score words
-      {"40%", false, true, {{7, -7}, {adjusted40, adjusted60}}},
-      {"50%", true, true, {{7, -7}, {adjusted50, adjusted50}}},
-      {"60%", false, true, {{7, -7}, {adjusted60, adjusted40}}},
-      {"%40", false, true, {{7, -7}, {adjusted40, adjusted60}}},
-      {"4%0", false, true, {{7, -7}, {adjusted40, adjusted60}}},
+      {"40%", false, true, {{7, -7}, {ScoreKind::adjusted40, ScoreKind::adjusted60}}},
+      {"50%", true, true, {{7, -7}, {ScoreKind::adjusted50, ScoreKind::adjusted50}}},
+      {"60%", false, true, {{7, -7}, {ScoreKind::adjusted60, ScoreKind::adjusted40}}},
+      {"%40", false, true, {{7, -7}, {ScoreKind::adjusted40, ScoreKind::adjusted60}}},
+      {"4%0", false, true, {{7, -7}, {ScoreKind::adjusted40, ScoreKind::adjusted60}}},
       {"45%", false, false, {}},
       {"60%%", false, false, {}},
       {"%", false, false, {}},
       // split entries: each side as typed, never negated
-      {"42/-45", false, true, {{42, -45}, {points, points}}},
-      {"-42/45", true, true, {{-42, 45}, {points, points}}},
-      {"60%/50%", false, true, {{7, -7}, {adjusted60, adjusted50}}},
-      {"42/40%", false, true, {{42, -7}, {points, adjusted40}}},
+      {"42/-45", false, true, {{42, -45}, {ScoreKind::points, ScoreKind::points}}},
+      {"-42/45", true, true, {{-42, 45}, {ScoreKind::points, ScoreKind::points}}},
+      {"60%/50%", false, true, {{7, -7}, {ScoreKind::adjusted60, ScoreKind::adjusted50}}},
+      {"42/40%", false, true, {{42, -7}, {ScoreKind::points, ScoreKind::adjusted40}}},
       {"60%/x", false, false, {}},
       {"/42", false, false, {}},
       {"42/", false, false, {}},

@@ -15,7 +15,7 @@ Traveller travellerWith(std::initializer_list<int> filled) {
   }
   for (int k : filled) {
     t.line(k).score = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(-k)};
-    t.line(k).scoreKind = {points, points};
+    t.line(k).scoreKind = {ScoreKind::points, ScoreKind::points};
   }
   return t;
 }
@@ -41,7 +41,8 @@ TEST(TravellerLines, FirstEmptyLine) {
   EXPECT_EQ(firstEmptyLine(travellerWith({})), 1);
   EXPECT_EQ(firstEmptyLine(travellerWith({1, 2, 3, 4, 6})), 5);
   Traveller full = travellerWith({});
-  for (int k = 1; k <= 19; ++k) full.line(k).scoreKind = {adjusted50, adjusted50};
+  for (int k = 1; k <= 19; ++k)
+    full.line(k).scoreKind = {ScoreKind::adjusted50, ScoreKind::adjusted50};
   EXPECT_EQ(firstEmptyLine(full), 19);
 }
 
@@ -49,11 +50,11 @@ TEST(TravellerLines, NextEmptyLineWrapsAndStaysWhenNoneIsEmpty) {
   Traveller t = travellerWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   EXPECT_EQ(nextEmptyLine(t, 3), 18);
   EXPECT_EQ(nextEmptyLine(t, 18), 19);
-  t.line(19).scoreKind = {points, points};
+  t.line(19).scoreKind = {ScoreKind::points, ScoreKind::points};
   t.line(2).clearResult();
   EXPECT_EQ(nextEmptyLine(t, 18), 2);  // wraps from 19 to 1
-  t.line(18).scoreKind = {points, points};
-  t.line(2).scoreKind = {points, points};
+  t.line(18).scoreKind = {ScoreKind::points, ScoreKind::points};
+  t.line(2).scoreKind = {ScoreKind::points, ScoreKind::points};
   EXPECT_EQ(nextEmptyLine(t, 7), 7);  // nothing empty
   t.line(7).clearResult();
   EXPECT_EQ(nextEmptyLine(t, 7), 7);  // only the current line itself
@@ -123,17 +124,17 @@ TEST(TravellerLines, ColumnTexts) {
 
   struct {
     std::array<std::int16_t, 2> score;
-    std::array<std::uint8_t, 2> kind;
+    std::array<ScoreKind, 2> kind;
     const char* ns;
     const char* ew;
   } cases[] = {
-      {{42, -42}, {points, points}, "  420  ", "       "},
-      {{-62, 62}, {points, points}, "       ", "  620  "},
-      {{0, 0}, {points, points}, "   --  ", "   --  "},
-      {{42, -45}, {points, points}, "  420 *", " -450 *"},
-      {{5, 5}, {adjusted60, adjusted40}, "   60% ", "   40% "},
-      {{5, 5}, {adjusted50, adjusted50}, "   50% ", "   50% "},
-      {{5, 5}, {none, none}, "       ", "       "},
+      {{42, -42}, {ScoreKind::points, ScoreKind::points}, "  420  ", "       "},
+      {{-62, 62}, {ScoreKind::points, ScoreKind::points}, "       ", "  620  "},
+      {{0, 0}, {ScoreKind::points, ScoreKind::points}, "   --  ", "   --  "},
+      {{42, -45}, {ScoreKind::points, ScoreKind::points}, "  420 *", " -450 *"},
+      {{5, 5}, {ScoreKind::adjusted60, ScoreKind::adjusted40}, "   60% ", "   40% "},
+      {{5, 5}, {ScoreKind::adjusted50, ScoreKind::adjusted50}, "   50% ", "   50% "},
+      {{5, 5}, {ScoreKind::none, ScoreKind::none}, "       ", "       "},
   };
   for (const auto& c : cases) {
     TravellerLine line;

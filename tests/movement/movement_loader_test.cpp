@@ -77,7 +77,8 @@ struct LoaderFixture : ::testing::Test {
 TEST_F(LoaderFixture, CompleteLoadStoresEveryTravellerOfTheRound) {
   files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 5), pairRow(2, 6, 2), kSep, "B", "40",
                               pairRow(7, 8), kSep, "A", "2", pairRow(3, 4)});
-  t.traveller(1, 1).line(1).scoreKind = {points, points};  // a typed result stays
+  t.traveller(1, 1).line(1).scoreKind = {ScoreKind::points,
+                                         ScoreKind::points};  // a typed result stays
   t.traveller(1, 1).line(1).score = {42, -42};
   load("{Enter}");
   EXPECT_EQ(screen.rowText(6, 2, 33), "Nazev souboru stridani : T.PNU  ");

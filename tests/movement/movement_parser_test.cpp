@@ -249,7 +249,7 @@ TEST(MovementParser, RowsFillNumbersAndRelayOnly) {
   TravellerLine& l = t.traveller(2, 1).line(3);
   l.numbers = {9, 9, 9, 9};
   l.score = {42, -42};
-  l.scoreKind = {points, points};
+  l.scoreKind = {ScoreKind::points, ScoreKind::points};
   l.relay = 1;
   MovementRow r{2, 1, 3, {4, 5, 6, 7}, 0};
   applyMovementRows(t, {r}, false);

@@ -59,14 +59,14 @@ inline Tournament pairsRound(TournamentKind kind = TournamentKind::pairs, int bo
   t.traveller(1, 1).line(1) = plain(1, 2, 42);
   t.traveller(1, 1).line(2) = plain(3, 4, 42);
   t.traveller(1, 2).line(1) = split(5, 6, 42, -45);
-  t.traveller(1, 2).line(2) = adjusted(7, 8, adjusted60, adjusted40);
+  t.traveller(1, 2).line(2) = adjusted(7, 8, ScoreKind::adjusted60, ScoreKind::adjusted40);
   t.traveller(2, 1).line(1) = plain(1, 4, -42);
   t.traveller(2, 1).line(2) = plain(3, 2, 0);
   t.traveller(2, 2).line(1) = plain(5, 8, 62);
   t.traveller(2, 2).line(2) = plain(7, 6, -10);
   t.traveller(3, 1).line(1) = relay(plain(1, 2, 14));
   t.traveller(3, 1).line(2) = plain(3, 4, 14);
-  t.traveller(3, 2).line(1) = adjusted(5, 6, adjusted50, adjusted50);
+  t.traveller(3, 2).line(1) = adjusted(5, 6, ScoreKind::adjusted50, ScoreKind::adjusted50);
   t.traveller(3, 2).line(2) = plain(7, 8, 11);
   return t;
 }
@@ -76,7 +76,8 @@ inline Tournament individualRound() {
   Tournament t = makeRound(TournamentKind::individual, 1);
   t.traveller(1, 1).line(1) = players(plain(0, 0, 42), 1, 2, 3, 4);
   t.traveller(1, 1).line(2) = players(plain(0, 0, 45), 5, 6, 7, 8);
-  t.traveller(2, 1).line(1) = players(adjusted(0, 0, adjusted60, adjusted40), 1, 3, 5, 2);
+  t.traveller(2, 1).line(1) =
+      players(adjusted(0, 0, ScoreKind::adjusted60, ScoreKind::adjusted40), 1, 3, 5, 2);
   t.traveller(2, 1).line(2) = players(split(0, 0, -10, 5), 12, 7, 6, 8);
   return t;
 }
@@ -92,7 +93,7 @@ inline ContestantTotals simpleTotals(const Tournament& t) {
   for (int b = 1; b <= t.boards(); ++b)
     for (int s = 1; s <= t.sections(); ++s)
       for (const TravellerLine& l : t.traveller(b, s).lines) {
-        if (l.scoreKind[kNS] == none) continue;
+        if (l.scoreKind[kNS] == ScoreKind::none) continue;
         for (int k = 0; k < 4; ++k) {
           int c = l.numbers[static_cast<std::size_t>(k)];
           if (c == 0) continue;
@@ -156,7 +157,7 @@ class CollectingPrinter : public Printer {
 // files in memory and the printer as the output target (each report one job).
 struct ReportBench {
   explicit ReportBench(Tournament tournament) : t(std::move(tournament)) {
-    t.header.outputTarget = 0;
+    t.header.outputTarget = OutputTarget::printer;
     screen.setWindow(2, 6, 78, 23);
   }
   // The one job printed, without the empty line the printer starts with.

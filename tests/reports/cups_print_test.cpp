@@ -290,7 +290,7 @@ TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
   SpoolerPrinter printer;
   OutputChannel channel(files, printer);
   TournamentHeader header;
-  header.outputTarget = 0;
+  header.outputTarget = OutputTarget::printer;
   channel.open(ui, header);
   channel.writeLine("     Klubovy turnaj");
   channel.writeLine("  1.   12  Novak - Svoboda                              58.33 %");
@@ -329,7 +329,7 @@ class PrinterFault : public ::testing::Test {
     MemoryFiles files;
     OutputChannel channel(files, printer);
     TournamentHeader header;
-    header.outputTarget = 0;
+    header.outputTarget = OutputTarget::printer;
     console.type("{Enter}{Esc}");  // Enter is not enough to close the box
     channel.open(ui, header);
     channel.writeLine("report");

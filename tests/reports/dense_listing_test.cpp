@@ -31,12 +31,12 @@ TEST(DenseListing, RowsOfEachCase) {
   Tournament t = makeRound(TournamentKind::pairs, 1, 1);
   auto& tr = t.traveller(1, 1);
   tr.line(1) = plain(5, 12, 42);
-  tr.line(2) = adjusted(5, 12, adjusted60, adjusted40);
+  tr.line(2) = adjusted(5, 12, ScoreKind::adjusted60, ScoreKind::adjusted40);
   tr.line(3) = split(5, 12, 42, -45);
-  tr.line(4) = adjusted(5, 12, adjusted50, points);
+  tr.line(4) = adjusted(5, 12, ScoreKind::adjusted50, ScoreKind::points);
   tr.line(4).score = {0, 11};
   tr.line(5) = plain(5, 12, 0);
-  tr.line(5).scoreKind = {none, none};  // numbers but no result: not listed
+  tr.line(5).scoreKind = {ScoreKind::none, ScoreKind::none};  // numbers but no result: not listed
   tr.line(1).matchpoints = {10, 6};
   tr.line(2).matchpoints = {4, 2};
   tr.line(3).matchpoints = {3, 1};
@@ -185,7 +185,7 @@ TEST(DenseDialogue, BoardPutRightInTheEntryScreenIsScored) {
   bench.console.type("{Enter}3{Enter}3{Enter}{Esc}42{Enter}{Esc}");
   printDenseListing(bench.env);
   EXPECT_EQ(bench.console.pendingKeys(), 0u);
-  ASSERT_EQ(faulty.scoreKind[kNS], points) << "the result was typed";
+  ASSERT_EQ(faulty.scoreKind[kNS], ScoreKind::points) << "the result was typed";
   std::string text = bench.printed();
   EXPECT_NE(text.find("|  9  10|   420|  6   2|  "), std::string::npos) << text;
 }

@@ -75,7 +75,9 @@ TEST(FrequencyReport, RowsFromEachKindOfLine) {
   const Case cases[] = {
       {"plain entry counts both sides of one row", plain(1, 2, -42), {{-42, 1, 1}}},
       {"split entry gives a row per side", split(1, 2, 42, -45), {{45, 0, 1}, {42, 1, 0}}},
-      {"adjusted results give no row", adjusted(1, 2, adjusted60, adjusted40), {}},
+      {"adjusted results give no row",
+       adjusted(1, 2, ScoreKind::adjusted60, ScoreKind::adjusted40),
+       {}},
   };
   for (const Case& c : cases) {
     Tournament t = makeRound(TournamentKind::pairs, 1, 1);
@@ -93,7 +95,7 @@ TEST(FrequencyReport, AdjustedSideLeavesTheRowOfItsPartner) {
   Tournament t = makeRound(TournamentKind::pairs, 1, 1);
   t.traveller(1, 1).line(1) = plain(1, 2, 42);
   t.traveller(1, 1).line(2) = plain(3, 4, 42);
-  t.traveller(1, 1).line(2).scoreKind[kEW] = adjusted60;
+  t.traveller(1, 1).line(2).scoreKind[kEW] = ScoreKind::adjusted60;
   t.traveller(1, 1).line(3) = plain(5, 6, -10);
   scoreAll(t);
   std::string text = formatFrequencyTable(t, 1);

@@ -42,7 +42,7 @@ class OutputChannelTest : public ::testing::Test {
 };
 
 TEST_F(OutputChannelTest, PrinterGetsEachReportAsOneJobStartingWithAnEmptyLine) {
-  header.outputTarget = 0;
+  header.outputTarget = OutputTarget::printer;
   report("", "first");
   report("", "second");
   ASSERT_EQ(printer.jobs.size(), 2u);
@@ -52,7 +52,7 @@ TEST_F(OutputChannelTest, PrinterGetsEachReportAsOneJobStartingWithAnEmptyLine) 
 }
 
 TEST_F(OutputChannelTest, PrinterFaultIsToldAndTheProgramGoesOn) {
-  header.outputTarget = 0;
+  header.outputTarget = OutputTarget::printer;
   printer.works = false;
   report("{Enter}{Esc}", "first");  // only Esc closes the box
   EXPECT_EQ(console.pendingKeys(), 0u);
@@ -65,7 +65,7 @@ TEST_F(OutputChannelTest, PrinterFaultIsToldAndTheProgramGoesOn) {
 }
 
 TEST_F(OutputChannelTest, TwoReportsAppendToOnePrintFileProposedAsTiskTxt) {
-  header.outputTarget = 2;
+  header.outputTarget = OutputTarget::file;
   report("{Enter}", "first");
   EXPECT_EQ(header.printFileName, "TISK.TXT");
   EXPECT_NE(console.lastPresented.rowText(1).find("Soubor pro tisk: TISK.TXT"), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(OutputChannelTest, TwoReportsAppendToOnePrintFileProposedAsTiskTxt) {
 }
 
 TEST_F(OutputChannelTest, PrintFileKeepsItsContentsAndTakesATypedName) {
-  header.outputTarget = 2;
+  header.outputTarget = OutputTarget::file;
   header.printFileName = "OLD.TXT";
   files.data["VYSL.TXT"] = "earlier\r\n";
   report("VYSL.TXT{Enter}", "new");
@@ -85,7 +85,7 @@ TEST_F(OutputChannelTest, PrintFileKeepsItsContentsAndTakesATypedName) {
 }
 
 TEST_F(OutputChannelTest, UnwritablePrintFileIsToldAndTheTextDropped) {
-  header.outputTarget = 2;
+  header.outputTarget = OutputTarget::file;
   header.printFileName = "RO.TXT";
   files.data["RO.TXT"] = "kept\r\n";
   files.failWrites.insert("RO.TXT");
@@ -115,7 +115,7 @@ TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
   RecordingPrinter printer;
   OutputChannel channel{files, printer};
   TournamentHeader header;
-  header.outputTarget = 2;
+  header.outputTarget = OutputTarget::file;
   header.printFileName = (dir / "TISK.TXT").string();
   for (const char* line : {"first", "second"}) {
     console.type("{Enter}");
@@ -142,7 +142,7 @@ TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
 
 TEST_F(OutputChannelTest, ScreenAndUnknownTargetsDropTheText) {
   for (std::uint8_t target : {1, 3, 255}) {
-    header.outputTarget = target;
+    header.outputTarget = static_cast<OutputTarget>(target);
     report("", "dropped");
     EXPECT_TRUE(files.data.empty());
     EXPECT_TRUE(printer.jobs.empty());

@@ -23,7 +23,7 @@ class PrintMenu : public ::testing::Test {
     for (int b = 1; b <= 2; ++b) {
       for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, 10 * j + b);
     }
-    t.header.outputTarget = 2;
+    t.header.outputTarget = OutputTarget::file;
     t.header.printFileName = "TISK.TXT";
     resetCorrections(scoring.corrections, files, t);
   }

@@ -186,7 +186,7 @@ class PrintResults : public ::testing::Test {
     t.loaded = true;
     t.currentRound = 2;
     t.header.roundCount = 2;
-    t.header.outputTarget = 2;
+    t.header.outputTarget = OutputTarget::file;
     t.header.printFileName = "TISK.TXT";
     for (const char* f : {"T.VY1", "T.VY2", "JMENA.TXT"}) {
       files.data[f] = readFixture(kListing / "combined" / f);

@@ -46,7 +46,7 @@ std::string row(std::initializer_list<std::pair<int, std::string>> pieces) {
   return out + "\r\n";
 }
 
-TravellerLine scored(TravellerLine l, std::array<std::uint8_t, 2> kinds, int mpNs, int mpEw,
+TravellerLine scored(TravellerLine l, std::array<ScoreKind, 2> kinds, int mpNs, int mpEw,
                      double pNs, double pEw) {
   l.scoreKind = kinds;
   l.matchpoints = {mpNs, mpEw};
@@ -65,7 +65,7 @@ TEST(TravellerPrint, RowLayoutOfEachCase) {
   };
   const Case cases[] = {
       {"plain entry, EW made the contract",
-       scored(plain(5, 12, -42), {points, points}, 0, 6, 0, 100),
+       scored(plain(5, 12, -42), {ScoreKind::points, ScoreKind::points}, 0, 6, 0, 100),
        row({{5, "5"},
             {13, "12"},
             {35, "420"},
@@ -73,7 +73,8 @@ TEST(TravellerPrint, RowLayoutOfEachCase) {
             {55, "6"},
             {66, "0.00 %"},
             {77, "100.00 %"}})},
-      {"plain passed out", scored(plain(5, 12, 0), {points, points}, 3, 3, 50, 50),
+      {"plain passed out",
+       scored(plain(5, 12, 0), {ScoreKind::points, ScoreKind::points}, 3, 3, 50, 50),
        row({{5, "5"},
             {13, "12"},
             {25, "0"},
@@ -82,23 +83,28 @@ TEST(TravellerPrint, RowLayoutOfEachCase) {
             {66, "50.00 %"},
             {77, "50.00 %"}})},
       {"split entry: each side from its own view",
-       scored(split(5, 12, 42, -45), {points, points}, 3, 1, 50, 16.67),
+       scored(split(5, 12, 42, -45), {ScoreKind::points, ScoreKind::points}, 3, 1, 50, 16.67),
        row({{5, "5"}, {25, "420"}, {45, "3"}, {66, "50.00 %"}}) +
            row({{13, "12"}, {35, "450"}, {55, "1"}, {77, "16.67 %"}})},
-      {"split entry, EW plus", scored(split(5, 12, -42, 11), {points, points}, 0, 5, 0, 83.33),
+      {"split entry, EW plus",
+       scored(split(5, 12, -42, 11), {ScoreKind::points, ScoreKind::points}, 0, 5, 0, 83.33),
        row({{5, "5"}, {35, "420"}, {45, "0"}, {66, "0.00 %"}}) +
            row({{13, "12"}, {25, "110"}, {55, "5"}, {77, "83.33 %"}})},
-      {"adjusted 60/40", scored(adjusted(5, 12, 0, 0), {adjusted60, adjusted40}, 4, 2, 60, 40),
+      {"adjusted 60/40",
+       scored(adjusted(5, 12, ScoreKind::none, ScoreKind::none),
+              {ScoreKind::adjusted60, ScoreKind::adjusted40}, 4, 2, 60, 40),
        row({{5, "5"}, {25, "60%"}, {45, "4"}, {66, "60.00 %"}}) +
            row({{13, "12"}, {35, "40%"}, {55, "2"}, {77, "40.00 %"}})},
-      {"NS played, EW of an unknown kind", scored(plain(5, 12, 42), {points, 9}, 3, 0, 50, 0),
+      {"NS played, EW of an unknown kind",
+       scored(plain(5, 12, 42), {ScoreKind::points, static_cast<ScoreKind>(9)}, 3, 0, 50, 0),
        row({{5, "5"}, {25, "420"}, {45, "3"}, {66, "50.00 %"}}) +
            row({{13, "12"}, {35, "---"}, {55, "0"}, {77, "0.00 %"}})},
-      {"NS adjusted, EW played", scored(split(5, 12, 0, 11), {adjusted50, points}, 3, 5, 50, 83.33),
+      {"NS adjusted, EW played",
+       scored(split(5, 12, 0, 11), {ScoreKind::adjusted50, ScoreKind::points}, 3, 5, 50, 83.33),
        row({{5, "5"}, {25, "50%"}, {45, "3"}, {66, "50.00 %"}}) +
            row({{13, "12"}, {25, "110"}, {55, "5"}, {77, "83.33 %"}})},
       {"no NS result: not printed, whatever the numbers",
-       scored(plain(5, 12, 0), {none, none}, 0, 0, 0, 0), ""},
+       scored(plain(5, 12, 0), {ScoreKind::none, ScoreKind::none}, 0, 0, 0, 0), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(formatTravellerLine(pairs, c.line), c.rows) << c.what;
 }
@@ -147,7 +153,7 @@ TEST(TravellerDialogue, RangeUpToTheLastBoardByDefault) {
 // last board's answer, and none of that answer stays beside the board number.
 TEST(TravellerDialogue, ProgressOverTheAnswerOfThePrintFileCase) {
   ReportBench bench(pairsRound(TournamentKind::pairs, 4));
-  bench.t.header.outputTarget = 2;
+  bench.t.header.outputTarget = OutputTarget::file;
   bench.console.type("{Enter}n2{Enter}{Enter}");
   printTravellers(bench.env);
   EXPECT_EQ(bench.windowRow(1), "Soubor pro tisk: TISK.TXT");

@@ -49,7 +49,7 @@ TEST(BoardScoring, AdjustedResultsCountAsTiesAndGetTheirShareOfTheTop) {
   tr.line(1) = plain(1, 11, 42);
   tr.line(2) = plain(2, 12, 42);
   tr.line(3) = plain(3, 13, 45);
-  tr.line(4) = adjusted(4, 14, adjusted60, adjusted40);
+  tr.line(4) = adjusted(4, 14, ScoreKind::adjusted60, ScoreKind::adjusted40);
   ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
 
   const BoardSlot& slot = t.slot(1);
@@ -130,7 +130,7 @@ TEST(BoardScoring, OddNumberOfSidesIsReported) {
   Tournament t = makeTournament(1);
   t.traveller(1, 1).line(1) = plain(1, 11, 42);
   t.traveller(1, 1).line(2) = plain(2, 12, 42);
-  t.traveller(1, 1).line(2).scoreKind[1] = none;
+  t.traveller(1, 1).line(2).scoreKind[1] = ScoreKind::none;
   EXPECT_EQ(scoreBoardPure(t, 1), ScoreOutcome::oddSides);
 }
 
@@ -169,8 +169,8 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
         if (pick < 2) continue;  // no result
         TravellerLine& l = t.traveller(1, s).line(j);
         if (withAdjusted && pick == 2) {
-          l = adjusted(j, 100 + j, static_cast<std::uint8_t>(2 + rng() % 3),
-                       static_cast<std::uint8_t>(2 + rng() % 3));
+          l = adjusted(j, 100 + j, static_cast<ScoreKind>(2 + rng() % 3),
+                       static_cast<ScoreKind>(2 + rng() % 3));
         } else if (withAdjusted && pick == 3) {
           l = split(j, 100 + j, scoreDist(rng), scoreDist(rng));
         } else {
@@ -189,11 +189,11 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
     if (tables < 2) continue;
     for (const TravellerLine* l : lines) {
       for (int k = 0; k < 2; ++k) {
-        if (l->scoreKind[k] != points) continue;
+        if (l->scoreKind[k] != ScoreKind::points) continue;
         int expected = 0;
         for (const TravellerLine* o : lines) {
           if (o == l) continue;
-          if (o->scoreKind[k] != points) {
+          if (o->scoreKind[k] != ScoreKind::points) {
             expected += 1;
           } else if (l->score[k] > o->score[k]) {
             expected += 2;

@@ -76,7 +76,7 @@ TEST(DuplicatePlayers, ZerosAndUnscoredLinesNeverMatch) {
   t.traveller(1, 1).line(1) = plain(1, 2, 10);
   t.traveller(1, 1).line(2) = plain(3, 4, 10);
   t.traveller(1, 1).line(3) = plain(1, 5, 10);
-  t.traveller(1, 1).line(3).scoreKind = {none, none};
+  t.traveller(1, 1).line(3).scoreKind = {ScoreKind::none, ScoreKind::none};
   EXPECT_FALSE(findDuplicatePlayer(t, 1));
 }
 
@@ -91,7 +91,8 @@ std::optional<std::pair<int, int>> naiveDuplicate(const Tournament& t, int board
   for (int s = 1; s <= t.sections(); ++s) {
     for (int j = 1; j <= 19; ++j) {
       const TravellerLine& l = t.traveller(board, s).line(j);
-      if (l.scoreKind[0] != none && l.scoreKind[1] != none) v.push_back({s, j, &l});
+      if (l.scoreKind[0] != ScoreKind::none && l.scoreKind[1] != ScoreKind::none)
+        v.push_back({s, j, &l});
     }
   }
   for (std::size_t a = 0; a < v.size(); ++a) {
@@ -176,7 +177,8 @@ TEST(Completeness, FaultsAndTheirMessages) {
   TravellerLine ewMissing = plain(3, 0, 42);
   TravellerLine eastOnlyNoResult = plain(0, 4, 0);
   eastOnlyNoResult.clearResult();
-  TravellerLine adjustedNoEw = testing::adjusted(3, 0, adjusted50, adjusted50);
+  TravellerLine adjustedNoEw =
+      testing::adjusted(3, 0, ScoreKind::adjusted50, ScoreKind::adjusted50);
   Case cases[] = {
       {"empty line", TournamentKind::pairs, TravellerLine{}, ""},
       {"plain pairs line", TournamentKind::pairs, plain(3, 4, 42), ""},

@@ -26,7 +26,7 @@ inline TravellerLine plain(int ns, int ew, int score) {
   TravellerLine l;
   l.numbers = {static_cast<std::int16_t>(ns), 0, static_cast<std::int16_t>(ew), 0};
   l.score = {static_cast<std::int16_t>(score), static_cast<std::int16_t>(-score)};
-  l.scoreKind = {points, points};
+  l.scoreKind = {ScoreKind::points, ScoreKind::points};
   return l;
 }
 
@@ -38,7 +38,7 @@ inline TravellerLine split(int ns, int ew, int nsScore, int ewScore) {
 }
 
 // An adjusted entry with the given kinds (adjusted60 and adjusted40 for 60%).
-inline TravellerLine adjusted(int ns, int ew, std::uint8_t nsKind, std::uint8_t ewKind) {
+inline TravellerLine adjusted(int ns, int ew, ScoreKind nsKind, ScoreKind ewKind) {
   TravellerLine l = plain(ns, ew, 0);
   l.scoreKind = {nsKind, ewKind};
   return l;

@@ -84,7 +84,7 @@ TEST_F(ScoringScreen, OddBoardStoresEveryUnsavedTravellerBeforeEnding) {
   ASSERT_TRUE(createTournamentFile(ui, files, t));
   t.traveller(1, 1).line(1) = plain(1, 11, 42);
   t.traveller(1, 1).line(2) = plain(2, 12, 45);
-  t.traveller(1, 1).line(2).scoreKind[1] = none;
+  t.traveller(1, 1).line(2).scoreKind[1] = ScoreKind::none;
   t.traveller(1, 1).saved = 0;
   t.traveller(2, 1).line(1) = plain(3, 13, 10);
   t.traveller(2, 1).saved = 0;
@@ -210,7 +210,8 @@ TEST_F(ScoringScreen, UnreadableCorrectionsFileIsNeitherOverwrittenNorLeftOutOfT
 
 TEST_F(ScoringScreen, SoundRoundShowsEveryStageAndWritesTheFiles) {
   Tournament t = soundRound(40);
-  t.traveller(7, 1).line(3) = adjusted(3, 13, adjusted60, adjusted40);  // pair 3 is above 60%
+  t.traveller(7, 1).line(3) =
+      adjusted(3, 13, ScoreKind::adjusted60, ScoreKind::adjusted40);  // pair 3 is above 60%
   screen.setWindow(2, 6, 78, 23);
   EXPECT_TRUE(scoringRun(ui, files, clock, t, state));
   const char* rows[] = {"Kontrola duplicitniho hrani krabice",

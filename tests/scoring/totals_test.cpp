@@ -55,7 +55,7 @@ TEST(SessionTotals, AdjustedResultCountsAsAPlayedBoard) {
   Tournament t = makeTournament(1);
   t.traveller(1, 1).line(1) = plain(1, 11, 45);
   t.traveller(1, 1).line(2) = plain(2, 12, 50);
-  t.traveller(1, 1).line(3) = adjusted(3, 13, adjusted60, adjusted40);
+  t.traveller(1, 1).line(3) = adjusted(3, 13, ScoreKind::adjusted60, ScoreKind::adjusted40);
   Corrections c = emptyCorrections(1);
   ContestantTotals totals = totalsOf(t, c);
   EXPECT_EQ(totals[3].boardsPlayed, 1);
@@ -143,7 +143,7 @@ struct AveragePlusCase {
   Corrections c = emptyCorrections(1);
   AveragePlusCase(TournamentKind kind, int boards, double percentSum, long impTotal) {
     t.header.kind = static_cast<std::uint8_t>(kind);
-    t.traveller(1, 1).line(1) = adjusted(1, 2, adjusted60, adjusted40);
+    t.traveller(1, 1).line(1) = adjusted(1, 2, ScoreKind::adjusted60, ScoreKind::adjusted40);
     ContestantTotal& p = totals[1];
     p.boardsPlayed = boards;
     p.percentResult = percentSum;
@@ -176,7 +176,7 @@ TEST(AveragePlus, ExactlySixtyGetsNothing) {
 
 TEST(AveragePlus, SkupinovkaAddsPointsFromTheMeanOverAllBoards) {
   AveragePlusCase k(TournamentKind::skupinovka, 20, 0, 80);
-  k.t.traveller(1, 1).line(2) = adjusted(1, 3, adjusted60, adjusted40);
+  k.t.traveller(1, 1).line(2) = adjusted(1, 3, ScoreKind::adjusted60, ScoreKind::adjusted40);
   EXPECT_TRUE(applyAveragePlusPure(k.t, k.totals, k.c));
   ASSERT_EQ(k.c.round(1).size(), 1u);
   EXPECT_EQ(k.c.round(1).front().adjustPoints, 2);  // round(2 x (4.0 - 3))
@@ -192,7 +192,8 @@ TEST(AveragePlus, SkupinovkaAddsPointsFromTheMeanOverAllBoards) {
   // 24 boards, three of them +3, IMP sum 116: 3 x (116 / 24 - 3) is exactly 5.5.
   AveragePlusCase third(TournamentKind::skupinovka, 24, 0, 116);
   for (int j = 2; j <= 3; ++j)
-    third.t.traveller(1, 1).line(j) = adjusted(1, 3 + j, adjusted60, adjusted40);
+    third.t.traveller(1, 1).line(j) =
+        adjusted(1, 3 + j, ScoreKind::adjusted60, ScoreKind::adjusted40);
   EXPECT_TRUE(applyAveragePlusPure(third.t, third.totals, third.c));
   ASSERT_EQ(third.c.round(1).size(), 1u);
   EXPECT_EQ(third.c.round(1).front().adjustPoints, 6);
@@ -218,7 +219,7 @@ TEST(AveragePlus, RerunReplacesTheAutomaticCorrectionsAndKeepsTheDirectors) {
 TEST(AveragePlus, IndividualCountsBothPlayersOfTheSide) {
   Tournament t = makeTournament(1, 3, TournamentKind::individual);
   // Board 1: players 1-2 NS get 60%; on boards 2 and 3 they take the top.
-  t.traveller(1, 1).line(1) = adjusted(1, 3, adjusted60, adjusted40);
+  t.traveller(1, 1).line(1) = adjusted(1, 3, ScoreKind::adjusted60, ScoreKind::adjusted40);
   t.traveller(1, 1).line(1).numbers = {1, 2, 3, 4};
   t.traveller(1, 1).line(2) = individualLine(5, 6, 7, 8, 0);
   for (int b = 2; b <= 3; ++b) {
