@@ -1,13 +1,13 @@
 // The run of the program: start-up, the main menu, the end.
 #include "app/app.h"
 
-#include "core/data_text.h"
 #include "core/settings.h"
 #include "core/tournament_file.h"
 #include "entry/entry_screen.h"
 #include "movement/movement_loader.h"
 #include "platform/process.h"
 #include "scoring/corrections_editor.h"
+#include "ui/draw.h"
 
 namespace turnaj {
 
@@ -82,7 +82,7 @@ bool App::startUp(const std::vector<std::string>& args) {
 
 void App::showTournament(const TournamentHeader& h) {
   screen.write("Nazev turnaje : ");
-  writeData(screen, h.name);
+  writeGlyphs(screen, h.name);
   screen.newLine();
   screen.writeLine("Druh turnaje  : " + kindLabel(h.kind));
   screen.writeLine("Pocet kol     : " + std::to_string(h.roundCount));

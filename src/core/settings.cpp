@@ -1,7 +1,7 @@
 #include "core/settings.h"
 
-#include "core/data_text.h"
 #include "core/tournament_file.h"
+#include "ui/draw.h"
 
 namespace turnaj {
 
@@ -30,12 +30,12 @@ void showSettings(Ui& ui, const TournamentHeader& h) {
   s.write("Bez 1. sestavy      : ");
   s.writeLine(yesNoLabel(h.skipFirstLineup));
   s.write("Soubor rozdani      : ");
-  writeData(s, h.dealFileName);
+  writeGlyphs(s, h.dealFileName);
   s.newLine();
   s.write("Vystup              : ");
   s.writeLine(outputLabel(h.outputTarget));
   s.write("Nazev turnaje       : ");
-  writeData(s, h.name);
+  writeGlyphs(s, h.name);
   s.newLine();
   s.write("Pipat pri rele      : ");
   s.writeLine(yesNoLabel(h.beepOnRelay));

@@ -7,6 +7,7 @@
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
+#include "ui/draw.h"
 
 namespace turnaj {
 
@@ -41,14 +42,6 @@ const char* const kHelp[] = {"F2    - smazat s posunem",
                              "^<-   - oprava cisel",
                              "Ins   - vlozit",
                              "*     - trvale minus"};
-
-// Draws bytes at an absolute position as glyphs, without wrapping or scrolling.
-void drawAt(TextScreen& screen, int x, int y, std::string_view text) {
-  for (unsigned char c : text) {
-    if (x >= 1 && x <= kScreenWidth) screen.setCell(x, y, Cell{c, screen.attribute()});
-    ++x;
-  }
-}
 
 // One frame row of the table: the left, crossing and right characters and the filler.
 std::string frameRow(std::uint8_t left, std::uint8_t cross, std::uint8_t right, std::uint8_t fill) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "scoring/scoring_text.h"
+#include "ui/draw.h"
 
 namespace turnaj {
 
@@ -17,12 +18,6 @@ constexpr int kListTop = 6;  // the heading's row; list row r stands on screen r
 constexpr int kListRows = 5;
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
-
-// Draws data bytes as glyphs, so a reason read from the file never acts as a control code.
-void drawAt(TextScreen& screen, int x, int y, const std::string& text) {
-  screen.gotoXY(x, y);
-  for (unsigned char ch : text) screen.putGlyph(ch);
-}
 
 std::string alignRight(std::string s, std::size_t width) {
   if (s.size() < width) s.insert(0, width - s.size(), ' ');
@@ -45,7 +40,7 @@ std::string correctionRow(const Correction& c, int number) {
 
 void drawList(Ui& ui, EditorState& s) {
   TextScreen& screen = ui.screen;
-  drawAt(screen, 9, kListTop, "Hrac Rozd  Body   Top  % topu    Duvod");
+  writeInWindow(screen, 9, kListTop, "Hrac Rozd  Body   Top  % topu    Duvod");
   if (s.row < 1) s.row = 1;
   if (s.row > kListRows) s.row = kListRows;
   for (int r = 1; r <= kListRows; ++r) {
@@ -65,7 +60,7 @@ void drawList(Ui& ui, EditorState& s) {
     }
     std::string text = r == s.row ? "-> " : "   ";
     text += present ? correctionRow(*it, s.position + r - s.row) : std::string(74, ' ');
-    drawAt(screen, 2, r + kListTop, text);
+    writeInWindow(screen, 2, r + kListTop, text);
   }
 }
 
@@ -91,18 +86,18 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const int y = screenRow + kListTop;
   auto abandon = [&] { c = kept; };
 
-  drawAt(screen, 9, y, "   ");
+  writeInWindow(screen, 9, y, "   ");
   if (!readField(ui, 9, y, c.contestant, 1, kMaxContestant)) return abandon();
-  drawAt(screen, 9, y, padLeft(c.contestant, 3) + std::string(4, ' '));
+  writeInWindow(screen, 9, y, padLeft(c.contestant, 3) + std::string(4, ' '));
 
   if (!readField(ui, 13, y, c.board, 0, kMaxBoards)) return abandon();
-  drawAt(screen, 13, y, padLeft(c.board, 3) + std::string(6, ' '));
+  writeInWindow(screen, 13, y, padLeft(c.board, 3) + std::string(6, ' '));
 
   if (!readField(ui, 17, y, c.adjustPoints, -32768, 32767)) return abandon();
-  drawAt(screen, 17, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
+  writeInWindow(screen, 17, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
 
   if (!readField(ui, 23, y, c.topScore, -32768, 32767)) return abandon();
-  drawAt(screen, 23, y, padLeft(c.topScore, 5) + std::string(9, ' '));
+  writeInWindow(screen, 23, y, padLeft(c.topScore, 5) + std::string(9, ' '));
 
   // The points as a share of their top, as a proposal.
   const double proposal = c.adjustPoints != 0 && c.topScore != 0
@@ -112,7 +107,7 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
-  drawAt(screen, 29, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
+  writeInWindow(screen, 29, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
 
   screen.gotoXY(38, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -80,9 +80,9 @@ int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) 
         setHighlightColours();
       else
         setMenuColours();
-      ui_detail::writeGlyphs(screen, items[i].text);
+      writeGlyphs(screen, items[i].text);
       setMenuColours();
-      if (i + 1 < items.size()) ui_detail::writeGlyphs(screen, "  ");
+      if (i + 1 < items.size()) writeGlyphs(screen, "  ");
     }
   });
   screen.setAttribute(saved);
@@ -108,7 +108,7 @@ int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
       else
         setMenuColours();
       screen.gotoXY(x, y + i);
-      ui_detail::writeGlyphs(screen, items[static_cast<std::size_t>(i)].text);
+      writeGlyphs(screen, items[static_cast<std::size_t>(i)].text);
     }
     setMenuColours();
   });

@@ -1,7 +1,7 @@
 // Message boxes that put back what they covered, the one-line error box, yes/no questions.
 #include <string_view>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -46,7 +46,7 @@ std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& t
   screen.fullScreen();
   if (!title.empty()) {
     int column = (x1 + x2) / 2 - static_cast<int>(title.size()) / 2 - 1;
-    ui_detail::drawAt(screen, column, y1, " " + title + " ");
+    drawAt(screen, column, y1, " " + title + " ");
   }
 
   std::uint8_t k;
