@@ -14,6 +14,9 @@ namespace turnaj {
 namespace {
 
 constexpr int kYellow = 14, kBlue = 1;
+// The one-row areas of the questions asked on leaving.
+constexpr Rect kQuitQuestion{20, 12, 50, 12};
+constexpr Rect kUnsavedQuestion{10, 12, 70, 12};
 
 void setMainColours(TextScreen& s) {
   s.setBackground(kBlue);
@@ -55,7 +58,7 @@ bool App::startUp(const std::vector<std::string>& args) {
   mainMenuChoice = 1;
   screen.fullScreen();
   screen.clearWindow();
-  ui.drawFrame(2, 6, 78, 23);
+  ui.drawFrame(kMainWindow);
 
   std::string name = args.empty() ? std::string() : args.front();
   if (name.empty()) name = ui.editText("Nazev souboru                  : ", "", 8, kEnterOnly);
@@ -67,7 +70,7 @@ bool App::startUp(const std::vector<std::string>& args) {
 
   openOrCreateTournament();
   if (!tournament.loaded) {
-    ui.messageBox(10, 10, 70, 12, "",
+    ui.messageBox(kFileMessageBox, "",
                   "Soubor " + tournament.fileName + " nebyl nacten. Stisknete ESC.", kEscOnly);
     screen.fullScreen();
     screen.clearWindow();
@@ -95,21 +98,21 @@ void App::mainLoop() {
     setMainColours(screen);
     screen.fullScreen();
     screen.clearWindow();
-    ui.drawFrame(2, 6, 78, 23);
+    ui.drawFrame(kMainWindow);
     showTournament(tournament.header);
     screen.write("Cislo kola    : " + std::to_string(tournament.currentRound));
     mainMenuChoice =
         ui.horizontalMenu(2, 2, mainMenuChoice, "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
-    screen.setWindow(2, 6, 78, 23);
+    screen.setWindow(kMainWindow);
     if (mainMenuChoice == 0) {
-      ui.drawFrame(20, 12, 50, 12);
+      ui.drawFrame(kQuitQuestion);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
       // A traveller whose store failed is still in memory only: one more try before the end.
       // When that fails too the director decides: stay, mend the cause (a full or
       // write-protected disk) and leave again, or leave without what was not stored.
       if (quit && !writeBackAllUnsaved(ui, files, tournament)) {
-        ui.drawFrame(10, 12, 70, 12);
+        ui.drawFrame(kUnsavedQuestion);
         quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
       }
     } else {

@@ -51,7 +51,7 @@ void editDealFileName(Ui& ui, Tournament& t) {
   if (ui.lastKey != key::kEnter) return;
   // Each round has its own deals, so the name must say where the round number goes.
   if (h.roundCount > 1 && !typed.empty() && typed.find('#') == std::string::npos) {
-    ui.messageBox(10, 13, 70, 16, "",
+    ui.messageBox(kLowerMessageBox, "",
                   "Chyba. Vicekolovy turnaj musi mit cislo kola ve jmene souboru nahrazeno "
                   "\"#\". Stisknete ESC.",
                   kEscOnly);
@@ -88,7 +88,7 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
         55, 4, choice,
         "Stridani/Bez 1. sestavy/Soubor rozdani/Vystup/Nazev turnaje/Pipat pri rele/"
         "Vazit kola rozdanimi");
-    ui.screen.setWindow(2, 6, 78, 23);
+    ui.screen.setWindow(kMainWindow);
     if (item == 0) break;
     choice = item;
     switch (item) {

@@ -28,7 +28,7 @@ void printMenu(ReportEnv& env) {
     ui.screen.clearWindow();
     current = ui.verticalMenu(49, 4, current, kPrintMenuItems);
     // Every report writes its screen dialogue inside this window.
-    ui.screen.setWindow(2, 6, 78, 23);
+    ui.screen.setWindow(kMainWindow);
     switch (current) {
       case 1:
         printNamesList(env);

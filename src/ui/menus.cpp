@@ -71,7 +71,7 @@ int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) 
   for (const Item& i : items) w += static_cast<int>(i.text.size()) + 2;
   screen.setTextColor(7);
   drawFrame(x, y, std::max(x + w - 3, x), y);  // an empty item still gets a one-cell bar
-  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+  screen.setWindow(kAllButLastRow);
 
   int result = runMenu(*this, items, current, key::kLeft, key::kRight, [&](int cur) {
     screen.gotoXY(x, y);
@@ -99,7 +99,7 @@ int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
   drawFrame(x, y, x + std::max(w, 1) - 1, y + n - 1);
   setMenuColours();
   screen.clearWindow();
-  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+  screen.setWindow(kAllButLastRow);
 
   int result = runMenu(*this, items, current, key::kUp, key::kDown, [&](int cur) {
     for (int i = 0; i < n; ++i) {

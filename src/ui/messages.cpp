@@ -34,11 +34,12 @@ void writeMessage(TextScreen& screen, std::string_view text) {
 
 }  // namespace
 
-std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& title,
-                            const std::string& text, const KeySet& keys) {
+std::uint8_t Ui::messageBox(const Rect& box, const std::string& title, const std::string& text,
+                            const KeySet& keys) {
+  const auto [x1, y1, x2, y2] = box;
   const int cursorX = screen.cursorX(), cursorY = screen.cursorY();
   const Window window = screen.window();
-  ScreenSave saved = saveScreenRect(x1, y1, x2, y2);
+  ScreenSave saved = saveScreenRect(box);
 
   drawFrame(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   screen.clearWindow();
@@ -54,7 +55,7 @@ std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& t
     k = readKey();
   } while (!keys.contains(k));
 
-  restoreScreenRect(x1, y1, x2, y2, saved);
+  restoreScreenRect(box, saved);
   screen.setWindow(window);
   screen.setCursorAbsolute(cursorX, cursorY);
   return k;
