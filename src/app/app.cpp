@@ -8,12 +8,14 @@
 #include "platform/process.h"
 #include "scoring/corrections_editor.h"
 #include "ui/draw.h"
+#include "ui/menu_table.h"
 
 namespace turnaj {
 
 namespace {
 
 constexpr int kYellow = 14, kBlue = 1;
+constexpr int kMenuBarColumn = 2, kMenuBarRow = 2;
 // The one-row areas of the questions asked on leaving.
 constexpr Rect kQuitQuestion{20, 12, 50, 12};
 constexpr Rect kUnsavedQuestion{10, 12, 70, 12};
@@ -22,6 +24,38 @@ void setMainColours(TextScreen& s) {
   s.setBackground(kBlue);
   s.setTextColor(kYellow);
 }
+
+// Each item runs one screen and comes back to the menu.
+const MenuItem<void (*)(App&)> kMainMenu[] = {
+    {"Kolo",
+     [](App& app) {
+       // Another round replaces the travellers in memory: those not yet stored go first, and
+       // when they cannot, the round stays.
+       if (writeBackAllUnsaved(app.ui, app.files, app.tournament)) app.openOrCreateTournament();
+     }},
+    {"Stridani", [](App& app) { loadMovement(app.ui, app.files, app.tournament); }},
+    {"Zapisovani",
+     [](App& app) {
+       app.screen.fullScreen();
+       app.ui.entryMode = true;
+       PrintBoardHook hook = [&app](int board, int section) {
+         ReportEnv env = app.reportEnv();
+         printCurrentBoard(env, board, section);
+       };
+       enterResults(app.ui, app.files, app.tournament, 1, 1, 0, hook);
+       app.ui.entryMode = false;
+     }},
+    {"Korekce",
+     [](App& app) {
+       correctionsEditor(app.ui, app.files, app.tournament, app.scoring.corrections);
+     }},
+    {"Tisk",
+     [](App& app) {
+       ReportEnv env = app.reportEnv();
+       printMenu(env);
+     }},
+    {"Nastaveni", [](App& app) { settingsDialog(app.ui, app.files, app.tournament); }},
+};
 
 }  // namespace
 
@@ -102,7 +136,7 @@ void App::mainLoop() {
     showTournament(tournament.header);
     screen.write("Cislo kola    : " + std::to_string(tournament.currentRound));
     mainMenuChoice =
-        ui.horizontalMenu(2, 2, mainMenuChoice, "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
+        ui.horizontalMenu(kMenuBarColumn, kMenuBarRow, mainMenuChoice, menuLabels(kMainMenu));
     screen.setWindow(kMainWindow);
     if (mainMenuChoice == 0) {
       ui.drawFrame(kQuitQuestion);
@@ -116,45 +150,8 @@ void App::mainLoop() {
         quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
       }
     } else {
-      runMenuItem(mainMenuChoice);
+      kMainMenu[mainMenuChoice - 1].action(*this);
     }
-  }
-}
-
-void App::runMenuItem(int item) {
-  switch (item) {
-    case 1:
-      // Another round replaces the travellers in memory: those not yet stored go first, and
-      // when they cannot, the round stays.
-      if (writeBackAllUnsaved(ui, files, tournament)) openOrCreateTournament();
-      break;
-    case 2:
-      loadMovement(ui, files, tournament);
-      break;
-    case 3: {
-      screen.fullScreen();
-      ui.entryMode = true;
-      PrintBoardHook hook = [this](int board, int section) {
-        ReportEnv env = reportEnv();
-        printCurrentBoard(env, board, section);
-      };
-      enterResults(ui, files, tournament, 1, 1, 0, hook);
-      ui.entryMode = false;
-      break;
-    }
-    case 4:
-      correctionsEditor(ui, files, tournament, scoring.corrections);
-      break;
-    case 5: {
-      ReportEnv env = reportEnv();
-      printMenu(env);
-      break;
-    }
-    case 6:
-      settingsDialog(ui, files, tournament);
-      break;
-    default:
-      break;
   }
 }
 

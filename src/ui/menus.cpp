@@ -1,5 +1,5 @@
-// The horizontal menu bar and the vertical menu: items cut at "/", chosen by the arrows or
-// by an item's first capital letter.
+// The horizontal menu bar and the vertical menu: items chosen by the arrows or by an item's
+// first capital letter.
 #include <algorithm>
 #include <vector>
 
@@ -11,25 +11,24 @@ namespace turnaj {
 namespace {
 
 struct Item {
-  std::string text;
+  std::string_view text;
   char hotkey = 0;  // 0: none
 };
 
-std::vector<Item> cutItems(const std::string& items) {
+// No labels at all still make one empty item, so the loop always has an item to stand on.
+std::vector<Item> itemsOf(const MenuLabels& labels) {
   std::vector<Item> out;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t slash = items.find('/', start);
-    Item item{items.substr(start, slash == std::string::npos ? std::string::npos : slash - start)};
-    for (char c : item.text)
+  for (std::string_view label : labels) {
+    Item item{label};
+    for (char c : label)
       if (c >= 'A' && c <= 'Z') {
         item.hotkey = c;
         break;
       }
     out.push_back(item);
-    if (slash == std::string::npos) return out;
-    start = slash + 1;
   }
+  if (out.empty()) out.push_back(Item{});
+  return out;
 }
 
 // The menu loop both menus share: draw, read a key, move or choose. Returns the item chosen,
@@ -64,9 +63,9 @@ int runMenu(Ui& ui, const std::vector<Item>& items, int current, std::uint8_t pr
 
 }  // namespace
 
-int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) {
+int Ui::horizontalMenu(int x, int y, int current, const MenuLabels& labels) {
   const std::uint8_t saved = screen.attribute();
-  const std::vector<Item> items = cutItems(itemsText);
+  const std::vector<Item> items = itemsOf(labels);
   int w = 0;
   for (const Item& i : items) w += static_cast<int>(i.text.size()) + 2;
   screen.setTextColor(7);
@@ -89,9 +88,9 @@ int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) 
   return result;
 }
 
-int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
+int Ui::verticalMenu(int x, int y, int current, const MenuLabels& labels) {
   const std::uint8_t saved = screen.attribute();
-  const std::vector<Item> items = cutItems(itemsText);
+  const std::vector<Item> items = itemsOf(labels);
   int w = 0;
   for (const Item& i : items) w = std::max(w, static_cast<int>(i.text.size()));
   const int n = static_cast<int>(items.size());

@@ -4,6 +4,7 @@
 // keyboard flags (entryMode, lastKey) and draws on the TextScreen, which the Console shows.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -15,6 +16,8 @@ namespace turnaj {
 
 // Cells of a saved rectangle: character then attribute, column by column.
 using ScreenSave = std::vector<std::uint8_t>;
+// The items of a menu, in order.
+using MenuLabels = std::vector<std::string_view>;
 
 class Ui {
  public:
@@ -57,9 +60,10 @@ class Ui {
   std::uint8_t readByte(const std::string& prompt, std::uint8_t def, const KeySet& terminators);
   double readReal(const std::string& prompt, double def, const KeySet& terminators);
 
-  // --- menus: item number chosen, or 0 for Esc
-  int horizontalMenu(int x, int y, int current, const std::string& items);
-  int verticalMenu(int x, int y, int current, const std::string& items);
+  // --- menus: item number chosen, or 0 for Esc. An item's hotkey is the first capital
+  // letter of its label (ui/menu_table.h builds the labels from a menu's table).
+  int horizontalMenu(int x, int y, int current, const MenuLabels& labels);
+  int verticalMenu(int x, int y, int current, const MenuLabels& labels);
 
   // --- messages
   std::uint8_t messageBox(const Rect& box, const std::string& title, const std::string& text,
