@@ -1,24 +1,61 @@
 // The run of the program: start-up, the main menu, the end.
 #include "app/app.h"
 
-#include "core/data_text.h"
 #include "core/settings.h"
 #include "core/tournament_file.h"
 #include "entry/entry_screen.h"
 #include "movement/movement_loader.h"
 #include "platform/process.h"
 #include "scoring/corrections_editor.h"
+#include "ui/draw.h"
+#include "ui/menu_table.h"
 
 namespace turnaj {
 
 namespace {
 
 constexpr int kYellow = 14, kBlue = 1;
+constexpr int kMenuBarColumn = 2, kMenuBarRow = 2;
+// The one-row areas of the questions asked on leaving.
+constexpr Rect kQuitQuestion{20, 12, 50, 12};
+constexpr Rect kUnsavedQuestion{10, 12, 70, 12};
 
 void setMainColours(TextScreen& s) {
   s.setBackground(kBlue);
   s.setTextColor(kYellow);
 }
+
+// Each item runs one screen and comes back to the menu.
+const MenuItem<void (*)(App&)> kMainMenu[] = {
+    {"Kolo",
+     [](App& app) {
+       // Another round replaces the travellers in memory: those not yet stored go first, and
+       // when they cannot, the round stays.
+       if (writeBackAllUnsaved(app.ui, app.files, app.tournament)) app.openOrCreateTournament();
+     }},
+    {"Stridani", [](App& app) { loadMovement(app.ui, app.files, app.tournament); }},
+    {"Zapisovani",
+     [](App& app) {
+       app.screen.fullScreen();
+       app.ui.entryMode = true;
+       PrintBoardHook hook = [&app](int board, int section) {
+         ReportEnv env = app.reportEnv();
+         printCurrentBoard(env, board, section);
+       };
+       enterResults(app.ui, app.files, app.tournament, 1, 1, 0, hook);
+       app.ui.entryMode = false;
+     }},
+    {"Korekce",
+     [](App& app) {
+       correctionsEditor(app.ui, app.files, app.tournament, app.scoring.corrections);
+     }},
+    {"Tisk",
+     [](App& app) {
+       ReportEnv env = app.reportEnv();
+       printMenu(env);
+     }},
+    {"Nastaveni", [](App& app) { settingsDialog(app.ui, app.files, app.tournament); }},
+};
 
 }  // namespace
 
@@ -55,7 +92,7 @@ bool App::startUp(const std::vector<std::string>& args) {
   mainMenuChoice = 1;
   screen.fullScreen();
   screen.clearWindow();
-  ui.drawFrame(2, 6, 78, 23);
+  ui.drawFrame(kMainWindow);
 
   std::string name = args.empty() ? std::string() : args.front();
   if (name.empty()) name = ui.editText("Nazev souboru                  : ", "", 8, kEnterOnly);
@@ -67,7 +104,7 @@ bool App::startUp(const std::vector<std::string>& args) {
 
   openOrCreateTournament();
   if (!tournament.loaded) {
-    ui.messageBox(10, 10, 70, 12, "",
+    ui.messageBox(kFileMessageBox, "",
                   "Soubor " + tournament.fileName + " nebyl nacten. Stisknete ESC.", kEscOnly);
     screen.fullScreen();
     screen.clearWindow();
@@ -82,7 +119,7 @@ bool App::startUp(const std::vector<std::string>& args) {
 
 void App::showTournament(const TournamentHeader& h) {
   screen.write("Nazev turnaje : ");
-  writeData(screen, h.name);
+  writeGlyphs(screen, h.name);
   screen.newLine();
   screen.writeLine("Druh turnaje  : " + kindLabel(h.kind));
   screen.writeLine("Pocet kol     : " + std::to_string(h.roundCount));
@@ -95,63 +132,26 @@ void App::mainLoop() {
     setMainColours(screen);
     screen.fullScreen();
     screen.clearWindow();
-    ui.drawFrame(2, 6, 78, 23);
+    ui.drawFrame(kMainWindow);
     showTournament(tournament.header);
     screen.write("Cislo kola    : " + std::to_string(tournament.currentRound));
     mainMenuChoice =
-        ui.horizontalMenu(2, 2, mainMenuChoice, "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
-    screen.setWindow(2, 6, 78, 23);
+        ui.horizontalMenu(kMenuBarColumn, kMenuBarRow, mainMenuChoice, menuLabels(kMainMenu));
+    screen.setWindow(kMainWindow);
     if (mainMenuChoice == 0) {
-      ui.drawFrame(20, 12, 50, 12);
+      ui.drawFrame(kQuitQuestion);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
       // A traveller whose store failed is still in memory only: one more try before the end.
       // When that fails too the director decides: stay, mend the cause (a full or
       // write-protected disk) and leave again, or leave without what was not stored.
       if (quit && !writeBackAllUnsaved(ui, files, tournament)) {
-        ui.drawFrame(10, 12, 70, 12);
+        ui.drawFrame(kUnsavedQuestion);
         quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
       }
     } else {
-      runMenuItem(mainMenuChoice);
+      kMainMenu[mainMenuChoice - 1].action(*this);
     }
-  }
-}
-
-void App::runMenuItem(int item) {
-  switch (item) {
-    case 1:
-      // Another round replaces the travellers in memory: those not yet stored go first, and
-      // when they cannot, the round stays.
-      if (writeBackAllUnsaved(ui, files, tournament)) openOrCreateTournament();
-      break;
-    case 2:
-      loadMovement(ui, files, tournament);
-      break;
-    case 3: {
-      screen.fullScreen();
-      ui.entryMode = true;
-      PrintBoardHook hook = [this](int board, int section) {
-        ReportEnv env = reportEnv();
-        printCurrentBoard(env, board, section);
-      };
-      enterResults(ui, files, tournament, 1, 1, 0, hook);
-      ui.entryMode = false;
-      break;
-    }
-    case 4:
-      correctionsEditor(ui, files, tournament, scoring.corrections);
-      break;
-    case 5: {
-      ReportEnv env = reportEnv();
-      printMenu(env);
-      break;
-    }
-    case 6:
-      settingsDialog(ui, files, tournament);
-      break;
-    default:
-      break;
   }
 }
 

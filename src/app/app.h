@@ -45,7 +45,6 @@ class App {
  private:
   bool startUp(const std::vector<std::string>& args);  // false: nothing could be loaded
   void mainLoop();
-  void runMenuItem(int item);
   // The name, kind, round count and section count, one per line.
   void showTournament(const TournamentHeader& h);
   // The dialogs of openOrCreateTournament; each works on a copy of the tournament and takes

@@ -32,7 +32,7 @@ void App::openOrCreateTournament() {
 
 void App::createDialog() {
   std::uint8_t answer =
-      ui.messageBox(10, 10, 70, 12, "", "Soubor neexistuje, zalozit ?", kYesNoKeys);
+      ui.messageBox(kFileMessageBox, "", "Soubor neexistuje, zalozit ?", kYesNoKeys);
   if (answer != 'A' && answer != 'a' && answer != 'Y' && answer != 'y') return;
 
   Tournament next = tournament;  // keeps the settings in memory for the new header

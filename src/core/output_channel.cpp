@@ -10,7 +10,7 @@ const char* const kPrinterMessage =
     "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna\r\non-line. Stisknete ESC.";
 
 void showPrintMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(10, 13, 70, 16, "", text, kEscOnly);
+  ui.messageBox(kLowerMessageBox, "", text, kEscOnly);
 }
 
 std::string printFileMessage(const std::string& fileName) {

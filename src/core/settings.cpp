@@ -1,7 +1,8 @@
 #include "core/settings.h"
 
-#include "core/data_text.h"
 #include "core/tournament_file.h"
+#include "ui/draw.h"
+#include "ui/menu_table.h"
 
 namespace turnaj {
 
@@ -30,12 +31,12 @@ void showSettings(Ui& ui, const TournamentHeader& h) {
   s.write("Bez 1. sestavy      : ");
   s.writeLine(yesNoLabel(h.skipFirstLineup));
   s.write("Soubor rozdani      : ");
-  writeData(s, h.dealFileName);
+  writeGlyphs(s, h.dealFileName);
   s.newLine();
   s.write("Vystup              : ");
   s.writeLine(outputLabel(h.outputTarget));
   s.write("Nazev turnaje       : ");
-  writeData(s, h.name);
+  writeGlyphs(s, h.name);
   s.newLine();
   s.write("Pipat pri rele      : ");
   s.writeLine(yesNoLabel(h.beepOnRelay));
@@ -51,7 +52,7 @@ void editDealFileName(Ui& ui, Tournament& t) {
   if (ui.lastKey != key::kEnter) return;
   // Each round has its own deals, so the name must say where the round number goes.
   if (h.roundCount > 1 && !typed.empty() && typed.find('#') == std::string::npos) {
-    ui.messageBox(10, 13, 70, 16, "",
+    ui.messageBox(kLowerMessageBox, "",
                   "Chyba. Vicekolovy turnaj musi mit cislo kola ve jmene souboru nahrazeno "
                   "\"#\". Stisknete ESC.",
                   kEscOnly);
@@ -65,6 +66,34 @@ void editName(Ui& ui, Tournament& t) {
   std::string typed = ui.editText("Nazev turnaje       : ", t.header.name, 30, kEnterOrEsc);
   if (ui.lastKey == key::kEnter) t.header.name = typed;
 }
+
+constexpr int kMenuColumn = 55, kMenuRow = 4;
+
+std::uint8_t toggled(std::uint8_t flag) { return flag ? 0 : 1; }
+
+// Each item toggles its setting or asks for it; the list is shown again after every item.
+const MenuItem<void (*)(Ui&, Tournament&)> kSettingsMenu[] = {
+    {"Stridani",
+     [](Ui&, Tournament& t) {
+       MovementMode& mode = t.header.movementMode;
+       mode = mode == MovementMode::automatic ? MovementMode::manual : MovementMode::automatic;
+     }},
+    {"Bez 1. sestavy",
+     [](Ui&, Tournament& t) { t.header.skipFirstLineup = toggled(t.header.skipFirstLineup); }},
+    {"Soubor rozdani", editDealFileName},
+    {"Vystup",
+     [](Ui&, Tournament& t) {
+       OutputTarget& target = t.header.outputTarget;
+       target = target == OutputTarget::printer ? OutputTarget::file : OutputTarget::printer;
+     }},
+    {"Nazev turnaje", editName},
+    {"Pipat pri rele",
+     [](Ui&, Tournament& t) { t.header.beepOnRelay = toggled(t.header.beepOnRelay); }},
+    {"Vazit kola rozdanimi",
+     [](Ui&, Tournament& t) {
+       t.header.weightRoundsByBoards = toggled(t.header.weightRoundsByBoards);
+     }},
+};
 
 }  // namespace
 
@@ -80,44 +109,15 @@ std::string proposedDealFileName(const Tournament& t) {
 }
 
 void settingsDialog(Ui& ui, Files& files, Tournament& t) {
-  TournamentHeader& h = t.header;
+  const MenuLabels labels = menuLabels(kSettingsMenu);
   int choice = 1;
   for (;;) {
-    showSettings(ui, h);
-    int item = ui.verticalMenu(
-        55, 4, choice,
-        "Stridani/Bez 1. sestavy/Soubor rozdani/Vystup/Nazev turnaje/Pipat pri rele/"
-        "Vazit kola rozdanimi");
-    ui.screen.setWindow(2, 6, 78, 23);
+    showSettings(ui, t.header);
+    int item = ui.verticalMenu(kMenuColumn, kMenuRow, choice, labels);
+    ui.screen.setWindow(kMainWindow);
     if (item == 0) break;
     choice = item;
-    switch (item) {
-      case 1:
-        h.movementMode = h.movementMode == MovementMode::automatic ? MovementMode::manual
-                                                                   : MovementMode::automatic;
-        break;
-      case 2:
-        h.skipFirstLineup = h.skipFirstLineup ? 0 : 1;
-        break;
-      case 3:
-        editDealFileName(ui, t);
-        break;
-      case 4:
-        h.outputTarget =
-            h.outputTarget == OutputTarget::printer ? OutputTarget::file : OutputTarget::printer;
-        break;
-      case 5:
-        editName(ui, t);
-        break;
-      case 6:
-        h.beepOnRelay = h.beepOnRelay ? 0 : 1;
-        break;
-      case 7:
-        h.weightRoundsByBoards = h.weightRoundsByBoards ? 0 : 1;
-        break;
-      default:
-        break;
-    }
+    kSettingsMenu[item - 1].action(ui, t);
   }
   saveHeader(ui, files, t);
 }

@@ -51,7 +51,7 @@ std::string readErrorText(const std::string& fileName) {
 }
 
 void showFileMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+  ui.messageBox(kFileMessageBox, "", text, kEscOnly);
 }
 
 bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
@@ -78,8 +78,8 @@ std::optional<TournamentHeader> readCheckedHeader(Ui& ui, RecordFile& file,
 }
 
 void endForLackOfMemory(Ui& ui) {
-  ui.messageBox(10, 5, 70, 8, "", "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC",
-                kEscOnly);
+  ui.messageBox(kUpperMessageBox, "",
+                "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC", kEscOnly);
   endProgram(0);
 }
 

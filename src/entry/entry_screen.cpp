@@ -1,12 +1,15 @@
 #include "entry/entry_screen.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
+#include "ui/draw.h"
+#include "ui/glyphs.h"
 
 namespace turnaj {
 
@@ -21,9 +24,30 @@ const KeySet kFieldTerminators{
     key::kF4,  key::kF5,       key::kF6,       key::kF7,      key::kF8,   key::kF9,
     key::kF10, key::kCtrlLeft, key::kCtrlPgUp, key::kCtrlPgDn};
 
-constexpr int kResultColumn = 24;
+// The table's headings; their lengths are the widths of its cells between the bars.
+constexpr std::string_view kHeadings[] = {" c. ",        "  NS   ",    "  EW   ",
+                                          " vysledek  ", "  skoreNS ", " skoreEW "};
+
+// Rows: the board's header, the table's top rule, headings and rule below them, then line k
+// on row k + kHeadingRuleRow, the bottom rule and the file's name.
+constexpr int kHeaderRow = 1, kTopRuleRow = 2, kHeadingRow = 3, kHeadingRuleRow = 4;
+constexpr int kBottomRuleRow = 24, kFileRow = 25;
+// Columns of a line's row, each one right of its bar.
+constexpr int kLineNumberColumn = 2;
 constexpr int kNsNumbersColumn = 7;
 constexpr int kEwNumbersColumn = 15;
+constexpr int kResultColumn = 24;  // a blank after the bar
+constexpr int kNsScoreColumn = 35;
+constexpr int kEwScoreColumn = 46;
+constexpr int kSeatWidth = 3;  // a seat number; a side's second seat starts right after it
+constexpr int kResultWidth = 8;
+// Right of the table: the key help, one text a row, and the allowed adjusted scores.
+constexpr int kHelpColumn = 56;
+constexpr int kFirstHelpRow = 6, kAdjustedHelpRow = 23;
+// On the header row while the permanent minus is on.
+constexpr int kMinusColumn = 60;
+
+constexpr Rect kNotLoadedMessageBox{10, 10, 50, 12};
 
 const char* const kHelp[] = {"F2    - smazat s posunem",
                              "F3    - tisk",
@@ -42,21 +66,18 @@ const char* const kHelp[] = {"F2    - smazat s posunem",
                              "Ins   - vlozit",
                              "*     - trvale minus"};
 
-// Draws bytes at an absolute position as glyphs, without wrapping or scrolling.
-void drawAt(TextScreen& screen, int x, int y, std::string_view text) {
-  for (unsigned char c : text) {
-    if (x >= 1 && x <= kScreenWidth) screen.setCell(x, y, Cell{c, screen.attribute()});
-    ++x;
-  }
-}
-
-// One frame row of the table: the left, crossing and right characters and the filler.
-std::string frameRow(std::uint8_t left, std::uint8_t cross, std::uint8_t right, std::uint8_t fill) {
-  static const int kWidths[] = {4, 7, 7, 11, 10, 9};
+// One row of the table: the left, crossing and right glyphs around its cells, each cell
+// filled across its width with the filler, or holding its heading when there is none.
+std::string tableRow(std::uint8_t left, std::uint8_t cross, std::uint8_t right,
+                     std::optional<std::uint8_t> fill = std::nullopt) {
   std::string row(1, static_cast<char>(left));
-  for (int i = 0; i < 6; ++i) {
-    row.append(static_cast<std::size_t>(kWidths[i]), static_cast<char>(fill));
-    row += static_cast<char>(i < 5 ? cross : right);
+  const std::size_t cells = std::size(kHeadings);
+  for (std::size_t i = 0; i < cells; ++i) {
+    if (fill)
+      row.append(kHeadings[i].size(), static_cast<char>(*fill));
+    else
+      row += kHeadings[i];
+    row += static_cast<char>(i + 1 < cells ? cross : right);
   }
   return row;
 }
@@ -98,27 +119,31 @@ class EntryScreen {
  private:
   Traveller& traveller() { return t_.traveller(board_, section_); }
   TravellerLine& currentLine() { return traveller().line(line_); }
-  static int rowOf(int k) { return k + 4; }
+  static int rowOf(int k) { return k + kHeadingRuleRow; }
 
   void drawStatic() {
+    using namespace glyph;
     screen_.fullScreen();
     screen_.clearWindow();
-    drawAt(screen_, 1, 2, frameRow(218, 194, 191, 196));
-    drawAt(screen_, 1, 3,
-           "\xB3 c. \xB3  NS   \xB3  EW   \xB3 vysledek  \xB3  skoreNS \xB3 skoreEW \xB3");
-    drawAt(screen_, 1, 4, frameRow(195, 197, 180, 196));
+    drawAt(screen_, 1, kTopRuleRow, tableRow(kTopLeft, kTopTee, kTopRight, kHorizontal));
+    drawAt(screen_, 1, kHeadingRow, tableRow(kVertical, kVertical, kVertical));
+    drawAt(screen_, 1, kHeadingRuleRow, tableRow(kLeftTee, kCross, kRightTee, kHorizontal));
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawLineFrame(k);
-    drawAt(screen_, 1, 24, frameRow(192, 193, 217, 196));
-    drawAt(screen_, 1, 25, "Soubor " + t_.fileName + " \"" + t_.header.name + "\"");
+    drawAt(screen_, 1, kBottomRuleRow,
+           tableRow(kBottomLeft, kBottomTee, kBottomRight, kHorizontal));
+    drawAt(screen_, 1, kFileRow, "Soubor " + t_.fileName + " \"" + t_.header.name + "\"");
   }
 
   // The bars of line k's row and the help text beside it.
   void drawLineFrame(int k) {
-    int row = rowOf(k);
-    drawAt(screen_, 1, row, frameRow(179, 179, 179, ' '));
-    drawAt(screen_, 56, row, std::string(kScreenWidth - 55, ' '));
-    if (row >= 6 && row <= 21) drawAt(screen_, 56, row, kHelp[row - 6]);
-    if (row == 23) drawAt(screen_, 56, row, "Lze jen 40%, 50%, 60%.");
+    using namespace glyph;
+    const int row = rowOf(k);
+    const int helpIndex = row - kFirstHelpRow;
+    drawAt(screen_, 1, row, tableRow(kVertical, kVertical, kVertical, ' '));
+    drawAt(screen_, kHelpColumn, row, std::string(kScreenWidth - kHelpColumn + 1, ' '));
+    if (helpIndex >= 0 && helpIndex < static_cast<int>(std::size(kHelp)))
+      drawAt(screen_, kHelpColumn, row, kHelp[helpIndex]);
+    if (row == kAdjustedHelpRow) drawAt(screen_, kHelpColumn, row, "Lze jen 40%, 50%, 60%.");
   }
 
   void drawBoard() {
@@ -126,8 +151,8 @@ class EntryScreen {
     char head[64];
     std::snprintf(head, sizeof head, "  Rozdani %2d  Sekce %c  Kolo %d", board_, 'A' + section_ - 1,
                   t_.currentRound);
-    drawAt(screen_, 1, 1, std::string(kScreenWidth, ' '));
-    drawAt(screen_, 1, 1, head);
+    drawAt(screen_, 1, kHeaderRow, std::string(kScreenWidth, ' '));
+    drawAt(screen_, 1, kHeaderRow, head);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawNumbers(k);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawScores(k);
     if (line_ == 0) {
@@ -138,15 +163,15 @@ class EntryScreen {
 
   void drawNumbers(int k) {
     const TravellerLine& l = traveller().line(k);
-    drawAt(screen_, 2, rowOf(k), lineNumberText(l, k));
+    drawAt(screen_, kLineNumberColumn, rowOf(k), lineNumberText(l, k));
     drawAt(screen_, kNsNumbersColumn, rowOf(k), sideNumbersText(l, kNS));
     drawAt(screen_, kEwNumbersColumn, rowOf(k), sideNumbersText(l, kEW));
   }
 
   void drawScores(int k) {
     const TravellerLine& l = traveller().line(k);
-    drawAt(screen_, 35, rowOf(k), scoreColumnText(l, kNS));
-    drawAt(screen_, 46, rowOf(k), scoreColumnText(l, kEW));
+    drawAt(screen_, kNsScoreColumn, rowOf(k), scoreColumnText(l, kNS));
+    drawAt(screen_, kEwScoreColumn, rowOf(k), scoreColumnText(l, kEW));
   }
 
   void drawScoresFrom(int first) {
@@ -169,12 +194,12 @@ class EntryScreen {
     int row = rowOf(line_);
     if (currentLine().relay && t_.header.beepOnRelay) ui_.beep();
     screen_.setCursorAbsolute(kResultColumn, row);
-    std::string text = ui_.editText("", "", 8, kFieldTerminators);
+    std::string text = ui_.editText("", "", kResultWidth, kFieldTerminators);
     int k = ui_.lastKey;
-    drawAt(screen_, kResultColumn, row, "        ");
+    drawAt(screen_, kResultColumn, row, std::string(kResultWidth, ' '));
     if (k == '*') {
       permanentMinus_ = !permanentMinus_;
-      drawAt(screen_, 60, 1, permanentMinus_ ? "Minus" : "     ");
+      drawAt(screen_, kMinusColumn, kHeaderRow, permanentMinus_ ? "Minus" : "     ");
       return kNoKey;
     }
     if (k != key::kEnter) return k;
@@ -209,10 +234,10 @@ class EntryScreen {
   int correctNumbers() {
     bool individual = t_.header.isIndividual();
     int k = editSeat(kNsNumbersColumn, 0, "");
-    if (k == key::kEnter && individual) k = editSeat(kNsNumbersColumn + 3, 1, "/");
+    if (k == key::kEnter && individual) k = editSeat(kNsNumbersColumn + kSeatWidth, 1, "/");
     if (k == key::kEnter) {
       k = editSeat(kEwNumbersColumn, 2, "");
-      if (k == key::kEnter && individual) k = editSeat(kEwNumbersColumn + 3, 3, "/");
+      if (k == key::kEnter && individual) k = editSeat(kEwNumbersColumn + kSeatWidth, 3, "/");
     }
     changed();
     drawNumbers(line_);
@@ -225,7 +250,8 @@ class EntryScreen {
     int k = 0;
     while (true) {
       screen_.setCursorAbsolute(column, rowOf(line_));
-      std::string text = ui_.editNumberText(prompt, numberText(seat, false), 3, kFieldTerminators);
+      std::string text =
+          ui_.editNumberText(prompt, numberText(seat, false), kSeatWidth, kFieldTerminators);
       k = ui_.lastKey;
       if (k != key::kEnter) break;
       long value = 0;
@@ -348,7 +374,7 @@ class EntryScreen {
 void enterResults(Ui& ui, Files& files, Tournament& t, int board, int section, int line,
                   const PrintBoardHook& printBoard) {
   if (!t.loaded) {
-    ui.messageBox(10, 10, 50, 12, "", "     Neni nahrano. Stisknete ESC", kEscOnly);
+    ui.messageBox(kNotLoadedMessageBox, "", "     Neni nahrano. Stisknete ESC", kEscOnly);
     return;
   }
   // The keypad overlay belongs to this screen, whoever opens it.

@@ -9,15 +9,17 @@ namespace turnaj {
 
 namespace {
 
-void escBox(Ui& ui, int x2, const std::string& text) {
-  ui.messageBox(10, 10, x2, 12, "", text, kEscOnly);
+constexpr Rect kFormatErrorBox{10, 10, 50, 12};
+
+void escBox(Ui& ui, const Rect& box, const std::string& text) {
+  ui.messageBox(box, "", text, kEscOnly);
 }
 
 }  // namespace
 
 void loadMovement(Ui& ui, Files& files, Tournament& t) {
   if (!t.loaded) {
-    escBox(ui, 40, "Neni nahrano. Stisknete ESC");
+    escBox(ui, kNotLoadedBox, "Neni nahrano. Stisknete ESC");
     return;
   }
   ui.screen.clearWindow();
@@ -28,14 +30,14 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
 
   std::optional<std::string> text = files.readText(resolveNameCase(files, name));
   if (!text) {
-    escBox(ui, 70, "    Soubor " + name + " nelze otevrit. Stisknete ESC");
+    escBox(ui, kFileMessageBox, "    Soubor " + name + " nelze otevrit. Stisknete ESC");
     return;
   }
   MovementSetup setup{t.header.isIndividual(), t.sections(), t.boards(),
                       t.header.skipFirstLineup != 0};
   MovementParse parse = parseMovement(splitLines(*text), setup);
   if (!parse.formatOk) {
-    escBox(ui, 50, " Chybny format souboru. Stisknete ESC");
+    escBox(ui, kFormatErrorBox, " Chybny format souboru. Stisknete ESC");
     return;
   }
 
@@ -54,7 +56,7 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
   }
   if (!parse.error.empty()) ui.errorBox(parse.error);
   if (!parse.complete) {
-    escBox(ui, 70, " Soubor nedocten - asi chybny format souboru. Stisknete ESC");
+    escBox(ui, kFileMessageBox, " Soubor nedocten - asi chybny format souboru. Stisknete ESC");
     return;
   }
 

@@ -41,13 +41,13 @@ bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
   TextScreen& screen = env.ui.screen;
   const Window reportWindow = screen.window();
   const std::uint8_t attribute = screen.attribute();
-  const ScreenSave saved = env.ui.saveScreenRect(1, 1, kScreenWidth, kScreenHeight);
+  const ScreenSave saved = env.ui.saveScreenRect(kWholeScreen);
   PrintBoardHook printBoard;
   if (withPrintKey) printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
   screen.fullScreen();
   enterResults(env.ui, env.files, env.tournament, board, section, line, printBoard);
   screen.fullScreen();
-  env.ui.restoreScreenRect(1, 1, kScreenWidth, kScreenHeight, saved);
+  env.ui.restoreScreenRect(kWholeScreen, saved);
   screen.setAttribute(attribute);
   screen.setWindow(reportWindow);
   return false;

@@ -5,6 +5,13 @@
 
 namespace turnaj {
 
+namespace {
+
+// Wider than the file-message box, with its title on the border.
+constexpr Rect kNamesMessageBox{3, 7, 75, 9};
+
+}  // namespace
+
 std::string formatNamesList(const std::string& fileText) {
   std::string out;
   for (std::string line : splitLines(fileText)) {
@@ -20,7 +27,8 @@ void printNamesList(ReportEnv& env) {
   env.ui.screen.clearWindow();
   auto text = env.files.readText(resolveNameCase(env.files, kNamesFileName));
   if (!text)
-    env.ui.messageBox(3, 7, 75, 9, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.", kEscOnly);
+    env.ui.messageBox(kNamesMessageBox, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.",
+                      kEscOnly);
   else
     env.output.write(formatNamesList(*text));
   env.output.close(env.ui);

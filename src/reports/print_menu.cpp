@@ -2,13 +2,13 @@
 #include "reports/board_reports.h"
 #include "reports/report_env.h"
 #include "reports/results_reports.h"
+#include "ui/menu_table.h"
 
 namespace turnaj {
 
 namespace {
 
-const char* const kPrintMenuItems =
-    "Jmena soutezicich/Zapisove listky/Frekvence/Vysledky/Husty opis/Korekce/Soukrome vysledky";
+constexpr int kMenuColumn = 49, kMenuRow = 4;
 
 // The scoring run first, so the report works on freshly scored data; a failed run has shown
 // its fault and let the director correct it already.
@@ -19,44 +19,37 @@ bool scoreRound(ReportEnv& env) {
   return scoringRun(env.ui, env.files, env.clock, env.tournament, env.scoring, printBoard);
 }
 
+const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
+    {"Jmena soutezicich", printNamesList},
+    {"Zapisove listky", printTravellers},
+    {"Frekvence", printFrequencies},
+    {"Vysledky",
+     [](ReportEnv& env) {
+       if (scoreRound(env)) {
+         env.ui.screen.writeLine("Tisk");
+         printResultsListing(env);
+       }
+     }},
+    {"Husty opis", printDenseListing},
+    {"Korekce", printCorrectionsListing},
+    {"Soukrome vysledky",
+     [](ReportEnv& env) {
+       if (scoreRound(env)) printScoreCards(env);
+     }},
+};
+
 }  // namespace
 
 void printMenu(ReportEnv& env) {
   Ui& ui = env.ui;
+  const MenuLabels labels = menuLabels(kPrintMenu);
   int current = 1;
   do {
     ui.screen.clearWindow();
-    current = ui.verticalMenu(49, 4, current, kPrintMenuItems);
+    current = ui.verticalMenu(kMenuColumn, kMenuRow, current, labels);
     // Every report writes its screen dialogue inside this window.
-    ui.screen.setWindow(2, 6, 78, 23);
-    switch (current) {
-      case 1:
-        printNamesList(env);
-        break;
-      case 2:
-        printTravellers(env);
-        break;
-      case 3:
-        printFrequencies(env);
-        break;
-      case 4:
-        if (scoreRound(env)) {
-          ui.screen.writeLine("Tisk");
-          printResultsListing(env);
-        }
-        break;
-      case 5:
-        printDenseListing(env);
-        break;
-      case 6:
-        printCorrectionsListing(env);
-        break;
-      case 7:
-        if (scoreRound(env)) printScoreCards(env);
-        break;
-      default:
-        break;
-    }
+    ui.screen.setWindow(kMainWindow);
+    if (current != 0) kPrintMenu[current - 1].action(env);
   } while (current != 0);
 }
 

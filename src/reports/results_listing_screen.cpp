@@ -91,7 +91,7 @@ void printResultsListing(ReportEnv& env) {
   std::optional<std::string> text = readBeside(env.files, name);
   if (!text) {
     env.output.discard();
-    ui.messageBox(10, 10, 70, 12, "", "    Soubor " + name + " nelze otevrit. Stisknete ESC",
+    ui.messageBox(kFileMessageBox, "", "    Soubor " + name + " nelze otevrit. Stisknete ESC",
                   kEscOnly);
     return;
   }

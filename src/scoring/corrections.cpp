@@ -105,7 +105,7 @@ bool blankLine(const std::string& line) {
 }
 
 void showMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(10, 10, 70, 12, "", text, kEscOnly);
+  ui.messageBox(kFileMessageBox, "", text, kEscOnly);
 }
 
 }  // namespace

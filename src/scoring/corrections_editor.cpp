@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "scoring/scoring_text.h"
+#include "ui/draw.h"
 
 namespace turnaj {
 
@@ -15,14 +16,13 @@ using List = std::list<Correction>;
 
 constexpr int kListTop = 6;  // the heading's row; list row r stands on screen row r + 6
 constexpr int kListRows = 5;
+// Columns of a list row: the cursor's arrow and number, then the fields edited in place.
+constexpr int kRowColumn = 2;
+constexpr int kContestantColumn = 9, kBoardColumn = 13, kPointsColumn = 17, kTopColumn = 23;
+constexpr int kPercentColumn = 29, kReasonColumn = 38;
+constexpr int kCommandColumn = 5, kCommandRow = 13;
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
-
-// Draws data bytes as glyphs, so a reason read from the file never acts as a control code.
-void drawAt(TextScreen& screen, int x, int y, const std::string& text) {
-  screen.gotoXY(x, y);
-  for (unsigned char ch : text) screen.putGlyph(ch);
-}
 
 std::string alignRight(std::string s, std::size_t width) {
   if (s.size() < width) s.insert(0, width - s.size(), ' ');
@@ -45,7 +45,7 @@ std::string correctionRow(const Correction& c, int number) {
 
 void drawList(Ui& ui, EditorState& s) {
   TextScreen& screen = ui.screen;
-  drawAt(screen, 9, kListTop, "Hrac Rozd  Body   Top  % topu    Duvod");
+  writeInWindow(screen, kContestantColumn, kListTop, "Hrac Rozd  Body   Top  % topu    Duvod");
   if (s.row < 1) s.row = 1;
   if (s.row > kListRows) s.row = kListRows;
   for (int r = 1; r <= kListRows; ++r) {
@@ -65,7 +65,7 @@ void drawList(Ui& ui, EditorState& s) {
     }
     std::string text = r == s.row ? "-> " : "   ";
     text += present ? correctionRow(*it, s.position + r - s.row) : std::string(74, ' ');
-    drawAt(screen, 2, r + kListTop, text);
+    writeInWindow(screen, kRowColumn, r + kListTop, text);
   }
 }
 
@@ -91,30 +91,30 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const int y = screenRow + kListTop;
   auto abandon = [&] { c = kept; };
 
-  drawAt(screen, 9, y, "   ");
-  if (!readField(ui, 9, y, c.contestant, 1, kMaxContestant)) return abandon();
-  drawAt(screen, 9, y, padLeft(c.contestant, 3) + std::string(4, ' '));
+  writeInWindow(screen, kContestantColumn, y, "   ");
+  if (!readField(ui, kContestantColumn, y, c.contestant, 1, kMaxContestant)) return abandon();
+  writeInWindow(screen, kContestantColumn, y, padLeft(c.contestant, 3) + std::string(4, ' '));
 
-  if (!readField(ui, 13, y, c.board, 0, kMaxBoards)) return abandon();
-  drawAt(screen, 13, y, padLeft(c.board, 3) + std::string(6, ' '));
+  if (!readField(ui, kBoardColumn, y, c.board, 0, kMaxBoards)) return abandon();
+  writeInWindow(screen, kBoardColumn, y, padLeft(c.board, 3) + std::string(6, ' '));
 
-  if (!readField(ui, 17, y, c.adjustPoints, -32768, 32767)) return abandon();
-  drawAt(screen, 17, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
+  if (!readField(ui, kPointsColumn, y, c.adjustPoints, -32768, 32767)) return abandon();
+  writeInWindow(screen, kPointsColumn, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
 
-  if (!readField(ui, 23, y, c.topScore, -32768, 32767)) return abandon();
-  drawAt(screen, 23, y, padLeft(c.topScore, 5) + std::string(9, ' '));
+  if (!readField(ui, kTopColumn, y, c.topScore, -32768, 32767)) return abandon();
+  writeInWindow(screen, kTopColumn, y, padLeft(c.topScore, 5) + std::string(9, ' '));
 
   // The points as a share of their top, as a proposal.
   const double proposal = c.adjustPoints != 0 && c.topScore != 0
                               ? static_cast<double>(c.adjustPoints) / c.topScore * 100.0
                               : c.adjustPercent;
-  screen.gotoXY(29, y);
+  screen.gotoXY(kPercentColumn, y);
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
-  drawAt(screen, 29, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
+  writeInWindow(screen, kPercentColumn, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
 
-  screen.gotoXY(38, y);
+  screen.gotoXY(kReasonColumn, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.reason = reason;
@@ -160,7 +160,7 @@ void deleteAtCursor(Ui& ui, EditorState& s) {
 
 void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   if (!t.loaded) {
-    ui.messageBox(10, 10, 40, 12, "", "Neni nahrano. Stisknete ESC", kEscOnly);
+    ui.messageBox(kNotLoadedBox, "", "Neni nahrano. Stisknete ESC", kEscOnly);
     return;
   }
   loadCorrections(ui, files, c, t);
@@ -176,11 +176,11 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   // The list is drawn over the main frame's area; what the main menu showed there goes first,
   // or its remains would stand beside the heading.
   ui.screen.clearWindow();
-  ui.screen.setWindow(1, 1, 80, 24);
+  ui.screen.setWindow(kAllButLastRow);
 
   while (true) {
     drawList(ui, s);
-    ui.screen.gotoXY(5, 13);
+    ui.screen.gotoXY(kCommandColumn, kCommandRow);
     const std::string field = ui.editText("Pridani Oprava Smazani Konec: ", "O", 1, kCommandKeys);
     int command = ui.lastKey;
     if (command == key::kEnter) {

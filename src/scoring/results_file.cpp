@@ -34,7 +34,7 @@ std::string closingLine(long long sum) {
 
 bool writeFile(Ui& ui, Files& files, const std::string& name, const std::string& text) {
   if (files.replaceText(name, text)) return true;
-  ui.messageBox(10, 10, 70, 12, "", "Chyba pri zapisu souboru " + name + ". Stisknete ESC.",
+  ui.messageBox(kFileMessageBox, "", "Chyba pri zapisu souboru " + name + ". Stisknete ESC.",
                 kEscOnly);
   return false;
 }

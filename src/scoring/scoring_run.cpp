@@ -10,6 +10,11 @@
 namespace turnaj {
 namespace {
 
+// The rows the run's captions stand on, put back after the entry screen has mended a fault;
+// the report goes on below them.
+constexpr Rect kCaptionRows{1, 1, kScreenWidth, 4};
+constexpr Rect kBelowCaptions{1, 4, kScreenWidth, kScreenHeight};
+
 void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
   ui.screen.gotoXY(1, row);
   ui.screen.write("Krabice cislo " + std::to_string(board));
@@ -21,7 +26,7 @@ void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
 
 bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, ScoringState& s,
                 const PrintBoardHook& printBoard) {
-  const ScreenSave top = ui.saveScreenRect(1, 1, 80, 4);
+  const ScreenSave top = ui.saveScreenRect(kCaptionRows);
   const int boards = std::min<int>(t.boards(), kMaxBoards);
   int faultBoard = 0, faultSection = 0, faultLine = 0;
 
@@ -43,8 +48,8 @@ bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, Scoring
     ui.screen.clearWindow();
     enterResults(ui, files, t, faultBoard, faultSection, faultLine, printBoard);
     ui.screen.fullScreen();
-    ui.restoreScreenRect(1, 1, 80, 4, top);
-    ui.screen.setWindow(1, 4, 80, 25);
+    ui.restoreScreenRect(kCaptionRows, top);
+    ui.screen.setWindow(kBelowCaptions);
     return false;
   }
 

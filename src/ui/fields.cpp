@@ -1,7 +1,7 @@
 // The two field editors: a text field and a numeric text field, both in overwrite mode.
 #include <optional>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -11,9 +11,7 @@ namespace {
 bool typable(std::uint8_t k) { return (k >= 32 && k <= 126) || (k >= 128 && k <= 199); }
 bool numeric(std::uint8_t k) { return (k >= '0' && k <= '9') || k == '.' || k == '-'; }
 
-void blank(TextScreen& s, int x, int y, std::size_t n) {
-  ui_detail::drawAt(s, x, y, std::string(n, ' '));
-}
+void blank(TextScreen& s, int x, int y, std::size_t n) { drawAt(s, x, y, std::string(n, ' ')); }
 
 // The editing both fields share. The buffer is what the field shows from (x0, y0); p is the
 // cursor position within it, 1 on the first character.
@@ -42,7 +40,7 @@ struct Field {
     } else if (k == kUp && !terminators.contains(kUp)) {
       clear();
       buffer = initial;
-      ui_detail::drawAt(screen(), x0, y0, buffer);
+      drawAt(screen(), x0, y0, buffer);
     } else if (k == kLeft) {
       if (numberField && terminators.contains(kLeft)) return;
       if (p == 1)
@@ -62,7 +60,7 @@ struct Field {
         return;
       }
       buffer.erase(p - 2, 1);
-      ui_detail::drawAt(screen(), x0, y0, buffer + " ");
+      drawAt(screen(), x0, y0, buffer + " ");
       --p;
     } else if (numberField ? numeric(k) : typable(k)) {
       if (p <= buffer.size()) {
@@ -73,8 +71,7 @@ struct Field {
         ui.beep();
         return;
       }
-      ui_detail::drawAt(screen(), x0 + static_cast<int>(p) - 1, y0,
-                        std::string(1, static_cast<char>(k)));
+      drawAt(screen(), x0 + static_cast<int>(p) - 1, y0, std::string(1, static_cast<char>(k)));
       ++p;
     }
   }
@@ -116,7 +113,7 @@ std::string Ui::editText(const std::string& prompt, const std::string& initial, 
   writePrompt(prompt);
   Field f{*this, screen.cursorX(), screen.cursorY(), initial, fieldLength(maxLength), terminators,
           false, initial};
-  ui_detail::drawAt(screen, f.x0, f.y0, initial);
+  drawAt(screen, f.x0, f.y0, initial);
   screen.setCursorAbsolute(f.x0, f.y0);
 
   std::uint8_t k = readKey();
@@ -142,7 +139,7 @@ std::string Ui::editNumberText(const std::string& prompt, const std::string& ini
   Field f{
       *this, screen.cursorX(), screen.cursorY(), initial, fieldLength(maxLength), terminators, true,
       ""};
-  ui_detail::drawAt(screen, f.x0, f.y0, initial);
+  drawAt(screen, f.x0, f.y0, initial);
   std::uint8_t k = f.run(std::nullopt, true);
   f.finish(k);
   return k == key::kEnter && !f.buffer.empty() ? f.buffer : initial;

@@ -2,28 +2,25 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ui/glyphs.h"
 #include "ui/ui.h"
 
 namespace turnaj {
 
 namespace {
 
-constexpr std::uint8_t kTopLeft = 201, kHorizontal = 205, kTopRight = 187, kVertical = 186,
-                       kBottomLeft = 200, kBottomRight = 188;
-
 // A rectangle clipped to the screen, so a box drawn too close to an edge never writes
 // outside the cell array.
-struct Rect {
-  int x1, y1, x2, y2;
-};
-Rect clipToScreen(int x1, int y1, int x2, int y2) {
-  return {std::max(x1, 1), std::max(y1, 1), std::min(x2, kScreenWidth),
-          std::min(y2, kScreenHeight)};
+Rect clipToScreen(const Rect& r) {
+  return {std::max(r.x1, 1), std::max(r.y1, 1), std::min(r.x2, kScreenWidth),
+          std::min(r.y2, kScreenHeight)};
 }
 
 }  // namespace
 
-void Ui::drawFrame(int x1, int y1, int x2, int y2) {
+void Ui::drawFrame(const Rect& area) {
+  using namespace glyph;
+  const auto [x1, y1, x2, y2] = area;
   const std::uint8_t attr = screen.attribute();
   auto put = [&](int x, int y, std::uint8_t ch) {
     if (x >= 1 && x <= kScreenWidth && y >= 1 && y <= kScreenHeight)
@@ -31,23 +28,23 @@ void Ui::drawFrame(int x1, int y1, int x2, int y2) {
   };
   // Cells are set directly: the border may touch the bottom-right corner of the screen,
   // where writing through the cursor would scroll.
-  Rect outer = clipToScreen(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+  Rect outer = clipToScreen({x1 - 1, y1 - 1, x2 + 1, y2 + 1});
   for (int y = outer.y1; y <= outer.y2; ++y)
     for (int x = outer.x1; x <= outer.x2; ++x) put(x, y, ' ');
-  put(x1 - 1, y1 - 1, kTopLeft);
-  put(x2 + 1, y1 - 1, kTopRight);
-  put(x1 - 1, y2 + 1, kBottomLeft);
-  put(x2 + 1, y2 + 1, kBottomRight);
+  put(x1 - 1, y1 - 1, kDoubleTopLeft);
+  put(x2 + 1, y1 - 1, kDoubleTopRight);
+  put(x1 - 1, y2 + 1, kDoubleBottomLeft);
+  put(x2 + 1, y2 + 1, kDoubleBottomRight);
   for (int x = x1; x <= x2; ++x) {
-    put(x, y1 - 1, kHorizontal);
-    put(x, y2 + 1, kHorizontal);
+    put(x, y1 - 1, kDoubleHorizontal);
+    put(x, y2 + 1, kDoubleHorizontal);
   }
   for (int y = y1; y <= y2; ++y) {
-    put(x1 - 1, y, kVertical);
-    put(x2 + 1, y, kVertical);
+    put(x1 - 1, y, kDoubleVertical);
+    put(x2 + 1, y, kDoubleVertical);
   }
   screen.fullScreen();
-  screen.setWindow(x1, y1, x2, y2);
+  screen.setWindow(area);
 }
 
 void Ui::setMenuColours() {
@@ -62,9 +59,9 @@ void Ui::setHighlightColours() {
 
 void Ui::beep() { console.bell(); }
 
-ScreenSave Ui::saveScreenRect(int x1, int y1, int x2, int y2) {
+ScreenSave Ui::saveScreenRect(const Rect& rect) {
   ScreenSave buffer;
-  Rect r = clipToScreen(x1, y1, x2, y2);
+  Rect r = clipToScreen(rect);
   for (int x = r.x1; x <= r.x2; ++x)
     for (int y = r.y1; y <= r.y2; ++y) {
       const Cell& c = screen.cell(x, y);
@@ -74,8 +71,8 @@ ScreenSave Ui::saveScreenRect(int x1, int y1, int x2, int y2) {
   return buffer;
 }
 
-void Ui::restoreScreenRect(int x1, int y1, int x2, int y2, const ScreenSave& buffer) {
-  Rect r = clipToScreen(x1, y1, x2, y2);
+void Ui::restoreScreenRect(const Rect& rect, const ScreenSave& buffer) {
+  Rect r = clipToScreen(rect);
   std::size_t i = 0;
   for (int x = r.x1; x <= r.x2; ++x)
     for (int y = r.y1; y <= r.y2; ++y) {

@@ -1,9 +1,9 @@
-// The horizontal menu bar and the vertical menu: items cut at "/", chosen by the arrows or
-// by an item's first capital letter.
+// The horizontal menu bar and the vertical menu: items chosen by the arrows or by an item's
+// first capital letter.
 #include <algorithm>
 #include <vector>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -11,25 +11,24 @@ namespace turnaj {
 namespace {
 
 struct Item {
-  std::string text;
+  std::string_view text;
   char hotkey = 0;  // 0: none
 };
 
-std::vector<Item> cutItems(const std::string& items) {
+// No labels at all still make one empty item, so the loop always has an item to stand on.
+std::vector<Item> itemsOf(const MenuLabels& labels) {
   std::vector<Item> out;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t slash = items.find('/', start);
-    Item item{items.substr(start, slash == std::string::npos ? std::string::npos : slash - start)};
-    for (char c : item.text)
+  for (std::string_view label : labels) {
+    Item item{label};
+    for (char c : label)
       if (c >= 'A' && c <= 'Z') {
         item.hotkey = c;
         break;
       }
     out.push_back(item);
-    if (slash == std::string::npos) return out;
-    start = slash + 1;
   }
+  if (out.empty()) out.push_back(Item{});
+  return out;
 }
 
 // The menu loop both menus share: draw, read a key, move or choose. Returns the item chosen,
@@ -64,14 +63,14 @@ int runMenu(Ui& ui, const std::vector<Item>& items, int current, std::uint8_t pr
 
 }  // namespace
 
-int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) {
+int Ui::horizontalMenu(int x, int y, int current, const MenuLabels& labels) {
   const std::uint8_t saved = screen.attribute();
-  const std::vector<Item> items = cutItems(itemsText);
+  const std::vector<Item> items = itemsOf(labels);
   int w = 0;
   for (const Item& i : items) w += static_cast<int>(i.text.size()) + 2;
   screen.setTextColor(7);
   drawFrame(x, y, std::max(x + w - 3, x), y);  // an empty item still gets a one-cell bar
-  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+  screen.setWindow(kAllButLastRow);
 
   int result = runMenu(*this, items, current, key::kLeft, key::kRight, [&](int cur) {
     screen.gotoXY(x, y);
@@ -80,18 +79,18 @@ int Ui::horizontalMenu(int x, int y, int current, const std::string& itemsText) 
         setHighlightColours();
       else
         setMenuColours();
-      ui_detail::writeGlyphs(screen, items[i].text);
+      writeGlyphs(screen, items[i].text);
       setMenuColours();
-      if (i + 1 < items.size()) ui_detail::writeGlyphs(screen, "  ");
+      if (i + 1 < items.size()) writeGlyphs(screen, "  ");
     }
   });
   screen.setAttribute(saved);
   return result;
 }
 
-int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
+int Ui::verticalMenu(int x, int y, int current, const MenuLabels& labels) {
   const std::uint8_t saved = screen.attribute();
-  const std::vector<Item> items = cutItems(itemsText);
+  const std::vector<Item> items = itemsOf(labels);
   int w = 0;
   for (const Item& i : items) w = std::max(w, static_cast<int>(i.text.size()));
   const int n = static_cast<int>(items.size());
@@ -99,7 +98,7 @@ int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
   drawFrame(x, y, x + std::max(w, 1) - 1, y + n - 1);
   setMenuColours();
   screen.clearWindow();
-  screen.setWindow(1, 1, kScreenWidth, kScreenHeight - 1);
+  screen.setWindow(kAllButLastRow);
 
   int result = runMenu(*this, items, current, key::kUp, key::kDown, [&](int cur) {
     for (int i = 0; i < n; ++i) {
@@ -108,7 +107,7 @@ int Ui::verticalMenu(int x, int y, int current, const std::string& itemsText) {
       else
         setMenuColours();
       screen.gotoXY(x, y + i);
-      ui_detail::writeGlyphs(screen, items[static_cast<std::size_t>(i)].text);
+      writeGlyphs(screen, items[static_cast<std::size_t>(i)].text);
     }
     setMenuColours();
   });

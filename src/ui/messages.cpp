@@ -1,7 +1,7 @@
 // Message boxes that put back what they covered, the one-line error box, yes/no questions.
 #include <string_view>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -34,11 +34,12 @@ void writeMessage(TextScreen& screen, std::string_view text) {
 
 }  // namespace
 
-std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& title,
-                            const std::string& text, const KeySet& keys) {
+std::uint8_t Ui::messageBox(const Rect& box, const std::string& title, const std::string& text,
+                            const KeySet& keys) {
+  const auto [x1, y1, x2, y2] = box;
   const int cursorX = screen.cursorX(), cursorY = screen.cursorY();
   const Window window = screen.window();
-  ScreenSave saved = saveScreenRect(x1, y1, x2, y2);
+  ScreenSave saved = saveScreenRect(box);
 
   drawFrame(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   screen.clearWindow();
@@ -46,7 +47,7 @@ std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& t
   screen.fullScreen();
   if (!title.empty()) {
     int column = (x1 + x2) / 2 - static_cast<int>(title.size()) / 2 - 1;
-    ui_detail::drawAt(screen, column, y1, " " + title + " ");
+    drawAt(screen, column, y1, " " + title + " ");
   }
 
   std::uint8_t k;
@@ -54,7 +55,7 @@ std::uint8_t Ui::messageBox(int x1, int y1, int x2, int y2, const std::string& t
     k = readKey();
   } while (!keys.contains(k));
 
-  restoreScreenRect(x1, y1, x2, y2, saved);
+  restoreScreenRect(box, saved);
   screen.setWindow(window);
   screen.setCursorAbsolute(cursorX, cursorY);
   return k;

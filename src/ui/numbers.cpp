@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ui/draw_text.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -81,8 +81,8 @@ auto readNumber(Ui& ui, const std::string& prompt, const std::string& initial, i
     auto value = parse(text);
     if (value) return *value;
     ui.beep();
-    ui_detail::drawAt(ui.screen, ui.screen.cursorX(), ui.screen.cursorY(),
-                      std::string(static_cast<std::size_t>(length), ' '));
+    drawAt(ui.screen, ui.screen.cursorX(), ui.screen.cursorY(),
+           std::string(static_cast<std::size_t>(length), ' '));
   }
 }
 

@@ -4,16 +4,20 @@
 // keyboard flags (entryMode, lastKey) and draws on the TextScreen, which the Console shows.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/text_screen.h"
+#include "ui/geometry.h"
 #include "ui/keys.h"
 
 namespace turnaj {
 
 // Cells of a saved rectangle: character then attribute, column by column.
 using ScreenSave = std::vector<std::uint8_t>;
+// The items of a menu, in order.
+using MenuLabels = std::vector<std::string_view>;
 
 class Ui {
  public:
@@ -24,13 +28,21 @@ class Ui {
   bool entryMode = false;    // the keypad overlay of the entry screen
   std::uint8_t lastKey = 0;  // the key that ended the last field
 
-  // --- windows, frames, colours, bell
-  void drawFrame(int x1, int y1, int x2, int y2);
+  // --- windows, frames, colours, bell. Rectangles are absolute (ui/geometry.h); the forms
+  // with four corners serve the boxes whose size is computed.
+  void drawFrame(const Rect& area);  // area: inside the border
+  void drawFrame(int x1, int y1, int x2, int y2) { drawFrame(Rect{x1, y1, x2, y2}); }
   void setMenuColours();
   void setHighlightColours();
   void beep();
-  ScreenSave saveScreenRect(int x1, int y1, int x2, int y2);
-  void restoreScreenRect(int x1, int y1, int x2, int y2, const ScreenSave& buffer);
+  ScreenSave saveScreenRect(const Rect& r);
+  ScreenSave saveScreenRect(int x1, int y1, int x2, int y2) {
+    return saveScreenRect(Rect{x1, y1, x2, y2});
+  }
+  void restoreScreenRect(const Rect& r, const ScreenSave& buffer);
+  void restoreScreenRect(int x1, int y1, int x2, int y2, const ScreenSave& buffer) {
+    restoreScreenRect(Rect{x1, y1, x2, y2}, buffer);
+  }
   // Presents the screen during long work, at most every few tens of milliseconds.
   void showProgress();
 
@@ -48,13 +60,18 @@ class Ui {
   std::uint8_t readByte(const std::string& prompt, std::uint8_t def, const KeySet& terminators);
   double readReal(const std::string& prompt, double def, const KeySet& terminators);
 
-  // --- menus: item number chosen, or 0 for Esc
-  int horizontalMenu(int x, int y, int current, const std::string& items);
-  int verticalMenu(int x, int y, int current, const std::string& items);
+  // --- menus: item number chosen, or 0 for Esc. An item's hotkey is the first capital
+  // letter of its label (ui/menu_table.h builds the labels from a menu's table).
+  int horizontalMenu(int x, int y, int current, const MenuLabels& labels);
+  int verticalMenu(int x, int y, int current, const MenuLabels& labels);
 
   // --- messages
+  std::uint8_t messageBox(const Rect& box, const std::string& title, const std::string& text,
+                          const KeySet& keys);  // box: border included
   std::uint8_t messageBox(int x1, int y1, int x2, int y2, const std::string& title,
-                          const std::string& text, const KeySet& keys);
+                          const std::string& text, const KeySet& keys) {
+    return messageBox(Rect{x1, y1, x2, y2}, title, text, keys);
+  }
   void errorBox(const std::string& text);
   bool yesNo(const std::string& question);
 

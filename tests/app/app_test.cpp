@@ -298,6 +298,29 @@ TEST(MainMenu, QuitQuestion) {
   EXPECT_EQ(g.app.screen.window(), (Window{1, 1, 80, 25}));
 }
 
+TEST(MainMenu, EveryItemOpensItsOwnScreen) {
+  struct Case {
+    const char* keys;  // after the round is chosen
+    int row, x1, x2;
+    const char* text;  // what that screen shows there
+  };
+  const Case cases[] = {
+      {"k2{Enter}", 10, 2, 78, "Cislo kola    : 2"},
+      {"s", 6, 2, 78, "Nazev souboru stridani : T.PNU"},
+      {"z", 1, 3, 80, "Rozdani  1  Sekce A  Kolo 1"},
+      {"{Right}{Right}{Right}{Enter}", 6, 9, 78, "Hrac Rozd  Body   Top  % topu    Duvod"},
+      {"t", 4, 49, 65, "Jmena soutezicich"},
+      {"n", 6, 2, 50, "Stridani            : Automaticke"},
+  };
+  for (const Case& c : cases) {
+    AppFixture f;
+    f.makeTournament("T.LIS", 2, 1, 0);
+    f.run({"T.LIS"}, std::string("{Enter}") + c.keys);
+    ASSERT_TRUE(f.ranOut) << c.keys;
+    EXPECT_EQ(trimmed(f.app.screen.rowText(c.row, c.x1, c.x2)), c.text) << c.keys;
+  }
+}
+
 TEST(MainMenu, SettingsAreSavedWhenTheDialogCloses) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);

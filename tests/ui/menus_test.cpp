@@ -7,8 +7,8 @@ namespace turnaj {
 
 namespace {
 
-const std::string kMainMenu = "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni";
-const std::string kPrintMenu = "Vysledky/Korekce/Frekvence/Stridani/Rozdani";
+const MenuLabels kMainMenu = {"Kolo", "Stridani", "Zapisovani", "Korekce", "Tisk", "Nastaveni"};
+const MenuLabels kPrintMenu = {"Vysledky", "Korekce", "Frekvence", "Stridani", "Rozdani"};
 
 // The columns of each item on the bar drawn at column 3.
 int barColumn(int item) {
@@ -111,10 +111,13 @@ TEST(VerticalMenu, BodyIsLightGreyWithTheHighlightOverTheItemOnly) {
   EXPECT_EQ(r.screen.cell(30, 8).attr, 0x70);
 }
 
-TEST(Menus, EmptyTextIsOneEmptyItem) {
-  UiRig r("{Enter}{Enter}");
-  EXPECT_EQ(r.ui.verticalMenu(10, 10, 1, ""), 1);
-  EXPECT_EQ(r.ui.horizontalMenu(10, 3, 1, ""), 1);
+TEST(Menus, AnEmptyLabelOrNoLabelsAtAllIsOneEmptyItem) {
+  for (const MenuLabels& labels : {MenuLabels{""}, MenuLabels{}}) {
+    UiRig r("{Down}{Enter}{Right}{Enter}");
+    EXPECT_EQ(r.ui.verticalMenu(10, 10, 1, labels), 1);
+    EXPECT_EQ(r.ui.horizontalMenu(10, 3, 1, labels), 1);
+    EXPECT_EQ(r.screen.rowText(3, 9, 11), "\xBA \xBA");  // a one-cell bar
+  }
 }
 
 }  // namespace turnaj
