@@ -1,9 +1,9 @@
 #include "entry/entry_screen.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
@@ -116,17 +116,17 @@ class EntryScreen {
   void drawLineFrame(int k) {
     int row = rowOf(k);
     drawAt(screen_, 1, row, frameRow(179, 179, 179, ' '));
-    drawAt(screen_, 56, row, std::string(kScreenWidth - 55, ' '));
+    drawAt(screen_, 56, row, text::blanks(kScreenWidth - 55));
     if (row >= 6 && row <= 21) drawAt(screen_, 56, row, kHelp[row - 6]);
     if (row == 23) drawAt(screen_, 56, row, "Lze jen 40%, 50%, 60%.");
   }
 
   void drawBoard() {
     permanentMinus_ = false;
-    char head[64];
-    std::snprintf(head, sizeof head, "  Rozdani %2d  Sekce %c  Kolo %d", board_, 'A' + section_ - 1,
-                  t_.currentRound);
-    drawAt(screen_, 1, 1, std::string(kScreenWidth, ' '));
+    const std::string head = "  Rozdani " + text::rightInt(board_, 2) + "  Sekce " +
+                             static_cast<char>('A' + section_ - 1) + "  Kolo " +
+                             std::to_string(t_.currentRound);
+    drawAt(screen_, 1, 1, text::blanks(kScreenWidth));
     drawAt(screen_, 1, 1, head);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawNumbers(k);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawScores(k);

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
-#include "scoring/scoring_text.h"
 
 namespace turnaj {
 namespace {
@@ -141,17 +141,17 @@ ScoreOutcome scoreBoardPure(Tournament& t, int board) {
           }
           case ScoreKind::adjusted60:
             l.percent[k] = 60;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top60));
+            l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.top60));
             l.imps[k] = 3;
             break;
           case ScoreKind::adjusted50:
             l.percent[k] = 50;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top50));
+            l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.top50));
             l.imps[k] = 0;
             break;
           case ScoreKind::adjusted40:
             l.percent[k] = 40;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top40));
+            l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.top40));
             l.imps[k] = -3;
             break;
           default:
