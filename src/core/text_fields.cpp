@@ -11,19 +11,8 @@ namespace {
 
 constexpr int kGuardDecimals = 6;
 
-// Adds one unit of the last decimal to a magnitude written as digits with an optional point.
-void carryOne(std::string& digits) {
-  for (auto i = digits.size(); i-- > 0;) {
-    char& c = digits[i];
-    if (c == '.') continue;
-    if (c != '9') {
-      ++c;
-      return;
-    }
-    c = '0';
-  }
-  digits.insert(0, "1");
-}
+// Room in front of the digits for a carry into a new digit and a sign.
+constexpr std::size_t kLead = 2;
 
 }  // namespace
 
@@ -36,7 +25,9 @@ std::string cutText(std::string_view text, int width) {
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 std::string rightText(std::string_view text, int width) {
-  return blanks(width - textWidth(text)) + std::string(text);
+  std::string out = blanks(width - textWidth(text));
+  out += text;
+  return out;
 }
 
 std::string leftText(std::string_view text, int width) {
@@ -50,19 +41,29 @@ std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
   decimals = std::max(decimals, 0);
   const bool negative = std::signbit(value);
   // to_chars writes the magnitude correctly rounded and with a point whatever the locale.
-  std::string digits(std::numeric_limits<double>::max_exponent10 + 3 +
-                         static_cast<std::size_t>(decimals + kGuardDecimals),
-                     '\0');
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                                     std::chars_format::fixed, decimals + kGuardDecimals);
-  digits.resize(static_cast<std::size_t>(written.ptr - digits.data()));
-  const std::size_t point = digits.find('.');
-  const bool roundUp = digits[point + static_cast<std::size_t>(decimals) + 1] >= '5';
-  digits.resize(decimals > 0 ? point + static_cast<std::size_t>(decimals) + 1 : point);
-  if (roundUp) carryOne(digits);
-  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  if (negative && (!zero || zeroSign == ZeroSign::kept)) digits.insert(0, "-");
-  return digits;
+  std::string buf(kLead + std::numeric_limits<double>::max_exponent10 + 3 +
+                      static_cast<std::size_t>(decimals + kGuardDecimals),
+                  ' ');
+  std::to_chars(buf.data() + kLead, buf.data() + buf.size(), std::fabs(value),
+                std::chars_format::fixed, decimals + kGuardDecimals);
+  std::size_t begin = kLead;
+  const std::size_t point = buf.find('.', begin);
+  const bool roundUp = buf[point + static_cast<std::size_t>(decimals) + 1] >= '5';
+  const std::size_t end = decimals > 0 ? point + static_cast<std::size_t>(decimals) + 1 : point;
+  if (roundUp) {
+    std::size_t i = end;
+    while (i > begin && (buf[i - 1] == '9' || buf[i - 1] == '.')) {
+      if (buf[i - 1] == '9') buf[i - 1] = '0';
+      --i;
+    }
+    if (i > begin)
+      ++buf[i - 1];
+    else
+      buf[--begin] = '1';
+  }
+  const bool zero = buf.find_first_not_of("0.", begin) >= end;
+  if (negative && (!zero || zeroSign == ZeroSign::kept)) buf[--begin] = '-';
+  return buf.substr(begin, end - begin);
 }
 
 std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign) {
