@@ -47,7 +47,7 @@ Tournament fullRound() {
 void BM_ScoreFullBoard(benchmark::State& state) {
   Tournament t = fullRound();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(scoreBoardPure(t, 1));
+    benchmark::DoNotOptimize(scoreBoardInPlace(t, 1));
     benchmark::ClobberMemory();
   }
 }
@@ -74,7 +74,7 @@ void BM_ScoringRunFullRound(benchmark::State& state) {
     for (int b = 1; b <= t.boards(); ++b) {
       if (findIncompleteLine(t, b)) state.SkipWithError("incomplete");
     }
-    for (int b = 1; b <= t.boards(); ++b) scoreBoardPure(t, b);
+    for (int b = 1; b <= t.boards(); ++b) scoreBoardInPlace(t, b);
     ContestantTotals totals{};
     Corrections corrections;
     parseCorrectionsFile("", t.header.roundCount, corrections);

@@ -1,10 +1,10 @@
 #include "core/tournament_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <new>
 
+#include "core/text_fields.h"
 #include "platform/process.h"
 
 namespace turnaj {
@@ -16,12 +16,6 @@ void showCounter(Ui& ui, const std::string& text) {
   ui.screen.gotoXY(1, 2);
   ui.screen.write(text);
   ui.showProgress();
-}
-
-std::string rightAligned(int value, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%*d", width, value);
-  return buf;
 }
 
 }  // namespace
@@ -142,7 +136,7 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
       const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
       if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) return fail();
       for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
-      showCounter(ui, "Kolo : " + rightAligned(r, 3) + "   Listek : " + rightAligned(b, 3));
+      showCounter(ui, "Kolo : " + text::rightInt(r, 3) + "   Listek : " + text::rightInt(b, 3));
     }
   }
   if (!file->flush()) return fail();

@@ -1,10 +1,10 @@
 #include "entry/entry_screen.h"
 
-#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
@@ -140,7 +140,7 @@ class EntryScreen {
     const int row = rowOf(k);
     const int helpIndex = row - kFirstHelpRow;
     drawAt(screen_, 1, row, tableRow(kVertical, kVertical, kVertical, ' '));
-    drawAt(screen_, kHelpColumn, row, std::string(kScreenWidth - kHelpColumn + 1, ' '));
+    drawAt(screen_, kHelpColumn, row, text::blanks(kScreenWidth - kHelpColumn + 1));
     if (helpIndex >= 0 && helpIndex < static_cast<int>(std::size(kHelp)))
       drawAt(screen_, kHelpColumn, row, kHelp[helpIndex]);
     if (row == kAdjustedHelpRow) drawAt(screen_, kHelpColumn, row, "Lze jen 40%, 50%, 60%.");
@@ -148,10 +148,10 @@ class EntryScreen {
 
   void drawBoard() {
     permanentMinus_ = false;
-    char head[64];
-    std::snprintf(head, sizeof head, "  Rozdani %2d  Sekce %c  Kolo %d", board_, 'A' + section_ - 1,
-                  t_.currentRound);
-    drawAt(screen_, 1, kHeaderRow, std::string(kScreenWidth, ' '));
+    const std::string head = "  Rozdani " + text::rightInt(board_, 2) + "  Sekce " +
+                             static_cast<char>('A' + section_ - 1) + "  Kolo " +
+                             std::to_string(t_.currentRound);
+    drawAt(screen_, 1, kHeaderRow, text::blanks(kScreenWidth));
     drawAt(screen_, 1, kHeaderRow, head);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawNumbers(k);
     for (int k = 1; k <= kLinesPerTraveller; ++k) drawScores(k);

@@ -1,18 +1,10 @@
 #include "entry/traveller_lines.h"
 
-#include <cstdio>
+#include "core/text_fields.h"
 
 namespace turnaj {
 
-namespace {
-
-std::string rightAligned(int value, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%*d", width, value);
-  return buf;
-}
-
-}  // namespace
+using text::rightInt;
 
 int firstEmptyLine(const Traveller& t) {
   for (int k = 1; k <= kLinesPerTraveller; ++k)
@@ -49,12 +41,12 @@ SameEntry sameEntry(Traveller& t, int line, bool afterEntry) {
 }
 
 std::string lineNumberText(const TravellerLine& line, int k) {
-  return line.relay ? "***" : rightAligned(k, 3);
+  return line.relay ? "***" : rightInt(k, 3);
 }
 
 std::string numberText(int number, bool slash) {
   if (number == 0) return slash ? "    " : "   ";
-  return (slash ? "/" : "") + rightAligned(number, 3);
+  return (slash ? "/" : "") + rightInt(number, 3);
 }
 
 std::string sideNumbersText(const TravellerLine& line, int side) {
@@ -67,8 +59,8 @@ std::string scoreColumnText(const TravellerLine& line, int side) {
   switch (line.scoreKind[s]) {
     case ScoreKind::points: {
       int tenfold = line.score[s] * 10;
-      if (line.score[0] != -line.score[1]) return rightAligned(tenfold, 5) + " *";
-      if (tenfold > 0) return rightAligned(tenfold, 5) + "  ";
+      if (line.score[0] != -line.score[1]) return rightInt(tenfold, 5) + " *";
+      if (tenfold > 0) return rightInt(tenfold, 5) + "  ";
       return tenfold == 0 ? "   --  " : "       ";
     }
     case ScoreKind::adjusted60:

@@ -1,7 +1,6 @@
 #include "movement/movement_loader.h"
 
-#include <cstdio>
-
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "movement/movement_parser.h"
 
@@ -43,11 +42,9 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
 
   applyMovementRows(t, parse.rows, setup.individual);
   if (!parse.closedBlocks.empty()) {
-    char progress[32];
-    std::snprintf(progress, sizeof progress, "Nacteno : %6d",
-                  static_cast<int>(parse.closedBlocks.size()) + 1);
     ui.screen.gotoXY(1, 4);
-    ui.screen.write(progress);
+    ui.screen.write("Nacteno : " +
+                    text::rightInt(static_cast<long long>(parse.closedBlocks.size()) + 1, 6));
   }
   // A traveller already waiting to be stored is stored when its block closes.
   for (const auto& [board, section] : parse.closedBlocks) {

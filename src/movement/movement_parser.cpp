@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "core/text_fields.h"
 #include "ui/ui.h"
 
 namespace turnaj {
+
+using text::isBlank;
 
 namespace {
 
@@ -17,8 +20,6 @@ std::string columns(const std::string& line, std::size_t from, std::size_t to) {
   if (line.size() < from) return "";
   return line.substr(from - 1, to - from + 1);
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 class BlockReader {
  public:

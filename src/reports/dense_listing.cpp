@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_dialogue.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
@@ -12,6 +13,7 @@
 namespace turnaj {
 
 using namespace boardtext;
+using namespace text;
 
 namespace {
 

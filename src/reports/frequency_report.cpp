@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_dialogue.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
@@ -10,6 +11,7 @@
 namespace turnaj {
 
 using namespace boardtext;
+using namespace text;
 
 std::vector<FrequencyRow> frequencyRows(const Tournament& t, int board) {
   const bool imps = t.header.tournamentKind() == TournamentKind::skupinovka;
@@ -64,17 +66,17 @@ std::string formatFrequencyTable(const Tournament& t, int board) {
   for (const FrequencyRow& r : frequencyRows(t, board)) {
     std::string text;
     if (r.count[kNS] > 0)
-      text += rightReal(r.percent[kNS], 6) + rightInt(r.boardPoints[kNS], 6);
+      text += rightReal(r.percent[kNS], 6, 2) + rightInt(r.boardPoints[kNS], 6);
     else
       text += blanks(12);
     text += rightInt(r.count[kNS], 4) + rightInt(r.score * 10L, 7) + rightInt(r.count[kEW], 3);
-    if (r.count[kEW] > 0) text += rightInt(r.boardPoints[kEW], 5) + rightReal(r.percent[kEW], 9);
+    if (r.count[kEW] > 0) text += rightInt(r.boardPoints[kEW], 5) + rightReal(r.percent[kEW], 9, 2);
     line(text);
   }
   if (slot.adjustedCount[kNS] + slot.adjustedCount[kEW] > 0)
-    line(rightReal(50, 6) + rightInt(average, 6) + rightInt(slot.adjustedCount[kNS], 4) +
+    line(rightReal(50, 6, 2) + rightInt(average, 6) + rightInt(slot.adjustedCount[kNS], 4) +
          "   AVRG" + rightInt(slot.adjustedCount[kEW], 3) + rightInt(average, 5) +
-         rightReal(50, 9));
+         rightReal(50, 9, 2));
   line("");
   line("");
   return out;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "core/tournament.h"
 
 namespace turnaj {
+
+using text::blanks;
 
 namespace {
 
@@ -33,8 +36,6 @@ std::string vulnerabilityText(char v) {
   }
 }
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
 }  // namespace
 
 DealRecord parseDealLine(const std::string& line) {
@@ -42,7 +43,7 @@ DealRecord parseDealLine(const std::string& line) {
   r.numberText = {at(line, 1), at(line, 2)};
   r.vulnerability = at(line, 4);
   r.dealer = at(line, 6);
-  for (auto& s : r.suitText) s = "-" + std::string(kSuitWidth - 1, ' ');
+  for (auto& s : r.suitText) s = text::leftText("-", static_cast<int>(kSuitWidth));
   for (int hand = 0; hand < 4; ++hand) {
     std::size_t p = static_cast<std::size_t>(18 * (hand + 1) - 10);
     for (int suit = 0; suit < 4; ++suit) {

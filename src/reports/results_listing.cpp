@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <string_view>
 
+#include "core/text_fields.h"
 #include "platform/files.h"
 
 namespace turnaj {
+
+using namespace text;
 
 namespace {
 
 constexpr int kHeaderLines = 7;
 constexpr int kNameField = 40;
 const char* const kCrLf = "\r\n";
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
@@ -43,28 +42,14 @@ bool toDouble(std::string_view w, double& v) {
   return ec == std::errc() && p == w.data() + w.size();
 }
 
-std::string padLeftNumber(long n, int width) {
-  std::string s = std::to_string(n);
-  if (static_cast<int>(s.size()) < width)
-    s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
-  return s;
-}
-
-std::string trimBlanks(std::string s) {
-  while (!s.empty() && isBlank(s.back())) s.pop_back();
-  std::size_t start = 0;
-  while (start < s.size() && isBlank(s[start])) ++start;
-  return s.substr(start);
-}
-
 // "  1." for the first row, blanks for a result equal to the one above, else the position.
 std::string rankField(const std::vector<RankedRow>& rows, std::size_t p) {
   if (p > 0 && rows[p].result == rows[p - 1].result) return "    ";
-  return padLeftNumber(static_cast<long>(p + 1), 3) + ".";
+  return rightInt(static_cast<long>(p + 1), 3) + ".";
 }
 
 std::string rowStart(const std::vector<RankedRow>& rows, std::size_t p, const NamesFile& names) {
-  return rankField(rows, p) + padLeftNumber(rows[p].number, 5) + "  " + names.field(rows[p].number);
+  return rankField(rows, p) + rightInt(rows[p].number, 5) + "  " + names.field(rows[p].number);
 }
 
 bool isPercentKind(TournamentKind kind) {
@@ -77,36 +62,6 @@ void writeTitle(std::string& out, const std::string& title, const std::string& s
 }
 
 }  // namespace
-
-std::string fixedDecimal(double value, int width, int decimals) {
-  if (!std::isfinite(value)) value = 0;
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals + 6, std::fabs(value));
-  std::string digits = buf;
-  const std::size_t dot = digits.find('.');
-  const bool roundUp = digits[dot + static_cast<std::size_t>(decimals) + 1] >= '5';
-  digits.resize(decimals > 0 ? dot + static_cast<std::size_t>(decimals) + 1 : dot);
-  if (roundUp) {
-    int i = static_cast<int>(digits.size()) - 1;
-    for (; i >= 0; --i) {
-      char& c = digits[static_cast<std::size_t>(i)];
-      if (c == '.') continue;
-      if (c == '9') {
-        c = '0';
-      } else {
-        ++c;
-        break;
-      }
-    }
-    if (i < 0) digits.insert(0, "1");
-  }
-  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !zero) digits.insert(0, "-");
-  if (static_cast<int>(digits.size()) < width) {
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  }
-  return digits;
-}
 
 ResultsFileData parseResultsFile(const std::string& text) {
   ResultsFileData d;
@@ -159,10 +114,9 @@ NamesFile::NamesFile(const std::string& text) {
 
 std::string NamesFile::field(int number) const {
   auto it = names_.find(number);
-  if (it == names_.end()) return std::string(kNameField, ' ');
-  std::string name = trimBlanks(it->second);
-  if (name.size() >= static_cast<std::size_t>(kNameField)) name.resize(kNameField - 1);
-  return name + std::string(kNameField - name.size(), ' ');
+  if (it == names_.end()) return blanks(kNameField);
+  // A name of the full width would touch the result: it keeps one blank before it.
+  return leftText(cutText(trimBlanks(it->second), kNameField - 1), kNameField);
 }
 
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
@@ -260,13 +214,13 @@ std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file,
       out += rowStart(rows, p, names);
       switch (kind) {
         case TournamentKind::skupinovka:
-          out += padLeftNumber(rows[p].total, 5) + fixedDecimal(rows[p].result, 10, 3) + " IMP";
+          out += rightInt(rows[p].total, 5) + rightReal(rows[p].result, 10, 3) + " IMP";
           break;
         case TournamentKind::instant:
-          out += padLeftNumber(rows[p].total, 11);
+          out += rightInt(rows[p].total, 11);
           break;
         default:
-          out += fixedDecimal(rows[p].result, 9, 2) + " %";
+          out += rightReal(rows[p].result, 9, 2) + " %";
           break;
       }
       out += kCrLf;
@@ -285,7 +239,7 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   writeTitle(out, title, "");
   out += kCrLf;
   out += "Rank   No          Pair                             ";
-  for (const CombinedSession& s : sessions) out += "Sess." + padLeftNumber(s.round, 2) + " ";
+  for (const CombinedSession& s : sessions) out += "Sess." + rightInt(s.round, 2) + " ";
   out += "   Result";
   out += kCrLf;
   out += kCrLf;
@@ -293,8 +247,8 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   for (std::size_t p = 0; p < rows.size(); ++p) {
     if (isPercentKind(kind) && !(rows[p].result > 0)) continue;
     out += rowStart(rows, p, names);
-    for (double r : rows[p].sessionResults) out += fixedDecimal(r, 8, 2);
-    out += fixedDecimal(rows[p].result, 10, 2);
+    for (double r : rows[p].sessionResults) out += rightReal(r, 8, 2);
+    out += rightReal(rows[p].result, 10, 2);
     out += kCrLf;
   }
   return out;

@@ -70,8 +70,4 @@ std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file,
 std::string combinedListing(TournamentKind kind, const std::vector<CombinedSession>& sessions,
                             bool weightByBoards, const NamesFile& names);
 
-// A real in width with the given decimals, halves rounded away from zero on its decimal form,
-// so that a result read back as 55.2050 prints 55.21 whatever its binary value.
-std::string fixedDecimal(double value, int width, int decimals);
-
 }  // namespace turnaj

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
 
 namespace turnaj {
 
 using namespace boardtext;
+using namespace text;
 
 namespace {
 
@@ -60,7 +62,7 @@ std::string cardBoardCell(const Tournament& t, int contestant, int board) {
         cell += rightInt((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L, 6);
       else
         cell += blanks(6);
-      cell += percentKind(t.header.tournamentKind()) ? rightReal(l.percent[side], 7)
+      cell += percentKind(t.header.tournamentKind()) ? rightReal(l.percent[side], 7, 2)
                                                      : rightInt(l.imps[side], 7);
       return cell + " | ";
     }
@@ -74,7 +76,7 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
   perGroup = std::clamp(perGroup, 1, kMaxCardsPerGroup);
   const TournamentKind kind = t.header.tournamentKind();
   const std::vector<int> all = cardContestants(totals, first, last);
-  const std::string name = t.header.name.substr(0, 22);
+  const std::string name = cutText(t.header.name, 22);
   std::string out;
   for (std::size_t g = 0; g < all.size(); g += static_cast<std::size_t>(perGroup)) {
     std::vector<int> group(all.begin() + static_cast<std::ptrdiff_t>(g),
@@ -102,21 +104,21 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
         percent += k.adjustPercent;
         pointsSum += k.adjustPoints;
       }
-      return "Correction" + (percentKind(kind) ? rightReal(percent, 12) : rightInt(pointsSum, 12)) +
-             " | ";
+      return "Correction" +
+             (percentKind(kind) ? rightReal(percent, 12, 2) : rightInt(pointsSum, 12)) + " | ";
     });
     row([&](int c) {
       const ContestantTotal& tot = totals[static_cast<std::size_t>(c)];
       return "Total (" + rightInt(tot.boardsPlayed, 2) + " bds) " +
-             (percentKind(kind) ? rightReal(tot.boardsPlayed * tot.percentResult, 7)
+             (percentKind(kind) ? rightReal(tot.boardsPlayed * tot.percentResult, 7, 2)
                                 : rightInt(tot.impTotal, 7)) +
              " | ";
     });
     row([&](int c) {
       const ContestantTotal& tot = totals[static_cast<std::size_t>(c)];
-      std::string value = kind == TournamentKind::skupinovka ? rightReal(tot.impAverage, 16)
+      std::string value = kind == TournamentKind::skupinovka ? rightReal(tot.impAverage, 16, 2)
                           : kind == TournamentKind::instant  ? rightInt(tot.impTotal, 16)
-                                                             : rightReal(tot.percentResult, 16);
+                                                             : rightReal(tot.percentResult, 16, 2);
       return "Result" + value + " | ";
     });
     out += kEol;

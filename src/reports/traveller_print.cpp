@@ -1,6 +1,7 @@
 #include "reports/traveller_print.h"
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_dialogue.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
@@ -11,6 +12,7 @@
 namespace turnaj {
 
 using namespace boardtext;
+using namespace text;
 
 namespace {
 
@@ -26,7 +28,7 @@ std::string pointsCell(const TournamentHeader& h, const TravellerLine& l, int si
 }
 
 std::string percentCell(const TravellerLine& l, int side) {
-  return rightReal(l.percent[side], 9) + " %";
+  return rightReal(l.percent[side], 9, 2) + " %";
 }
 
 std::string markCell(ScoreKind kind) {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
-#include "scoring/scoring_text.h"
 
 namespace turnaj {
 namespace {
@@ -31,9 +31,83 @@ int thresholdsReached(const std::array<int, N>& table, long long magnitude) {
 
 int signOf(long long v) { return v < 0 ? -1 : 1; }
 
-// The percentage an adjusted score stands for.
-double adjustedPercent(ScoreKind kind) {
-  return kind == ScoreKind::adjusted60 ? 60 : kind == ScoreKind::adjusted50 ? 50 : 40;
+// The adjusted results: the percentage each stands for (its share of the top) and its IMPs.
+struct AdjustedScore {
+  ScoreKind kind;
+  double percent;
+  double BoardSlot::*top;
+  int imps;
+};
+constexpr std::array<AdjustedScore, 3> kAdjustedScores = {{
+    {ScoreKind::adjusted60, 60, &BoardSlot::top60, 3},
+    {ScoreKind::adjusted50, 50, &BoardSlot::top50, 0},
+    {ScoreKind::adjusted40, 40, &BoardSlot::top40, -3},
+}};
+
+const AdjustedScore* adjustedScore(ScoreKind kind) {
+  for (const AdjustedScore& a : kAdjustedScores)
+    if (a.kind == kind) return &a;
+  return nullptr;
+}
+
+// Every line of the board, all sections together.
+template <typename TournamentT, typename Visit>
+void forEachLine(TournamentT& t, int board, Visit visit) {
+  const int sections = std::min<int>(t.sections(), kMaxSections);
+  for (int s = 1; s <= sections; ++s)
+    for (auto& l : t.traveller(board, s).lines) visit(l);
+}
+
+// 2 for every score of the side beaten, 1 for every one equalled, the score itself aside.
+int matchpointsAgainst(int score, const std::vector<int>& sortedScores) {
+  const auto below = std::lower_bound(sortedScores.begin(), sortedScores.end(), score);
+  const auto notAbove = std::upper_bound(sortedScores.begin(), sortedScores.end(), score);
+  return static_cast<int>((below - sortedScores.begin()) + (notAbove - sortedScores.begin()) - 1);
+}
+
+// Writes the scores of a board with an even number of sides from its count (whose scores it
+// sorts): the slot's figures, then every side with a result. Matchpoints and IMPs start at 0.
+void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
+  BoardSlot& slot = t.slot(board);
+  slot.adjustedCount = count.adjustedCount;
+  slot.datum = computeDatum(count.datumEntries);
+  const int tables = count.tables();
+  slot.resultCount = tables;
+  if (tables < 2) {
+    // A lone table has nothing to be compared with: its sides score the average (an adjusted
+    // side its own percentage), never whatever an earlier scoring left in the line.
+    forEachLine(t, board, [](TravellerLine& l) {
+      for (int k = 0; k < 2; ++k) {
+        if (l.scoreKind[k] == ScoreKind::points) l.percent[k] = 50;
+        if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) l.percent[k] = a->percent;
+      }
+    });
+    return;
+  }
+
+  for (const AdjustedScore& a : kAdjustedScores) slot.*a.top = a.percent / 100 * 2 * (tables - 1);
+  for (auto& v : count.pointsScores) std::sort(v.begin(), v.end());
+  const bool instant = t.header.tournamentKind() == TournamentKind::instant;
+  forEachLine(t, board, [&](TravellerLine& l) {
+    for (int k = 0; k < 2; ++k) {
+      if (l.scoreKind[k] == ScoreKind::points) {
+        // Every adjusted result on the side counts as a tie.
+        l.matchpoints[k] =
+            matchpointsAgainst(l.score[k], count.pointsScores[k]) + slot.adjustedCount[k];
+        l.percent[k] = 100.0 * l.matchpoints[k] / (2 * slot.top50);
+        if (instant) {
+          l.imps[k] = instantPoints(l.score[k]);
+        } else {
+          l.imps[k] =
+              k == kNS ? impsFor(l.score[0] - slot.datum) : impsFor(l.score[1] + slot.datum);
+        }
+      } else if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) {
+        l.percent[k] = a->percent;
+        l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.*a->top));
+        l.imps[k] = a->imps;
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -61,110 +135,38 @@ int computeDatum(std::vector<int> entries) {
   return static_cast<int>(sum < 0 ? -rounded : rounded);
 }
 
-ScoreOutcome scoreBoardPure(Tournament& t, int board) {
-  BoardSlot& slot = t.slot(board);
-  const int sections = std::min<int>(t.sections(), kMaxSections);
-  const bool instant = t.header.tournamentKind() == TournamentKind::instant;
-
-  // Count.
-  int sides = 0;
-  slot.adjustedCount = {0, 0};
-  std::vector<int> datumEntries;
-  std::array<std::vector<int>, 2> sideScores;  // the points scores of each side, own view
-  datumEntries.reserve(static_cast<std::size_t>(2 * sections * kLinesPerTraveller));
-  for (int s = 1; s <= sections; ++s) {
-    for (TravellerLine& l : t.traveller(board, s).lines) {
-      for (int k = 0; k < 2; ++k) {
-        l.matchpoints[k] = 0;
-        l.imps[k] = 0;
-        switch (l.scoreKind[k]) {
-          case ScoreKind::points:
-            datumEntries.push_back(k == kNS ? l.score[0] : -l.score[1]);
-            sideScores[k].push_back(l.score[k]);
-            ++sides;
-            break;
-          case ScoreKind::adjusted60:
-          case ScoreKind::adjusted50:
-          case ScoreKind::adjusted40:
-            ++slot.adjustedCount[k];
-            ++sides;
-            break;
-          default:
-            break;
-        }
+BoardCount countBoard(const Tournament& t, int board) {
+  BoardCount c;
+  c.datumEntries.reserve(
+      static_cast<std::size_t>(2 * std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller));
+  forEachLine(t, board, [&c](const TravellerLine& l) {
+    for (int k = 0; k < 2; ++k) {
+      if (l.scoreKind[k] == ScoreKind::points) {
+        c.datumEntries.push_back(k == kNS ? l.score[0] : -l.score[1]);
+        c.pointsScores[static_cast<std::size_t>(k)].push_back(l.score[k]);
+        ++c.sides;
+      } else if (adjustedScore(l.scoreKind[k]) != nullptr) {
+        ++c.adjustedCount[static_cast<std::size_t>(k)];
+        ++c.sides;
       }
     }
-  }
-  slot.resultCount = sides;
-  if (sides % 2 != 0) return ScoreOutcome::oddSides;
+  });
+  return c;
+}
 
-  slot.datum = computeDatum(datumEntries);
-  const int tables = sides / 2;
-  slot.resultCount = tables;
-  if (tables < 2) {
-    // A lone table has nothing to be compared with: its sides score the average (an adjusted
-    // side its own percentage), never whatever an earlier scoring left in the line.
-    for (int s = 1; s <= sections; ++s)
-      for (TravellerLine& l : t.traveller(board, s).lines)
-        for (int k = 0; k < 2; ++k) {
-          if (l.scoreKind[k] == ScoreKind::points) l.percent[k] = 50;
-          if (l.scoreKind[k] >= ScoreKind::adjusted60 && l.scoreKind[k] <= ScoreKind::adjusted40)
-            l.percent[k] = adjustedPercent(l.scoreKind[k]);
-        }
-    return ScoreOutcome::scored;
-  }
-
-  slot.top60 = 0.6 * 2 * (tables - 1);
-  slot.top50 = 0.5 * 2 * (tables - 1);
-  slot.top40 = 0.4 * 2 * (tables - 1);
-  for (auto& v : sideScores) std::sort(v.begin(), v.end());
-
-  for (int s = 1; s <= sections; ++s) {
-    for (TravellerLine& l : t.traveller(board, s).lines) {
-      for (int k = 0; k < 2; ++k) {
-        switch (l.scoreKind[k]) {
-          case ScoreKind::points: {
-            const auto& v = sideScores[k];
-            // 2 for every score beaten, 1 for every score equalled, the line itself aside;
-            // every adjusted result on the side counts as a tie.
-            const auto below = std::lower_bound(v.begin(), v.end(), l.score[k]) - v.begin();
-            const auto notAbove = std::upper_bound(v.begin(), v.end(), l.score[k]) - v.begin();
-            l.matchpoints[k] = static_cast<int>(below + notAbove - 1) + slot.adjustedCount[k];
-            l.percent[k] = 100.0 * l.matchpoints[k] / (2 * slot.top50);
-            if (instant) {
-              l.imps[k] = instantPoints(l.score[k]);
-            } else {
-              l.imps[k] =
-                  k == kNS ? impsFor(l.score[0] - slot.datum) : impsFor(l.score[1] + slot.datum);
-            }
-            break;
-          }
-          case ScoreKind::adjusted60:
-            l.percent[k] = 60;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top60));
-            l.imps[k] = 3;
-            break;
-          case ScoreKind::adjusted50:
-            l.percent[k] = 50;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top50));
-            l.imps[k] = 0;
-            break;
-          case ScoreKind::adjusted40:
-            l.percent[k] = 40;
-            l.matchpoints[k] = static_cast<int>(roundHalfAway(slot.top40));
-            l.imps[k] = -3;
-            break;
-          default:
-            break;
-        }
-      }
-    }
-  }
+ScoreOutcome scoreBoardInPlace(Tournament& t, int board) {
+  BoardCount count = countBoard(t, board);
+  forEachLine(t, board, [](TravellerLine& l) {
+    l.matchpoints = {0, 0};
+    l.imps = {0, 0};
+  });
+  if (count.sides % 2 != 0) return ScoreOutcome::oddSides;
+  scoreCountedBoard(t, board, count);
   return ScoreOutcome::scored;
 }
 
 void scoreBoard(Ui& ui, Files& files, Tournament& t, int board) {
-  if (scoreBoardPure(t, board) == ScoreOutcome::scored) return;
+  if (scoreBoardInPlace(t, board) == ScoreOutcome::scored) return;
   // Whatever was typed and not yet stored reaches the file before the run ends.
   writeBackAllUnsaved(ui, files, t);
   ui.errorBox("Chyba v zapisovych listcich");

@@ -6,9 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scoring/scoring_text.h"
+#include "core/text_fields.h"
 
 namespace turnaj {
+
+using namespace text;
+
 namespace {
 
 struct Place {
@@ -24,7 +27,7 @@ bool isScored(const TravellerLine& l) {
 int sectionsOf(const Tournament& t) { return std::min<int>(t.sections(), kMaxSections); }
 
 std::string duplicateHead(int board, int number, const char* colon) {
-  return "Chyba - na krabici " + padLeft(board, 3) + " je hrac cislo " + padLeft(number, 3) +
+  return "Chyba - na krabici " + rightInt(board, 3) + " je hrac cislo " + rightInt(number, 3) +
          colon + "\r\n";
 }
 
@@ -74,7 +77,7 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
           f.section = p.section;
           f.line = p.line;
           f.message = duplicateHead(board, l.numbers[k], " dvakrat: ") + " sekce " +
-                      padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) + "  Stisknete ESC.";
+                      rightInt(p.section, 3) + " radek " + rightInt(p.line, 3) + "  Stisknete ESC.";
           return f;
         }
       }
@@ -86,8 +89,9 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
       f.section = p.section;
       f.line = p.line;
       f.message = duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
-                  " sekce " + padLeft(p.section, 3) + " radek " + padLeft(p.line, 3) + " a sekce " +
-                  padLeft(q.section, 3) + " radek " + padLeft(q.line, 3) + "  Stisknete ESC.";
+                  " sekce " + rightInt(p.section, 3) + " radek " + rightInt(p.line, 3) +
+                  " a sekce " + rightInt(q.section, 3) + " radek " + rightInt(q.line, 3) +
+                  "  Stisknete ESC.";
       return f;
     }
   }

@@ -7,16 +7,17 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/text_fields.h"
 #include "platform/files.h"
-#include "scoring/scoring_text.h"
 
 namespace turnaj {
+
+using namespace text;
+
 namespace {
 
 constexpr const char* kHeading = "Pair Sess  Board Points TScore %       Reason";
-constexpr std::size_t kReasonLength = 40;
-
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+constexpr int kReasonLength = 40;
 
 void skipBlanks(const std::string& s, std::size_t& pos) {
   while (pos < s.size() && isBlank(s[pos])) ++pos;
@@ -93,7 +94,7 @@ bool parseLine(const std::string& line, int roundCount, Correction& c) {
   c.adjustPoints = static_cast<int>(pts);
   c.topScore = static_cast<int>(top);
   c.adjustPercent = percent;
-  c.reason = line.substr(pos, kReasonLength);
+  c.reason = cutText(std::string_view(line).substr(pos), kReasonLength);
   return true;
 }
 
@@ -182,9 +183,9 @@ void removeAutomaticCorrections(Corrections& c, int round) {
 }
 
 std::string formatCorrectionLine(const Correction& c) {
-  return padLeft(c.contestant, 3) + padLeft(c.round, 6) + padLeft(c.board, 6) +
-         padLeft(c.adjustPoints, 6) + padLeft(c.topScore, 6) + fixedReal(c.adjustPercent, 9, 2) +
-         "  " + c.reason.substr(0, kReasonLength);
+  return rightInt(c.contestant, 3) + rightInt(c.round, 6) + rightInt(c.board, 6) +
+         rightInt(c.adjustPoints, 6) + rightInt(c.topScore, 6) +
+         rightReal(c.adjustPercent, 9, 2, ZeroSign::kept) + "  " + cutText(c.reason, kReasonLength);
 }
 
 std::string formatCorrectionsFile(const Corrections& c) {

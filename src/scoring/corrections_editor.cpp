@@ -5,10 +5,12 @@
 #include <cctype>
 #include <iterator>
 
-#include "scoring/scoring_text.h"
+#include "core/text_fields.h"
 #include "ui/draw.h"
 
 namespace turnaj {
+
+using namespace text;
 
 namespace {
 
@@ -24,11 +26,6 @@ constexpr int kCommandColumn = 5, kCommandRow = 13;
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
 
-std::string alignRight(std::string s, std::size_t width) {
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
-
 struct EditorState {
   List& list;
   List::iterator cursor;  // list.end() when the list is empty
@@ -38,9 +35,9 @@ struct EditorState {
 };
 
 std::string correctionRow(const Correction& c, int number) {
-  return padLeft(number, 3) + padLeft(c.contestant, 4) + padLeft(c.board, 4) +
-         padLeft(c.adjustPoints, 6) + padLeft(c.topScore, 6) + fixedReal(c.adjustPercent, 9, 2) +
-         "  " + alignRight(c.reason, 40);
+  return rightInt(number, 3) + rightInt(c.contestant, 4) + rightInt(c.board, 4) +
+         rightInt(c.adjustPoints, 6) + rightInt(c.topScore, 6) +
+         rightReal(c.adjustPercent, 9, 2, ZeroSign::kept) + "  " + rightText(c.reason, 40);
 }
 
 void drawList(Ui& ui, EditorState& s) {
@@ -64,7 +61,7 @@ void drawList(Ui& ui, EditorState& s) {
       present = it != s.list.end();
     }
     std::string text = r == s.row ? "-> " : "   ";
-    text += present ? correctionRow(*it, s.position + r - s.row) : std::string(74, ' ');
+    text += present ? correctionRow(*it, s.position + r - s.row) : blanks(74);
     writeInWindow(screen, kRowColumn, r + kListTop, text);
   }
 }
@@ -93,16 +90,16 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
 
   writeInWindow(screen, kContestantColumn, y, "   ");
   if (!readField(ui, kContestantColumn, y, c.contestant, 1, kMaxContestant)) return abandon();
-  writeInWindow(screen, kContestantColumn, y, padLeft(c.contestant, 3) + std::string(4, ' '));
+  writeInWindow(screen, kContestantColumn, y, rightInt(c.contestant, 3) + blanks(4));
 
   if (!readField(ui, kBoardColumn, y, c.board, 0, kMaxBoards)) return abandon();
-  writeInWindow(screen, kBoardColumn, y, padLeft(c.board, 3) + std::string(6, ' '));
+  writeInWindow(screen, kBoardColumn, y, rightInt(c.board, 3) + blanks(6));
 
   if (!readField(ui, kPointsColumn, y, c.adjustPoints, -32768, 32767)) return abandon();
-  writeInWindow(screen, kPointsColumn, y, padLeft(c.adjustPoints, 5) + std::string(6, ' '));
+  writeInWindow(screen, kPointsColumn, y, rightInt(c.adjustPoints, 5) + blanks(6));
 
   if (!readField(ui, kTopColumn, y, c.topScore, -32768, 32767)) return abandon();
-  writeInWindow(screen, kTopColumn, y, padLeft(c.topScore, 5) + std::string(9, ' '));
+  writeInWindow(screen, kTopColumn, y, rightInt(c.topScore, 5) + blanks(9));
 
   // The points as a share of their top, as a proposal.
   const double proposal = c.adjustPoints != 0 && c.topScore != 0
@@ -112,7 +109,7 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
-  writeInWindow(screen, kPercentColumn, y, fixedReal(c.adjustPercent, 8, 2) + std::string(42, ' '));
+  writeInWindow(screen, kPercentColumn, y, rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
 
   screen.gotoXY(kReasonColumn, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);

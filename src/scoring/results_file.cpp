@@ -1,10 +1,13 @@
 // The round's two results files: the matchpoint view (".VY") and the IMP view (".IV").
 #include <functional>
 
+#include "core/text_fields.h"
 #include "scoring/scoring_run.h"
-#include "scoring/scoring_text.h"
 
 namespace turnaj {
+
+using namespace text;
+
 namespace {
 
 std::string headerLines(const Tournament& t, DateTime when, const char* columns) {
@@ -12,24 +15,24 @@ std::string headerLines(const Tournament& t, DateTime when, const char* columns)
   auto line = [&out](const std::string& s) { out += s + "\r\n"; };
   line(t.header.name);
   line(std::to_string(when.day) + "." + std::to_string(when.month) + "." +
-       std::to_string(when.year) + padLeft(when.hour, 6) + ":" + std::to_string(when.minute));
-  line(padLeft(t.header.sectionCount, 3) + "   sekci");
-  line(padLeft(t.header.roundCount, 3) + "   kol  ");
-  line(padLeft(t.currentRound, 3) + ".   kolo  ");
-  line(padLeft(t.header.boardCount, 3) + "   rozdani");
+       std::to_string(when.year) + rightInt(when.hour, 6) + ":" + std::to_string(when.minute));
+  line(rightInt(t.header.sectionCount, 3) + "   sekci");
+  line(rightInt(t.header.roundCount, 3) + "   kol  ");
+  line(rightInt(t.currentRound, 3) + ".   kolo  ");
+  line(rightInt(t.header.boardCount, 3) + "   rozdani");
   line(columns);
   return out;
 }
 
 std::string dataLine(int number, long long total, double result, const ContestantTotal& c) {
-  return padLeft(number, 5) + padLeft(total, 8) + fixedReal(result, 15, 4) +
-         padLeft(c.boardsPlayed, 6) + padLeft(c.seatCount[0], 4) + padLeft(c.seatCount[2], 4) +
-         padLeft(c.seatCount[1], 4) + padLeft(c.seatCount[3], 4) + "\r\n";
+  return rightInt(number, 5) + rightInt(total, 8) + rightReal(result, 15, 4, ZeroSign::kept) +
+         rightInt(c.boardsPlayed, 6) + rightInt(c.seatCount[0], 4) + rightInt(c.seatCount[2], 4) +
+         rightInt(c.seatCount[1], 4) + rightInt(c.seatCount[3], 4) + "\r\n";
 }
 
 // The sum of the closing line is kept in full, not cut to 16 bits.
 std::string closingLine(long long sum) {
-  return padLeft(0, 5) + padLeft(sum, 8) + padLeft(0, 15) + padLeft(0, 6) + "\r\n";
+  return rightInt(0, 5) + rightInt(sum, 8) + rightInt(0, 15) + rightInt(0, 6) + "\r\n";
 }
 
 bool writeFile(Ui& ui, Files& files, const std::string& name, const std::string& text) {

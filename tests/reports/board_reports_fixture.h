@@ -83,7 +83,7 @@ inline Tournament individualRound() {
 }
 
 inline void scoreAll(Tournament& t) {
-  for (int b = 1; b <= t.boards(); ++b) ASSERT_EQ(scoreBoardPure(t, b), ScoreOutcome::scored);
+  for (int b = 1; b <= t.boards(); ++b) ASSERT_EQ(scoreBoardInPlace(t, b), ScoreOutcome::scored);
 }
 
 // Plain sums over the scored lines, enough for the cards: boards, percentages and IMPs.

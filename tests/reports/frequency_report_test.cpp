@@ -104,6 +104,19 @@ TEST(FrequencyReport, AdjustedSideLeavesTheRowOfItsPartner) {
   EXPECT_EQ(lineOf(text, 8), " 50.00     2   0   AVRG  1    2    50.00");
 }
 
+// 17 tables, top 32: the two tables tied at the bottom get 1 matchpoint, 3.125 %, which
+// prints 3.13 as in the results listing (an exact half rounds away from zero, not to even).
+TEST(FrequencyReport, AnExactHalfPercentRoundsAwayFromZero) {
+  Tournament t = makeRound(TournamentKind::pairs, 1, 1);
+  for (int k = 1; k <= 15; ++k) t.traveller(1, 1).line(k) = plain(k, 20 + k, 10 * k);
+  t.traveller(1, 1).line(16) = plain(16, 36, -50);
+  t.traveller(1, 1).line(17) = plain(17, 37, -50);
+  scoreAll(t);
+  std::string text = formatFrequencyTable(t, 1);
+  EXPECT_EQ(lineOf(text, 2), "Board No  1                   100% =  32");
+  EXPECT_EQ(lineOf(text, 21), "  3.13     1   2   -500  2   31    96.88");
+}
+
 TEST(FrequencyReport, EveryTableTheSameGivesOneRow) {
   Tournament t = makeRound(TournamentKind::pairs, 2, 1);
   for (int s = 1; s <= 2; ++s)

@@ -155,16 +155,6 @@ TEST(SingleRanking, HoldsEveryNumberUpTo500) {
   EXPECT_NE(text.find("500.    1"), std::string::npos);
 }
 
-TEST(FixedDecimal, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
-  struct Case {
-    double v;
-    int width, decimals;
-    const char* text;
-  } cases[] = {{55.205, 9, 2, "    55.21"}, {-0.6, 10, 3, "    -0.600"}, {-0.001, 8, 2, "    0.00"},
-               {99.995, 6, 2, "100.00"},    {1.0005, 0, 3, "1.001"},     {12.5, 3, 0, " 13"}};
-  for (const Case& c : cases) EXPECT_EQ(fixedDecimal(c.v, c.width, c.decimals), c.text) << c.v;
-}
-
 TEST(ResultsFileParsing, TakesTitleRoundCountAndDataLines) {
   const ResultsFileData d = parseResultsFile(readFixture(kListing / "bylines" / "T.VY2"));
   EXPECT_EQ(d.title, "Pohar mesta");

@@ -115,7 +115,7 @@ Tournament demoRound1() {
       EXPECT_TRUE(typed.accepted) << kTyped[b - 1][k - 1];
       setResult(line, typed.result);
     }
-  for (int b = 1; b <= 40; ++b) EXPECT_EQ(scoreBoardPure(t, b), ScoreOutcome::scored);
+  for (int b = 1; b <= 40; ++b) EXPECT_EQ(scoreBoardInPlace(t, b), ScoreOutcome::scored);
   return t;
 }
 

@@ -21,7 +21,7 @@ TEST(BoardScoring, ThreeTablesScoreByPairwiseComparison) {
   tr.line(1) = plain(1, 11, 42);
   tr.line(2) = plain(2, 12, 42);
   tr.line(3) = plain(3, 13, 45);
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
 
   const BoardSlot& slot = t.slot(1);
   EXPECT_EQ(slot.resultCount, 3);
@@ -50,7 +50,7 @@ TEST(BoardScoring, AdjustedResultsCountAsTiesAndGetTheirShareOfTheTop) {
   tr.line(2) = plain(2, 12, 42);
   tr.line(3) = plain(3, 13, 45);
   tr.line(4) = adjusted(4, 14, ScoreKind::adjusted60, ScoreKind::adjusted40);
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
 
   const BoardSlot& slot = t.slot(1);
   EXPECT_EQ(slot.resultCount, 4);
@@ -74,7 +74,7 @@ TEST(BoardScoring, AllSectionsAreOneField) {
   t.traveller(1, 1).line(19) = plain(1, 11, 42);
   t.traveller(1, 2).line(1) = plain(2, 12, 45);
   t.traveller(1, 2).line(2) = plain(3, 13, 40);
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
   EXPECT_EQ(t.slot(1).resultCount, 3);
   EXPECT_EQ(t.traveller(1, 1).line(19).matchpoints[0], 2);
   EXPECT_EQ(t.traveller(1, 2).line(1).matchpoints[0], 4);
@@ -86,7 +86,7 @@ TEST(BoardScoring, SplitLineScoresEachSideOnItsOwnAndFeedsTheDatum) {
   Traveller& tr = t.traveller(1, 1);
   tr.line(1) = split(1, 11, 42, -45);
   tr.line(2) = plain(2, 12, 42);
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
   // Datum entries 42, 45, 42, 42: mean 42.75.
   EXPECT_EQ(t.slot(1).datum, 43);
   EXPECT_EQ(tr.line(1).matchpoints[0], 1);  // 42 ties 42
@@ -103,7 +103,7 @@ TEST(BoardScoring, OneTableGetsOnlyCountsAndDatum) {
   tr.line(1).imps = {5, 5};
   tr.line(1).percent = {12.5, 87.5};
   t.slot(1).top50 = 99;
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
   EXPECT_EQ(t.slot(1).resultCount, 1);
   EXPECT_EQ(t.slot(1).datum, 42);
   EXPECT_DOUBLE_EQ(t.slot(1).top50, 99);
@@ -119,7 +119,7 @@ TEST(BoardScoring, InstantTournamentUsesTheInstantScale) {
   Traveller& tr = t.traveller(1, 1);
   tr.line(1) = plain(1, 11, 42);
   tr.line(2) = plain(2, 12, -300);
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
   EXPECT_EQ(tr.line(1).imps[0], 17);
   EXPECT_EQ(tr.line(1).imps[1], -17);
   EXPECT_EQ(tr.line(2).imps[0], -50);
@@ -131,7 +131,28 @@ TEST(BoardScoring, OddNumberOfSidesIsReported) {
   t.traveller(1, 1).line(1) = plain(1, 11, 42);
   t.traveller(1, 1).line(2) = plain(2, 12, 42);
   t.traveller(1, 1).line(2).scoreKind[1] = ScoreKind::none;
-  EXPECT_EQ(scoreBoardPure(t, 1), ScoreOutcome::oddSides);
+  t.traveller(1, 1).line(1).matchpoints = {3, 1};
+  t.traveller(1, 1).line(1).imps = {2, -2};
+  EXPECT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::oddSides);
+  // The travellers stored before the run ends carry no scores of an earlier scoring.
+  EXPECT_EQ(t.traveller(1, 1).line(1).matchpoints, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(t.traveller(1, 1).line(1).imps, (std::array<int, 2>{0, 0}));
+}
+
+// Counting reads every section; a kind byte of no known kind counts as no result.
+TEST(CountBoard, SidesAdjustedSidesAndTheDatumEntries) {
+  Tournament t = makeTournament(2);
+  t.traveller(1, 1).line(1) = plain(1, 11, 42);
+  t.traveller(1, 1).line(7) = adjusted(2, 12, ScoreKind::adjusted50, static_cast<ScoreKind>(9));
+  t.traveller(1, 2).line(1) = split(3, 13, 40, -45);
+  t.traveller(1, 2).line(2) = adjusted(4, 14, ScoreKind::adjusted60, ScoreKind::adjusted40);
+  const BoardCount c = countBoard(t, 1);
+  EXPECT_EQ(c.sides, 7);
+  EXPECT_EQ(c.adjustedCount, (std::array<int, 2>{2, 1}));
+  EXPECT_EQ(c.datumEntries, (std::vector<int>{42, 42, 40, 45}));
+  EXPECT_EQ(c.pointsScores[kNS], (std::vector<int>{42, 40}));
+  EXPECT_EQ(c.pointsScores[kEW], (std::vector<int>{-42, -45}));
+  EXPECT_EQ(countBoard(makeTournament(1), 1).sides, 0);
 }
 
 // 20 sections of 19 tables: 380 tables, a top of 758, far beyond one byte.
@@ -141,7 +162,7 @@ TEST(BoardScoring, FullBoardOfMoreThan128TablesIsScoredInFull) {
   for (int s = 1; s <= 20; ++s) {
     for (int j = 1; j <= 19; ++j) t.traveller(1, s).line(j) = plain(j, 100 + j, score++);
   }
-  ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+  ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
   EXPECT_EQ(t.slot(1).resultCount, 380);
   const TravellerLine& best = t.traveller(1, 20).line(19);
   const TravellerLine& worst = t.traveller(1, 1).line(1);
@@ -178,7 +199,7 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
         }
       }
     }
-    ASSERT_EQ(scoreBoardPure(t, 1), ScoreOutcome::scored);
+    ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
     std::vector<const TravellerLine*> lines;
     for (int s = 1; s <= sections; ++s) {
       for (const TravellerLine& l : t.traveller(1, s).lines) {

@@ -38,6 +38,9 @@ TEST(CorrectionsFile, LineLayout) {
             "  2     1     0     0     0     0.13  a");
   EXPECT_EQ(formatCorrectionLine(correction(2, 1, 0, 0, 0, -2.625, "b")),
             "  2     1     0     0     0    -2.63  b");
+  // A negative percentage too small for two decimals keeps its sign, as the file always had.
+  EXPECT_EQ(formatCorrectionLine(correction(2, 1, 0, -1, 30000, -0.0033, "c")),
+            "  2     1     0    -1 30000    -0.00  c");
 }
 
 TEST(CorrectionsFile, HeadingThenRoundsInTurnInListOrder) {

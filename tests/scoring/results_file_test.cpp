@@ -90,6 +90,8 @@ TEST(ResultsFile, ResultFieldRoundsHalvesAwayFromZero) {
       {-0.03125, "        -0.0313"},
       {59.791666666, "        59.7917"},
       {12.34564, "        12.3456"},
+      // A negative result that rounds to zero keeps its sign, as the file always wrote it.
+      {-0.00001, "        -0.0000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

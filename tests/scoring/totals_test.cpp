@@ -20,7 +20,7 @@ Corrections emptyCorrections(int rounds) {
 
 // Scores every board of t, then sums, applies the average-plus rule and the corrections.
 ContestantTotals totalsOf(Tournament& t, Corrections& c) {
-  for (int b = 1; b <= t.boards(); ++b) EXPECT_EQ(scoreBoardPure(t, b), ScoreOutcome::scored);
+  for (int b = 1; b <= t.boards(); ++b) EXPECT_EQ(scoreBoardInPlace(t, b), ScoreOutcome::scored);
   ContestantTotals totals{};
   sumBoardResults(t, totals);
   applyAveragePlusPure(t, totals, c);
