@@ -109,7 +109,8 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
-  writeInWindow(screen, kPercentColumn, y, rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
+  writeInWindow(screen, kPercentColumn, y,
+                rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
 
   screen.gotoXY(kReasonColumn, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);
