@@ -7,6 +7,7 @@
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
+#include "platform/number_parse.h"
 
 namespace turnaj {
 
