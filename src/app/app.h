@@ -46,12 +46,17 @@ class App {
   bool startUp(const std::vector<std::string>& args);  // false: nothing could be loaded
   void mainLoop();
   void runMenuItem(int item);
+  // Stores the travellers marked unsaved; false after the failure has been shown.
+  bool storeUnsaved();
   // The name, kind, round count and section count, one per line.
   void showTournament(const TournamentHeader& h);
   // The dialogs of openOrCreateTournament; each works on a copy of the tournament and takes
   // it over only when the round has been created or read, so a failure keeps the old round.
   void createDialog();
   void openDialog(const TournamentHeader& h);
+  // Fresh travellers for a round about to be created or read, with their caption and counter;
+  // ends the program after the memory message when they cannot be had.
+  void allocateTravellers(Tournament& next);
 };
 
 }  // namespace turnaj

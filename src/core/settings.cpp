@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/data_text.h"
+#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 
 namespace turnaj {
@@ -119,7 +120,7 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
         break;
     }
   }
-  saveHeader(ui, files, t);
+  showStorageOutcome(ui, saveHeader(files, t));
 }
 
 }  // namespace turnaj

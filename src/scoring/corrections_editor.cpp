@@ -5,6 +5,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "core/storage_screen.h"
 #include "scoring/scoring_text.h"
 
 namespace turnaj {
@@ -163,7 +164,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
     ui.messageBox(10, 10, 40, 12, "", "Neni nahrano. Stisknete ESC", kEscOnly);
     return;
   }
-  loadCorrections(ui, files, c, t);
+  showStorageOutcome(ui, loadCorrections(files, c, t));
   const int round = t.currentRound;
   if (round < 1) return;
   if (static_cast<std::size_t>(round) >= c.lists.size()) {
@@ -223,7 +224,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
         break;
     }
   }
-  saveCorrections(ui, files, c);
+  showStorageOutcome(ui, saveCorrections(files, c));
 }
 
 }  // namespace turnaj
