@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "platform/scripted_console.h"
 
@@ -30,8 +31,10 @@ void createLargest(benchmark::State& state) {
   t.header.boardCount = 40;
   applySettingsDefaults(t.header);
   for (auto _ : state) {
-    allocateTravellers(ui, t);
-    if (!createTournamentFile(ui, files, t)) state.SkipWithError("create failed");
+    allocateTravellers(t, boardCounter(ui));
+    if (!createTournamentFile(files, t, creationCounter(ui)).ok()) {
+      state.SkipWithError("create failed");
+    }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 593 *
                           (1 + 255 * 40 * 20));

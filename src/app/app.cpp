@@ -2,9 +2,10 @@
 #include "app/app.h"
 
 #include "core/settings.h"
+#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "entry/entry_screen.h"
-#include "movement/movement_loader.h"
+#include "movement/movement_dialog.h"
 #include "platform/process.h"
 #include "scoring/corrections_editor.h"
 #include "ui/draw.h"
@@ -31,7 +32,7 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
      [](App& app) {
        // Another round replaces the travellers in memory: those not yet stored go first, and
        // when they cannot, the round stays.
-       if (writeBackAllUnsaved(app.ui, app.files, app.tournament)) app.openOrCreateTournament();
+       if (app.storeUnsaved()) app.openOrCreateTournament();
      }},
     {"Stridani", [](App& app) { loadMovement(app.ui, app.files, app.tournament); }},
     {"Zapisovani",
@@ -73,7 +74,7 @@ int App::run(const std::vector<std::string>& args) {
     // yet stored still goes to the file. A failure message cannot be answered any more.
     if (tournament.loaded) {
       try {
-        writeBackAllUnsaved(ui, files, tournament);
+        showStorageOutcome(ui, writeBackAllUnsaved(files, tournament));
       } catch (const ProgramEnd&) {
       }
     }
@@ -126,6 +127,12 @@ void App::showTournament(const TournamentHeader& h) {
   screen.writeLine("Pocet sekci   : " + std::to_string(h.sectionCount));
 }
 
+bool App::storeUnsaved() {
+  const StorageOutcome stored = writeBackAllUnsaved(files, tournament);
+  showStorageOutcome(ui, stored);
+  return stored.ok();
+}
+
 void App::mainLoop() {
   bool quit = false;
   while (!quit) {
@@ -145,7 +152,7 @@ void App::mainLoop() {
       // A traveller whose store failed is still in memory only: one more try before the end.
       // When that fails too the director decides: stay, mend the cause (a full or
       // write-protected disk) and leave again, or leave without what was not stored.
-      if (quit && !writeBackAllUnsaved(ui, files, tournament)) {
+      if (quit && !storeUnsaved()) {
         ui.drawFrame(kUnsavedQuestion);
         quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
       }

@@ -41,6 +41,8 @@ class App {
   int mainMenuChoice = 1;
 
   ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
+  // Stores the travellers marked unsaved; false after the failure has been shown.
+  bool storeUnsaved();
 
  private:
   bool startUp(const std::vector<std::string>& args);  // false: nothing could be loaded
@@ -51,6 +53,9 @@ class App {
   // it over only when the round has been created or read, so a failure keeps the old round.
   void createDialog();
   void openDialog(const TournamentHeader& h);
+  // Fresh travellers for a round about to be created or read, with their caption and counter;
+  // ends the program after the memory message when they cannot be had.
+  void allocateTravellers(Tournament& next);
 };
 
 }  // namespace turnaj

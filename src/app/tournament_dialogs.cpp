@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/app.h"
+#include "core/storage_screen.h"
 #include "core/tournament_file.h"
+#include "platform/process.h"
 #include "scoring/corrections.h"
 
 namespace turnaj {
@@ -17,17 +19,30 @@ void App::openOrCreateTournament() {
       if (files.exists(tournament.fileName)) {
         // There but not to be opened (no permission): offering to create it would truncate
         // the tournament.
-        showFileMessage(ui, readErrorText(tournament.fileName));
+        showStorageOutcome(ui, {StorageFailure::readFailed, tournament.fileName});
       } else {
         createDialog();
       }
       return;
     }
-    std::optional<TournamentHeader> checked = readCheckedHeader(ui, *file, tournament.fileName);
-    if (!checked) return;
-    h = *checked;
+    StorageOutcome checked = readCheckedHeader(*file, tournament.fileName, h);
+    if (!checked.ok()) {
+      file.reset();
+      showStorageOutcome(ui, checked);
+      return;
+    }
   }  // the file is not held open while the director answers
   openDialog(h);
+}
+
+void App::allocateTravellers(Tournament& next) {
+  screen.clearWindow();
+  screen.write("Inicializace zapisovych listku");
+  const StorageOutcome made = turnaj::allocateTravellers(next, boardCounter(ui));
+  if (made.ok()) return;
+  // Without its travellers the tournament cannot be held at all.
+  showStorageOutcome(ui, made);
+  endProgram(0);
 }
 
 void App::createDialog() {
@@ -75,8 +90,12 @@ void App::createDialog() {
     return;
   }
   next.currentRound = round;
-  allocateTravellers(ui, next);
-  if (!createTournamentFile(ui, files, next)) return;
+  allocateTravellers(next);
+  const StorageOutcome created = createTournamentFile(files, next, creationCounter(ui));
+  if (!created.ok()) {
+    showStorageOutcome(ui, created);
+    return;
+  }
   next.loaded = true;
   tournament = std::move(next);
   resetCorrections(scoring.corrections, files, tournament);
@@ -101,8 +120,15 @@ void App::openDialog(const TournamentHeader& h) {
   Tournament next = tournament;
   next.header = h;
   next.currentRound = round;
-  allocateTravellers(ui, next);
-  if (!readRound(ui, files, next)) return;
+  allocateTravellers(next);
+  screen.clearWindow();
+  screen.write("Ctu udaje z disku");
+  const StorageOutcome read = readRound(files, next, boardCounter(ui));
+  if (!read.ok()) {
+    showStorageOutcome(ui, read);
+    if (read.failure == StorageFailure::outOfMemory) endProgram(0);
+    return;
+  }
   // A file written without settings keeps the defaults it got at start-up when another round
   // is chosen, rather than running on the zero bytes of its header.
   applySettingsDefaults(next.header);

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "ui/draw.h"
 #include "ui/menu_table.h"
@@ -119,7 +120,7 @@ void settingsDialog(Ui& ui, Files& files, Tournament& t) {
     choice = item;
     kSettingsMenu[item - 1].action(ui, t);
   }
-  saveHeader(ui, files, t);
+  showStorageOutcome(ui, saveHeader(files, t));
 }
 
 }  // namespace turnaj

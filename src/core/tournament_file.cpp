@@ -4,21 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "core/text_fields.h"
-#include "platform/process.h"
-
 namespace turnaj {
-
-namespace {
-
-// Writes "label n" at column 1, row 2 of the window, as the progress of a long operation.
-void showCounter(Ui& ui, const std::string& text) {
-  ui.screen.gotoXY(1, 2);
-  ui.screen.write(text);
-  ui.showProgress();
-}
-
-}  // namespace
 
 void applySettingsDefaults(TournamentHeader& h) {
   if (!(h.settingsTag[0] == 'B' && h.settingsTag[1] == 'L' && h.settingsTag[2] == 'A')) {
@@ -36,18 +22,6 @@ void applySettingsDefaults(TournamentHeader& h) {
   h.settingsVersion = 201;
 }
 
-std::string writeErrorText(const std::string& fileName) {
-  return "Chyba pri zapisu souboru " + fileName + ". Stisknete ESC.";
-}
-
-std::string readErrorText(const std::string& fileName) {
-  return "Chyba pri cteni souboru " + fileName + ". Stisknete ESC.";
-}
-
-void showFileMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(kFileMessageBox, "", text, kEscOnly);
-}
-
 bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
   if (h.sectionCount < 1 || h.sectionCount > kMaxSections) return false;
   if (h.boardCount < 1 || h.boardCount > kMaxBoards) return false;
@@ -55,31 +29,20 @@ bool tournamentFormatOk(const TournamentHeader& h, std::uint64_t recordCount) {
   return recordCount >= recordIndex(h, h.roundCount, h.boardCount, h.sectionCount) + 1;
 }
 
-std::optional<TournamentHeader> readCheckedHeader(Ui& ui, RecordFile& file,
-                                                  const std::string& fileName) {
+StorageOutcome readCheckedHeader(RecordFile& file, const std::string& fileName,
+                                 TournamentHeader& header) {
   const std::uint64_t records = file.recordCount();
   Record rec{};
-  if (records > 0 && !file.read(0, rec)) {
-    showFileMessage(ui, readErrorText(fileName));
-    return std::nullopt;
-  }
+  if (records > 0 && !file.read(0, rec)) return {StorageFailure::readFailed, fileName};
   TournamentHeader h = decodeHeader(rec);
   if (records == 0 || !tournamentFormatOk(h, records)) {
-    showFileMessage(ui, kFormatErrorText);
-    return std::nullopt;
+    return {StorageFailure::notATournament, fileName};
   }
-  return h;
+  header = h;
+  return {};
 }
 
-void endForLackOfMemory(Ui& ui) {
-  ui.messageBox(kUpperMessageBox, "",
-                "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC", kEscOnly);
-  endProgram(0);
-}
-
-void allocateTravellers(Ui& ui, Tournament& t) {
-  ui.screen.clearWindow();
-  ui.screen.write("Inicializace zapisovych listku");
+StorageOutcome allocateTravellers(Tournament& t, const BoardProgress& onBoard) {
   bool failed = false;
   try {
     // Fresh travellers are all zeros, the saved flag included.
@@ -94,15 +57,17 @@ void allocateTravellers(Ui& ui, Tournament& t) {
   if (failed) {
     t.travellers.clear();
     t.travellers.shrink_to_fit();
-    endForLackOfMemory(ui);
+    return {StorageFailure::outOfMemory};
   }
   for (int b = 1; b <= t.header.boardCount; ++b) {
     t.slot(b) = BoardSlot{};
-    showCounter(ui, "Listek : " + std::to_string(b));
+    if (onBoard) onBoard(b);
   }
+  return {};
 }
 
-bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
+StorageOutcome createTournamentFile(Files& files, Tournament& t,
+                                    const RoundBoardProgress& progress) {
   const TournamentHeader& h = t.header;
   auto file = files.createRecords(t.fileName);
   // A file left half written could never be opened as a tournament and would stand in the way
@@ -112,12 +77,10 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
       file.reset();
       files.remove(t.fileName);
     }
-    showFileMessage(ui, writeErrorText(t.fileName));
-    return false;
+    return StorageOutcome{StorageFailure::writeFailed, t.fileName};
   };
   if (!file || !file->write(0, encodeHeader(h))) return fail();
-  ui.screen.clearWindow();
-  ui.screen.write("Zakladani souboru");
+  if (progress) progress(0, 0);
   // Every round gets the same travellers; they are encoded once for the first round (flags as
   // they are) and once for the others (flags set), and written a board at a time.
   const std::size_t sections = h.sectionCount;
@@ -136,27 +99,22 @@ bool createTournamentFile(Ui& ui, Files& files, Tournament& t) {
       const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
       if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) return fail();
       for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
-      showCounter(ui, "Kolo : " + text::rightInt(r, 3) + "   Listek : " + text::rightInt(b, 3));
+      if (progress) progress(r, b);
     }
   }
   if (!file->flush()) return fail();
-  return true;
+  return {};
 }
 
-bool readRound(Ui& ui, Files& files, Tournament& t) {
-  ui.screen.clearWindow();
-  ui.screen.write("Ctu udaje z disku");
+StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard) {
   auto file = files.openRecords(t.fileName);
-  if (!file) {
-    showFileMessage(ui, readErrorText(t.fileName));
-    return false;
+  if (!file) return {StorageFailure::readFailed, t.fileName};
+  TournamentHeader h;
+  if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, h); !checked.ok()) {
+    return checked;
   }
-  std::optional<TournamentHeader> checked = readCheckedHeader(ui, *file, t.fileName);
-  if (!checked) return false;
-  const TournamentHeader& h = *checked;
   if (t.currentRound < 1 || t.currentRound > h.roundCount) {
-    showFileMessage(ui, kFormatErrorText);
-    return false;
+    return {StorageFailure::notATournament, t.fileName};
   }
   Record rec{};
   // Read into fresh storage and take it over only when the whole round has been read, so a
@@ -166,7 +124,7 @@ bool readRound(Ui& ui, Files& files, Tournament& t) {
   try {
     travellers.resize(static_cast<std::size_t>(boards) * sections);
   } catch (const std::bad_alloc&) {
-    endForLackOfMemory(ui);
+    return {StorageFailure::outOfMemory};
   }
   auto slots = t.boardSlots;
   std::uint64_t index = recordIndex(h, t.currentRound, 1, 1);
@@ -176,10 +134,7 @@ bool readRound(Ui& ui, Files& files, Tournament& t) {
     slot.resultCount = 0;
     slot.adjustedCount = {0, 0};
     for (int s = 1; s <= sections; ++s, ++i, ++index) {
-      if (!file->read(index, rec)) {
-        showFileMessage(ui, readErrorText(t.fileName));
-        return false;
-      }
+      if (!file->read(index, rec)) return {StorageFailure::readFailed, t.fileName};
       travellers[i] = decodeTraveller(rec);
       slot.resultCount += travellers[i].resultCount;
       slot.adjustedCount[0] += travellers[i].adjustedCount[0];
@@ -190,29 +145,28 @@ bool readRound(Ui& ui, Files& files, Tournament& t) {
     slot.top60 = (n - 1) * 0.6 * 2;
     slot.top40 = (n - 1) * 0.4 * 2;
     slot.datum = n - 1;
-    showCounter(ui, "Listek : " + std::to_string(b));
+    if (onBoard) onBoard(b);
   }
   t.header = h;
   t.travellers.swap(travellers);
   t.boardSlots = slots;
-  return true;
+  return {};
 }
 
-bool writeBackTraveller(Ui& ui, Files& files, Tournament& t, int board, int section) {
+StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int section) {
   Traveller& tr = t.traveller(board, section);
-  if (tr.saved != 0) return true;
+  if (tr.saved != 0) return {};
   auto file = files.openRecords(t.fileName);
   if (!file ||
       !file->write(recordIndex(t.header, t.currentRound, board, section), encodeTraveller(tr)) ||
       !file->flush()) {
-    showFileMessage(ui, writeErrorText(t.fileName));
-    return false;
+    return {StorageFailure::writeFailed, t.fileName};
   }
   tr.saved = 1;
-  return true;
+  return {};
 }
 
-bool writeBackAllUnsaved(Ui& ui, Files& files, Tournament& t) {
+StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
   std::unique_ptr<RecordFile> file;
   std::vector<Traveller*> written;
   for (int b = 1; b <= t.boards(); ++b) {
@@ -221,29 +175,24 @@ bool writeBackAllUnsaved(Ui& ui, Files& files, Tournament& t) {
       if (tr.saved != 0) continue;
       if (!file) file = files.openRecords(t.fileName);
       if (!file || !file->write(recordIndex(t.header, t.currentRound, b, s), encodeTraveller(tr))) {
-        showFileMessage(ui, writeErrorText(t.fileName));
-        return false;
+        return {StorageFailure::writeFailed, t.fileName};
       }
       written.push_back(&tr);
     }
   }
-  if (written.empty()) return true;
+  if (written.empty()) return {};
   // One flush for the lot: none of them counts as stored before it succeeds.
-  if (!file->flush()) {
-    showFileMessage(ui, writeErrorText(t.fileName));
-    return false;
-  }
+  if (!file->flush()) return {StorageFailure::writeFailed, t.fileName};
   for (Traveller* tr : written) tr->saved = 1;
-  return true;
+  return {};
 }
 
-bool saveHeader(Ui& ui, Files& files, Tournament& t) {
+StorageOutcome saveHeader(Files& files, const Tournament& t) {
   auto file = files.openRecords(t.fileName);
   if (!file || !file->write(0, encodeHeader(t.header)) || !file->flush()) {
-    showFileMessage(ui, writeErrorText(t.fileName));
-    return false;
+    return {StorageFailure::writeFailed, t.fileName};
   }
-  return true;
+  return {};
 }
 
 }  // namespace turnaj

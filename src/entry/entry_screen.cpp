@@ -4,10 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
+#include "platform/number_parse.h"
 #include "ui/draw.h"
 #include "ui/glyphs.h"
 
@@ -179,7 +181,7 @@ class EntryScreen {
   }
 
   void changed() { traveller().saved = 0; }
-  void store() { writeBackTraveller(ui_, files_, t_, board_, section_); }
+  void store() { showStorageOutcome(ui_, writeBackTraveller(files_, t_, board_, section_)); }
 
   void goTo(int board, int section, int line) {
     store();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/ui.h"
+#include "platform/number_parse.h"
 
 namespace turnaj {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/text_fields.h"
-#include "ui/ui.h"
+#include "platform/number_parse.h"
 
 namespace turnaj {
 

@@ -1,5 +1,6 @@
 #include "reports/corrections_listing.h"
 
+#include "core/storage_screen.h"
 #include "reports/results_reports.h"
 
 namespace turnaj {
@@ -18,7 +19,7 @@ std::string correctionsListing(const Corrections& c, int round) {
 
 void printCorrectionsListing(ReportEnv& env) {
   Corrections& c = env.scoring.corrections;
-  loadCorrections(env.ui, env.files, c, env.tournament);
+  showStorageOutcome(env.ui, loadCorrections(env.files, c, env.tournament));
   env.output.open(env.ui, env.tournament.header);
   env.output.write(correctionsListing(c, env.tournament.currentRound));
   env.output.close(env.ui);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/storage_screen.h"
 #include "reports/names_list.h"
 #include "reports/results_listing.h"
 #include "reports/results_reports.h"
@@ -91,8 +92,7 @@ void printResultsListing(ReportEnv& env) {
   std::optional<std::string> text = readBeside(env.files, name);
   if (!text) {
     env.output.discard();
-    ui.messageBox(kFileMessageBox, "", "    Soubor " + name + " nelze otevrit. Stisknete ESC",
-                  kEscOnly);
+    showStorageOutcome(ui, {StorageFailure::cannotOpen, name});
     return;
   }
   int passes = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/output_channel.h"
+#include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "reports/board_reports.h"
 #include "reports/board_text.h"
@@ -151,7 +152,7 @@ void printScoreCards(ReportEnv& env) {
   // The cards come after the questions: the channel opens only for a range to print.
   env.output.open(ui, t.header);
   Corrections& corrections = env.scoring.corrections;
-  loadCorrections(ui, env.files, corrections, t);
+  showStorageOutcome(ui, loadCorrections(env.files, corrections, t));
   static const std::list<Correction> kNoCorrections;
   const auto round = static_cast<std::size_t>(t.currentRound);
   const std::list<Correction>& roundCorrections =

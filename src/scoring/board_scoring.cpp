@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
@@ -168,7 +169,7 @@ ScoreOutcome scoreBoardInPlace(Tournament& t, int board) {
 void scoreBoard(Ui& ui, Files& files, Tournament& t, int board) {
   if (scoreBoardInPlace(t, board) == ScoreOutcome::scored) return;
   // Whatever was typed and not yet stored reaches the file before the run ends.
-  writeBackAllUnsaved(ui, files, t);
+  showStorageOutcome(ui, writeBackAllUnsaved(files, t));
   ui.errorBox("Chyba v zapisovych listcich");
   endProgram(0);
 }

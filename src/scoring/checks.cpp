@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text_fields.h"
+#include "ui/geometry.h"
 
 namespace turnaj {
 
@@ -74,6 +75,7 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
       for (int m = k + 1; m < 4; ++m) {
         if (l.numbers[k] == l.numbers[m]) {
           CheckFault f;
+          f.kind = CheckFaultKind::duplicatePlayer;
           f.section = p.section;
           f.line = p.line;
           f.message = duplicateHead(board, l.numbers[k], " dvakrat: ") + " sekce " +
@@ -86,6 +88,7 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
     if (later >= 0) {
       const Place& q = scored[static_cast<std::size_t>(later)];
       CheckFault f;
+      f.kind = CheckFaultKind::duplicatePlayer;
       f.section = p.section;
       f.line = p.line;
       f.message = duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
@@ -105,23 +108,24 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
       const TravellerLine& l = t.traveller(board, s).line(j);
       const bool eitherNone =
           l.scoreKind[0] == ScoreKind::none || l.scoreKind[1] == ScoreKind::none;
-      const char* text = nullptr;
+      std::optional<CheckFaultKind> kind;
       if (l.numbers[0] != 0 && eitherNone) {
-        text = "Chybi vysledek.  Stiskente ESC ";
+        kind = CheckFaultKind::missingResult;
       } else if ((l.scoreKind[0] != ScoreKind::none &&
                   (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
                  (l.scoreKind[1] != ScoreKind::none &&
                   (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
-        text = "Chybi hrac.  Stisknete ESC ";
+        kind = CheckFaultKind::missingPlayer;
       } else if ((l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0) && eitherNone) {
-        text = "Chybi vysledek.  Stiskente ESC ";
+        kind = CheckFaultKind::missingResult;
       }
-      if (text != nullptr) {
+      if (kind) {
         CheckFault f;
+        f.kind = *kind;
         f.section = s;
         f.line = j;
-        f.message = text;
-        f.y2 = 7;
+        f.message = *kind == CheckFaultKind::missingResult ? "Chybi vysledek.  Stiskente ESC "
+                                                           : "Chybi hrac.  Stisknete ESC ";
         return f;
       }
     }
@@ -129,10 +133,17 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
   return std::nullopt;
 }
 
+void showCheckFault(Ui& ui, const CheckFault& fault) {
+  // The player-twice message takes two lines, the completeness messages one.
+  Rect box = kUpperMessageBox;
+  if (fault.kind != CheckFaultKind::duplicatePlayer) box.y2 = kUpperMessageBox.y2 - 1;
+  ui.messageBox(box, "", fault.message, kEscOnly);
+}
+
 namespace {
 bool showFault(Ui& ui, const std::optional<CheckFault>& f, int& section, int& line) {
   if (!f) return true;
-  ui.messageBox(f->x1, f->y1, f->x2, f->y2, "", f->message, kEscOnly);
+  showCheckFault(ui, *f);
   section = f->section;
   line = f->line;
   return false;

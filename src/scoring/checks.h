@@ -1,5 +1,6 @@
 #pragma once
 // The two traveller checks over one board of the current round, all sections together.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,18 +9,26 @@
 
 namespace turnaj {
 
+enum class CheckFaultKind : std::uint8_t {
+  duplicatePlayer,  // a number on two places of the board, or twice on one line
+  missingResult,    // a line with numbers but without both results
+  missingPlayer,    // a result without the numbers of its side
+};
+
 struct CheckFault {
-  int section = 0;                       // 1..20
-  int line = 0;                          // 1..19
-  std::string message;                   // the text shown, CR LF between its lines
-  int x1 = 10, y1 = 5, x2 = 70, y2 = 8;  // its message box
+  CheckFaultKind kind = CheckFaultKind::duplicatePlayer;
+  int section = 0;      // 1..20
+  int line = 0;         // 1..19
+  std::string message;  // what went wrong in the director's words, CR LF between its lines
 };
 
 // Pure: the first fault, or nothing when the board passes.
 std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board);
 std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board);
 
-// Screen forms: show the fault's message box (closed by Esc) and hand back its place.
+// Shows the fault's message in the box of its kind, closed only by Esc.
+void showCheckFault(Ui& ui, const CheckFault& fault);
+// Screen forms: show the fault's message box and hand back its place.
 bool checkDuplicatePlayers(Ui& ui, const Tournament& t, int board, int& section, int& line);
 bool checkCompleteness(Ui& ui, const Tournament& t, int board, int& section, int& line);
 

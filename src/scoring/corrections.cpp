@@ -105,10 +105,6 @@ bool blankLine(const std::string& line) {
   return true;
 }
 
-void showMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(kFileMessageBox, "", text, kEscOnly);
-}
-
 }  // namespace
 
 void resetCorrections(Corrections& c, Files& files, const Tournament& t) {
@@ -117,46 +113,43 @@ void resetCorrections(Corrections& c, Files& files, const Tournament& t) {
   c.readFailed = false;
   c.badLines.clear();
   c.firstBadLineNumber = 0;
-  c.badLinesShown = false;
+  c.badLinesReported = false;
   // A tournament carried over from another system may have its file in capitals.
   c.fileName = resolveNameCase(files, tournamentBaseName(t.fileName) + ".kor");
   c.fileExists = files.exists(c.fileName);
 }
 
-void loadCorrections(Ui& ui, Files& files, Corrections& c, const Tournament& t) {
-  if (c.built) return;
+StorageOutcome loadCorrections(Files& files, Corrections& c, const Tournament& t) {
+  if (c.built) return {};
   c.lists.assign(static_cast<std::size_t>(t.header.roundCount) + 1, {});
   c.badLines.clear();
   c.firstBadLineNumber = 0;
-  c.badLinesShown = false;
+  c.badLinesReported = false;
   c.readFailed = false;
   if (c.fileExists) {
     std::optional<std::string> text = files.readText(c.fileName);
     if (!text) {
       // The lists stay unbuilt: saving them now would wipe the director's corrections.
       c.readFailed = true;
-      showMessage(ui, "Chyba pri cteni souboru " + c.fileName + ". Stisknete ESC.");
-      return;
+      return {StorageFailure::readFailed, c.fileName};
     }
     parseCorrectionsFile(*text, t.header.roundCount, c);
   }
   c.built = true;
-  if (!c.badLines.empty()) {
-    showMessage(ui, "V souboru " + c.fileName + " je chybny radek " +
-                        std::to_string(c.firstBadLineNumber) + ". Stisknete ESC.");
-    c.badLinesShown = true;
-  }
+  if (c.badLines.empty()) return {};
+  c.badLinesReported = true;
+  return {StorageFailure::badLine, c.fileName, c.firstBadLineNumber};
 }
 
-bool saveCorrections(Ui& ui, Files& files, Corrections& c) {
-  if (!c.built || c.readFailed) return false;
-  if (!c.badLines.empty() && !c.badLinesShown) return false;
+StorageOutcome saveCorrections(Files& files, Corrections& c) {
+  if (!c.built || c.readFailed || (!c.badLines.empty() && !c.badLinesReported)) {
+    return {StorageFailure::refused, c.fileName};
+  }
   if (!files.replaceText(c.fileName, formatCorrectionsFile(c))) {
-    showMessage(ui, "Chyba pri zapisu souboru " + c.fileName + ". Stisknete ESC.");
-    return false;
+    return {StorageFailure::writeFailed, c.fileName};
   }
   c.fileExists = true;
-  return true;
+  return {};
 }
 
 void addCorrection(Corrections& c, int contestant, int round, int board, int points, int top,

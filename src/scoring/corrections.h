@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/storage_outcome.h"
 #include "core/tournament.h"
 #include "platform/files.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -31,19 +31,20 @@ struct Corrections {
   // Lines of the file that did not parse or were out of range, kept as they were; saving
   // writes them after the good lines.
   std::vector<std::string> badLines;
-  int firstBadLineNumber = 0;  // 0: none
-  bool badLinesShown = false;  // the director has seen the message; saving is allowed
+  int firstBadLineNumber = 0;     // 0: none
+  bool badLinesReported = false;  // loading has told of them; saving is allowed
 
   std::list<Correction>& round(int r) { return lists[static_cast<std::size_t>(r)]; }
 };
 
 void resetCorrections(Corrections& c, Files& files, const Tournament& t);
-// Builds the lists and reads the file the first time after a reset; shows the bad-line
-// message when the file holds lines that could not be read.
-void loadCorrections(Ui& ui, Files& files, Corrections& c, const Tournament& t);
-// Rewrites the whole file (temporary file and rename). False after a shown error, or when
-// bad lines have not been shown yet.
-bool saveCorrections(Ui& ui, Files& files, Corrections& c);
+// Builds the lists and reads the file the first time after a reset: readFailed when it cannot
+// be read (the lists stay unbuilt), badLine when it holds lines that could not be read, done
+// on every later call.
+StorageOutcome loadCorrections(Files& files, Corrections& c, const Tournament& t);
+// Rewrites the whole file (temporary file and rename): writeFailed, or refused while the lists
+// are not built from the file or its bad lines have not been reported.
+StorageOutcome saveCorrections(Files& files, Corrections& c);
 void addCorrection(Corrections& c, int contestant, int round, int board, int points, int top,
                    double percent, const std::string& reason);
 void removeAutomaticCorrections(Corrections& c, int round);

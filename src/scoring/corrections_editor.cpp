@@ -5,6 +5,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "ui/draw.h"
 
@@ -161,7 +162,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
     ui.messageBox(kNotLoadedBox, "", "Neni nahrano. Stisknete ESC", kEscOnly);
     return;
   }
-  loadCorrections(ui, files, c, t);
+  showStorageOutcome(ui, loadCorrections(files, c, t));
   const int round = t.currentRound;
   if (round < 1) return;
   if (static_cast<std::size_t>(round) >= c.lists.size()) {
@@ -221,7 +222,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
         break;
     }
   }
-  saveCorrections(ui, files, c);
+  showStorageOutcome(ui, saveCorrections(files, c));
 }
 
 }  // namespace turnaj

@@ -35,11 +35,9 @@ std::string closingLine(long long sum) {
   return rightInt(0, 5) + rightInt(sum, 8) + rightInt(0, 15) + rightInt(0, 6) + "\r\n";
 }
 
-bool writeFile(Ui& ui, Files& files, const std::string& name, const std::string& text) {
-  if (files.replaceText(name, text)) return true;
-  ui.messageBox(kFileMessageBox, "", "Chyba pri zapisu souboru " + name + ". Stisknete ESC.",
-                kEscOnly);
-  return false;
+StorageOutcome writeFile(Files& files, const std::string& name, const std::string& text) {
+  if (files.replaceText(name, text)) return {};
+  return {StorageFailure::writeFailed, name};
 }
 
 }  // namespace
@@ -75,17 +73,15 @@ std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, D
   return out + closingLine(sum);
 }
 
-bool writeResultsFiles(Ui& ui, Files& files, const Clock& clock, const Tournament& t,
-                       const ContestantTotals& totals) {
+StorageOutcome writeResultsFiles(Files& files, const Clock& clock, const Tournament& t,
+                                 const ContestantTotals& totals) {
   const DateTime when = clock.now();
-  ui.screen.gotoXY(1, 5);
-  ui.screen.writeLine("Zapis vysledku");
-  ui.showProgress();
   const int round = t.currentRound;
   // A listing must never be printed from an older file: the first failure ends the run.
-  return writeFile(ui, files, matchpointFileName(t, round),
-                   formatMatchpointFile(t, totals, when)) &&
-         writeFile(ui, files, impFileName(t, round), formatImpFile(t, totals, when));
+  StorageOutcome written =
+      writeFile(files, matchpointFileName(t, round), formatMatchpointFile(t, totals, when));
+  if (!written.ok()) return written;
+  return writeFile(files, impFileName(t, round), formatImpFile(t, totals, when));
 }
 
 }  // namespace turnaj

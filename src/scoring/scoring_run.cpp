@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/storage_screen.h"
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
 
@@ -62,7 +63,14 @@ bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, Scoring
   sumSessionTotals(ui, files, t, s);
   // Without the director's corrections the totals would be wrong; the read error was shown.
   if (s.corrections.readFailed) return false;
-  if (!writeResultsFiles(ui, files, clock, t, s.totals)) return false;
+  ui.screen.gotoXY(1, 5);
+  ui.screen.writeLine("Zapis vysledku");
+  ui.showProgress();
+  const StorageOutcome written = writeResultsFiles(files, clock, t, s.totals);
+  if (!written.ok()) {
+    showStorageOutcome(ui, written);
+    return false;
+  }
   ui.screen.writeLine("---");
   return true;
 }

@@ -3,6 +3,7 @@
 // corrections, results files.
 #include <string>
 
+#include "core/storage_outcome.h"
 #include "core/tournament.h"
 #include "entry/entry_screen.h"
 #include "platform/clock.h"
@@ -33,8 +34,9 @@ std::string impFileName(const Tournament& t, int round);
 std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals,
                                  DateTime when);
 std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, DateTime when);
-bool writeResultsFiles(Ui& ui, Files& files, const Clock& clock, const Tournament& t,
-                       const ContestantTotals& totals);
+// Writes both files of the current round; the first that fails ends the writing.
+StorageOutcome writeResultsFiles(Files& files, const Clock& clock, const Tournament& t,
+                                 const ContestantTotals& totals);
 
 // True when the totals and results files are fresh; false when a check failed and the entry
 // screen has been shown, or a results file could not be written.

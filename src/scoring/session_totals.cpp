@@ -1,6 +1,7 @@
 // Session totals per contestant of the current round, rebuilt from scratch on every run.
 #include <algorithm>
 
+#include "core/storage_screen.h"
 #include "scoring/scoring_run.h"
 
 namespace turnaj {
@@ -92,8 +93,10 @@ void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s
   ui.screen.writeLine("Scitani vysledku");
   ui.showProgress();
   sumBoardResults(t, s.totals);
-  loadCorrections(ui, files, s.corrections, t);
-  if (applyAveragePlusPure(t, s.totals, s.corrections)) saveCorrections(ui, files, s.corrections);
+  showStorageOutcome(ui, loadCorrections(files, s.corrections, t));
+  if (applyAveragePlusPure(t, s.totals, s.corrections)) {
+    showStorageOutcome(ui, saveCorrections(files, s.corrections));
+  }
   finishTotals(t, s.totals, s.corrections);
 }
 

@@ -84,9 +84,4 @@ std::uint8_t mapKey(RawKey k);
 // The entry-mode keypad overlay, applied after mapKey.
 std::uint8_t entryModeOverlay(std::uint8_t code);
 
-// Parsers shared by the readers and the entry screen: an optional sign and decimal digits,
-// leading blanks skipped, anything else (a trailing blank too) fails.
-bool parseInteger(const std::string& text, long& value);
-bool parseReal(const std::string& text, double& value);
-
 }  // namespace turnaj

@@ -60,9 +60,6 @@ struct AppFixture {
   // A tournament file made the way the program makes it.
   void makeTournament(const std::string& name, int rounds, int sections, int kind,
                       const std::string& title = "Turnaj") {
-    TextScreen screen;
-    ScriptedConsole quiet;
-    Ui ui(screen, quiet);
     Tournament t;
     t.fileName = name;
     t.header.name = title;
@@ -71,8 +68,8 @@ struct AppFixture {
     t.header.boardCount = 40;
     t.header.kind = static_cast<std::uint8_t>(kind);
     applySettingsDefaults(t.header);
-    allocateTravellers(ui, t);
-    createTournamentFile(ui, files, t);
+    allocateTravellers(t);
+    createTournamentFile(files, t);
   }
   std::uint8_t fileByte(const std::string& name, std::size_t at) const {
     return static_cast<std::uint8_t>(files.data.at(name).at(at));

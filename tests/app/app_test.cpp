@@ -220,6 +220,20 @@ TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {
   EXPECT_EQ(f.files.data["T.LIS"], before);
 }
 
+TEST(OpenDialog, RoundThatCannotBeReadIsToldOverTheReadingCaption) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  f.console.before[0] = [&f] { f.files.failReads.insert("T.LIS"); };  // after the header
+  f.run({"T.LIS"}, "{Enter}{Esc}{Esc}");
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Chyba pri cteni souboru T.LIS. Stisknete ESC.",
+                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
+  ASSERT_GE(f.console.seen.size(), 2u);
+  const TextScreen& underBox = f.console.seen[1];
+  EXPECT_EQ(frameRow(underBox, 6), "Ctu udaje z disku");
+  EXPECT_EQ(frameRow(underBox, 7), "");
+}
+
 TEST(MainMenu, KoloSwitchesRoundOfferingTheCurrentOne) {
   AppFixture f;
   f.makeTournament("T.LIS", 3, 1, 0);

@@ -1,17 +1,29 @@
 #pragma once
 // A tournament on in-memory files with a scripted keyboard, for the tournament core's tests.
 #include <memory>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "core/recording_console.h"
+#include "core/storage_screen.h"
 #include "core/tournament.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 #include "platform/text_screen.h"
 #include "ui/ui.h"
+
+namespace turnaj {
+
+// Outcomes print as their plain text in test failures.
+inline void PrintTo(const StorageOutcome& o, std::ostream* out) {
+  *out << "{" << static_cast<int>(o.failure) << " \"" << o.fileName << "\" " << o.line << ": "
+       << plainText(o) << "}";
+}
+
+}  // namespace turnaj
 
 namespace turnaj::testing {
 
@@ -75,8 +87,8 @@ struct CoreFixture {
 
   // Creates the file with empty travellers.
   void create() {
-    allocateTravellers(ui, t);
-    if (!createTournamentFile(ui, files, t)) throw std::runtime_error("create failed");
+    allocateTravellers(t);
+    if (!createTournamentFile(files, t).ok()) throw std::runtime_error("create failed");
   }
   Record record(std::uint64_t index) const {
     const std::string& d = files.data.at(t.fileName);

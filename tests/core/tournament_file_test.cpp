@@ -8,11 +8,14 @@
 #include <iterator>
 
 #include "core/core_fixture.h"
-#include "platform/process.h"
 
 namespace turnaj {
 
 using testing::CoreFixture;
+
+const StorageOutcome kDone;
+const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
+const StorageOutcome kReadFailed{StorageFailure::readFailed, "T.LIS"};
 
 TEST(ApplySettingsDefaults, HeaderWithoutTagGetsTheDefaults) {
   TournamentHeader h;
@@ -60,31 +63,16 @@ TEST(AllocateTravellers, EmptyTravellersForEveryBoardAndSection) {
   CoreFixture f(2, 3);
   f.t.slot(7).top50 = 5;
   f.t.slot(7).datum = 12;
-  allocateTravellers(f.ui, f.t);
+  std::vector<int> boards;
+  EXPECT_EQ(allocateTravellers(f.t, [&](int b) { boards.push_back(b); }), kDone);
   ASSERT_EQ(f.t.travellers.size(), 120u);
   EXPECT_EQ(f.t.traveller(40, 3).saved, 0);
   EXPECT_TRUE(f.t.traveller(40, 3).line(19).isEmpty());
   EXPECT_EQ(f.t.slot(7).top50, 0);
   EXPECT_EQ(f.t.slot(7).datum, 0);
-  EXPECT_EQ(f.row(6), " Inicializace zapisovych listku");
-  EXPECT_EQ(f.row(7), " Listek : 40");
-  EXPECT_TRUE(f.files.data.empty());
-}
-
-TEST(AllocateTravellers, LackOfMemoryEndsTheProgramAfterTheMessage) {
-  CoreFixture f;
-  f.console.type("{Enter}{Esc}");
-  try {
-    endForLackOfMemory(f.ui);
-    FAIL() << "did not end";
-  } catch (const ProgramEnd& e) {
-    EXPECT_EQ(e.code, 0);
-  }
-  const TextScreen& s = f.console.lastPresented;
-  EXPECT_EQ(testing::trimRight(s.rowText(6, 11, 69)),
-            "Neni dost mista v pameti na tak velky turnaj.");
-  EXPECT_EQ(testing::trimRight(s.rowText(7, 11, 69)), "Stisknete ESC");
-  EXPECT_EQ(f.console.pendingKeys(), 0u);  // Enter did not close it
+  ASSERT_EQ(boards.size(), 40u);
+  EXPECT_EQ(boards.front(), 1);
+  EXPECT_EQ(boards.back(), 40);
   EXPECT_TRUE(f.files.data.empty());
 }
 
@@ -103,8 +91,26 @@ TEST(CreateTournamentFile, TwoRoundsOneSectionMake81Records) {
   for (const Traveller& tr : f.t.travellers) EXPECT_EQ(tr.saved, 1);
   EXPECT_EQ(f.files.flushes, 1);
   EXPECT_EQ(f.files.recordWrites, 81);
-  EXPECT_EQ(f.row(6), " Zakladani souboru");
-  EXPECT_EQ(f.row(7), " Kolo :   2   Listek :  40");
+}
+
+TEST(CreateTournamentFile, ProgressFromTheHeaderOnThroughEveryBoardOfEveryRound) {
+  CoreFixture f(2, 1);
+  allocateTravellers(f.t);
+  std::vector<std::pair<int, int>> steps;
+  EXPECT_EQ(createTournamentFile(f.files, f.t, [&](int r, int b) { steps.emplace_back(r, b); }),
+            kDone);
+  ASSERT_EQ(steps.size(), 81u);
+  EXPECT_EQ(steps[0], std::pair(0, 0));
+  EXPECT_EQ(steps[1], std::pair(1, 1));
+  EXPECT_EQ(steps[41], std::pair(2, 1));
+  EXPECT_EQ(steps[80], std::pair(2, 40));
+
+  // When even the header cannot be written, nothing is reported as begun.
+  steps.clear();
+  f.files.failWrites.insert("T.LIS");
+  EXPECT_EQ(createTournamentFile(f.files, f.t, [&](int r, int b) { steps.emplace_back(r, b); }),
+            kWriteFailed);
+  EXPECT_TRUE(steps.empty());
 }
 
 TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
@@ -117,8 +123,8 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   CoreFixture d(3, 7);
   d.t.fileName = dir + "/T.LIS";
   DiskFiles disk;
-  allocateTravellers(d.ui, d.t);
-  ASSERT_TRUE(createTournamentFile(d.ui, disk, d.t));
+  allocateTravellers(d.t);
+  ASSERT_EQ(createTournamentFile(disk, d.t), kDone);
   std::ifstream in(d.t.fileName, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(bytes.size(), 593u * (1 + 3 * 40 * 7));
@@ -126,25 +132,20 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   fs::remove_all(dir);
 }
 
-TEST(CreateTournamentFile, FailureIsShownAndReported) {
+TEST(CreateTournamentFile, FailureIsReported) {
   CoreFixture f;
-  allocateTravellers(f.ui, f.t);
+  allocateTravellers(f.t);
   f.files.failWrites.insert("T.LIS");
-  f.console.type("{Enter}{Esc}");
-  EXPECT_FALSE(createTournamentFile(f.ui, f.files, f.t));
-  EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.");
-  EXPECT_EQ(f.console.pendingKeys(), 0u);
+  EXPECT_EQ(createTournamentFile(f.files, f.t), kWriteFailed);
 }
 
 TEST(CreateTournamentFile, FileLeftUnfinishedIsTakenAway) {
   // The last flush fails: the file is all there but not on the disk. Left behind, it would be
   // refused as no tournament at the next start instead of being offered for creation again.
   CoreFixture f;
-  allocateTravellers(f.ui, f.t);
+  allocateTravellers(f.t);
   f.files.failFlushes.insert("T.LIS");
-  f.console.type("{Esc}");
-  EXPECT_FALSE(createTournamentFile(f.ui, f.files, f.t));
-  EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.");
+  EXPECT_EQ(createTournamentFile(f.files, f.t), kWriteFailed);
   EXPECT_FALSE(f.files.exists("T.LIS"));
 }
 
@@ -153,10 +154,10 @@ TEST(CreateTournamentFile, HighRecordsAreAddressedInSixtyFourBits) {
   f.create();
   EXPECT_EQ(f.files.data.at("T.LIS").size(), 593u * (1 + 82u * 800u));
   f.t.currentRound = 82;
-  ASSERT_TRUE(readRound(f.ui, f.files, f.t));
+  ASSERT_EQ(readRound(f.files, f.t), kDone);
   f.t.traveller(40, 20).line(1).score = {42, -42};
   f.t.traveller(40, 20).saved = 0;
-  ASSERT_TRUE(writeBackTraveller(f.ui, f.files, f.t, 40, 20));
+  ASSERT_EQ(writeBackTraveller(f.files, f.t, 40, 20), kDone);
   EXPECT_EQ(decodeTraveller(f.record(82u * 800u)).line(1).score[0], 42);
   // A 16-bit record number would have wrapped round to record 64 of round 1.
   EXPECT_EQ(decodeTraveller(f.record((82u * 800u) % 65536u)).line(1).score[0], 0);
@@ -175,13 +176,14 @@ TEST(ReadRound, ReadsTheRoundsTravellersAndHeader) {
   stored.outputTarget = OutputTarget::printer;
   f.putRecord(0, encodeHeader(stored));
   f.t.currentRound = 2;
-  ASSERT_TRUE(readRound(f.ui, f.files, f.t));
+  std::vector<int> boards;
+  ASSERT_EQ(readRound(f.files, f.t, [&](int b) { boards.push_back(b); }), kDone);
   EXPECT_EQ(f.t.header, stored);
   EXPECT_EQ(f.t.traveller(5, 2).line(2), tr.line(2));
   EXPECT_EQ(f.t.traveller(5, 2).saved, 1);
   EXPECT_TRUE(f.t.traveller(5, 1).line(2).isEmpty());
-  EXPECT_EQ(f.row(6), " Ctu udaje z disku");
-  EXPECT_EQ(f.row(7), " Listek : 40");
+  ASSERT_EQ(boards.size(), 40u);
+  EXPECT_EQ(boards.back(), 40);
 }
 
 TEST(ReadRound, ProvisionalBoardFiguresFromTheTravellerHeads) {
@@ -195,7 +197,7 @@ TEST(ReadRound, ProvisionalBoardFiguresFromTheTravellerHeads) {
   b.adjustedCount = {0, 2};
   f.putRecord(recordIndex(f.t.header, 1, 4, 1), encodeTraveller(a));
   f.putRecord(recordIndex(f.t.header, 1, 4, 2), encodeTraveller(b));
-  ASSERT_TRUE(readRound(f.ui, f.files, f.t));
+  ASSERT_EQ(readRound(f.files, f.t), kDone);
   const BoardSlot& s4 = f.t.slot(4);
   EXPECT_EQ(s4.resultCount, 5);
   EXPECT_EQ(s4.adjustedCount, (std::array<int, 2>{1, 2}));
@@ -215,7 +217,7 @@ TEST(ReadRound, SavedByteOfTheFileIsIgnored) {
   CoreFixture f(2, 1);
   f.create();  // round 1 records carry 0 in the byte
   f.t.currentRound = 1;
-  ASSERT_TRUE(readRound(f.ui, f.files, f.t));
+  ASSERT_EQ(readRound(f.files, f.t), kDone);
   for (const Traveller& tr : f.t.travellers) EXPECT_EQ(tr.saved, 1);
 }
 
@@ -247,32 +249,35 @@ TEST(ReadRound, FileThatCannotBeATournamentIsRefused) {
     if (c.cutTo >= 0) f.files.data["T.LIS"].resize(static_cast<std::size_t>(c.cutTo));
     std::string before = f.files.data["T.LIS"];
     Tournament kept = f.t;
-    f.console.type("{Esc}");
-    EXPECT_FALSE(readRound(f.ui, f.files, f.t)) << c.what;
-    EXPECT_EQ(f.boxText(), " Chybny format souboru. Stisknete ESC") << c.what;
+    EXPECT_EQ(readRound(f.files, f.t), (StorageOutcome{StorageFailure::notATournament, "T.LIS"}))
+        << c.what;
     EXPECT_EQ(f.t.header, kept.header) << c.what;
     EXPECT_EQ(f.t.travellers, kept.travellers) << c.what;
     EXPECT_EQ(f.files.data["T.LIS"], before) << c.what;
   }
 }
 
-TEST(ReadRound, ReadFailureIsShownAndMemoryKept) {
+TEST(ReadRound, RoundTheFileDoesNotHoldIsRefused) {
+  CoreFixture f(2, 1);
+  f.create();
+  f.t.currentRound = 3;
+  EXPECT_EQ(readRound(f.files, f.t), (StorageOutcome{StorageFailure::notATournament, "T.LIS"}));
+}
+
+TEST(ReadRound, ReadFailureIsReportedAndMemoryKept) {
   CoreFixture f(2, 1);
   f.create();
   f.t.traveller(3, 1).line(1).score = {11, -11};
   Tournament kept = f.t;
   f.files.failReads.insert("T.LIS");
-  f.console.type("{Esc}");
-  EXPECT_FALSE(readRound(f.ui, f.files, f.t));
-  EXPECT_EQ(f.boxText(), "Chyba pri cteni souboru T.LIS. Stisknete ESC.");
+  EXPECT_EQ(readRound(f.files, f.t), kReadFailed);
   EXPECT_EQ(f.t.travellers, kept.travellers);
 
   // A missing file reads the same way.
   f.files.failReads.clear();
   f.files.data.clear();
-  f.console.type("{Esc}");
-  EXPECT_FALSE(readRound(f.ui, f.files, f.t));
-  EXPECT_EQ(f.boxText(), "Chyba pri cteni souboru T.LIS. Stisknete ESC.");
+  EXPECT_EQ(readRound(f.files, f.t), kReadFailed);
+  EXPECT_EQ(f.t.travellers, kept.travellers);
 }
 
 TEST(WriteBackTraveller, SavedTravellerDoesNotTouchTheFile) {
@@ -280,7 +285,7 @@ TEST(WriteBackTraveller, SavedTravellerDoesNotTouchTheFile) {
   f.create();
   int writes = f.files.recordWrites, flushes = f.files.flushes;
   f.files.failReads.insert("T.LIS");  // any access would fail loudly
-  EXPECT_TRUE(writeBackTraveller(f.ui, f.files, f.t, 5, 1));
+  EXPECT_EQ(writeBackTraveller(f.files, f.t, 5, 1), kDone);
   EXPECT_EQ(f.files.recordWrites, writes);
   EXPECT_EQ(f.files.flushes, flushes);
 }
@@ -289,13 +294,13 @@ TEST(WriteBackTraveller, ChangedTravellerGoesToItsOwnRecordAndIsFlushed) {
   CoreFixture f(3, 3);
   f.create();
   f.t.currentRound = 2;
-  ASSERT_TRUE(readRound(f.ui, f.files, f.t));
+  ASSERT_EQ(readRound(f.files, f.t), kDone);
   std::string before = f.files.data["T.LIS"];
   f.t.traveller(5, 2).line(4).score = {-42, 42};
   f.t.traveller(5, 2).line(4).scoreKind = {ScoreKind::points, ScoreKind::points};
   f.t.traveller(5, 2).saved = 0;
   int flushes = f.files.flushes;
-  EXPECT_TRUE(writeBackTraveller(f.ui, f.files, f.t, 5, 2));
+  EXPECT_EQ(writeBackTraveller(f.files, f.t, 5, 2), kDone);
   EXPECT_EQ(f.t.traveller(5, 2).saved, 1);
   EXPECT_EQ(f.files.flushes, flushes + 1);
   const std::string& after = f.files.data["T.LIS"];
@@ -310,7 +315,7 @@ TEST(WriteBackTraveller, ChangedTravellerGoesToItsOwnRecordAndIsFlushed) {
   EXPECT_EQ(f.record(134)[592], 0);  // the flag as it was when written
 }
 
-TEST(WriteBackTraveller, FailedWriteIsShownAndStaysUnsaved) {
+TEST(WriteBackTraveller, FailedWriteIsReportedAndStaysUnsaved) {
   CoreFixture f;
   f.create();
   f.t.traveller(1, 1).line(1).score = {5, -5};
@@ -318,15 +323,13 @@ TEST(WriteBackTraveller, FailedWriteIsShownAndStaysUnsaved) {
   // The write fails; or it reaches the file but the flush fails, so it is not stored either.
   for (bool flushOnly : {false, true}) {
     (flushOnly ? f.files.failFlushes : f.files.failWrites).insert("T.LIS");
-    f.console.type("{Esc}");
-    EXPECT_FALSE(writeBackTraveller(f.ui, f.files, f.t, 1, 1)) << flushOnly;
-    EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.") << flushOnly;
+    EXPECT_EQ(writeBackTraveller(f.files, f.t, 1, 1), kWriteFailed) << flushOnly;
     EXPECT_EQ(f.t.traveller(1, 1).saved, 0) << flushOnly;
     f.files.failWrites.clear();
     f.files.failFlushes.clear();
   }
   // The next store tries again and succeeds.
-  EXPECT_TRUE(writeBackTraveller(f.ui, f.files, f.t, 1, 1));
+  EXPECT_EQ(writeBackTraveller(f.files, f.t, 1, 1), kDone);
   EXPECT_EQ(f.t.traveller(1, 1).saved, 1);
   EXPECT_EQ(decodeTraveller(f.record(1)).line(1).score[0], 5);
 }
@@ -339,29 +342,29 @@ TEST(WriteBackAllUnsaved, StoresEveryChangedTravellerWithOneFlush) {
   f.t.traveller(40, 2).saved = 0;
   f.t.traveller(40, 2).line(19).numbers[0] = 9;
   int writes = f.files.recordWrites, flushes = f.files.flushes;
-  EXPECT_TRUE(writeBackAllUnsaved(f.ui, f.files, f.t));
+  EXPECT_EQ(writeBackAllUnsaved(f.files, f.t), kDone);
   EXPECT_EQ(f.files.recordWrites, writes + 2);
   EXPECT_EQ(f.files.flushes, flushes + 1);
   EXPECT_EQ(decodeTraveller(f.record(recordIndex(f.t.header, 1, 2, 1))).line(1).relay, 1);
   EXPECT_EQ(decodeTraveller(f.record(recordIndex(f.t.header, 1, 40, 2))).line(19).numbers[0], 9);
   for (const Traveller& tr : f.t.travellers) EXPECT_EQ(tr.saved, 1);
   // Nothing unsaved: no file access.
-  EXPECT_TRUE(writeBackAllUnsaved(f.ui, f.files, f.t));
+  EXPECT_EQ(writeBackAllUnsaved(f.files, f.t), kDone);
   EXPECT_EQ(f.files.flushes, flushes + 1);
 }
 
-TEST(WriteBackAllUnsaved, FailureIsShownOnceAndAllStayUnsaved) {
-  CoreFixture f(1, 2);
-  f.create();
-  f.t.traveller(2, 1).saved = 0;
-  f.t.traveller(3, 1).saved = 0;
-  f.files.failWrites.insert("T.LIS");
-  f.console.type("{Esc}");
-  EXPECT_FALSE(writeBackAllUnsaved(f.ui, f.files, f.t));
-  EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.");
-  EXPECT_EQ(f.console.pendingKeys(), 0u);
-  EXPECT_EQ(f.t.traveller(2, 1).saved, 0);
-  EXPECT_EQ(f.t.traveller(3, 1).saved, 0);
+TEST(WriteBackAllUnsaved, FailureIsReportedAndAllStayUnsaved) {
+  // The writes fail, or they reach the file and the one flush fails.
+  for (bool flushOnly : {false, true}) {
+    CoreFixture f(1, 2);
+    f.create();
+    f.t.traveller(2, 1).saved = 0;
+    f.t.traveller(3, 1).saved = 0;
+    (flushOnly ? f.files.failFlushes : f.files.failWrites).insert("T.LIS");
+    EXPECT_EQ(writeBackAllUnsaved(f.files, f.t), kWriteFailed) << flushOnly;
+    EXPECT_EQ(f.t.traveller(2, 1).saved, 0) << flushOnly;
+    EXPECT_EQ(f.t.traveller(3, 1).saved, 0) << flushOnly;
+  }
 }
 
 TEST(SaveHeader, RewritesRecordZeroOnly) {
@@ -370,26 +373,40 @@ TEST(SaveHeader, RewritesRecordZeroOnly) {
   f.t.header.name = "Novy";
   f.t.header.outputTarget = OutputTarget::printer;
   std::string before = f.files.data["T.LIS"];
-  EXPECT_TRUE(saveHeader(f.ui, f.files, f.t));
+  EXPECT_EQ(saveHeader(f.files, f.t), kDone);
   EXPECT_EQ(f.record(0), encodeHeader(f.t.header));
   EXPECT_EQ(f.files.data["T.LIS"].substr(593), before.substr(593));
 }
 
-TEST(SaveHeader, FailureIsShown) {
+TEST(SaveHeader, FailureIsReported) {
   CoreFixture f;
   f.create();
-  for (auto* set : {&f.files.failWrites, &f.files.failReads}) {
+  for (auto* set : {&f.files.failWrites, &f.files.failReads, &f.files.failFlushes}) {
     set->insert("T.LIS");
-    f.console.type("{Esc}");
-    EXPECT_FALSE(saveHeader(f.ui, f.files, f.t));
-    EXPECT_EQ(f.boxText(), "Chyba pri zapisu souboru T.LIS. Stisknete ESC.");
+    EXPECT_EQ(saveHeader(f.files, f.t), kWriteFailed);
     set->clear();
   }
 }
 
-TEST(FileMessages, Texts) {
-  EXPECT_EQ(writeErrorText("../t/T1.LIS"), "Chyba pri zapisu souboru ../t/T1.LIS. Stisknete ESC.");
-  EXPECT_EQ(readErrorText("A.LIS"), "Chyba pri cteni souboru A.LIS. Stisknete ESC.");
+TEST(ReadCheckedHeader, HeaderOnlyWhenTheFileCanBeATournament) {
+  CoreFixture f;
+  f.create();
+  TournamentHeader h;
+  EXPECT_EQ(readCheckedHeader(*f.files.openRecords("T.LIS"), "T.LIS", h), kDone);
+  EXPECT_EQ(h, f.t.header);
+
+  TournamentHeader untouched;
+  untouched.name = "kept";
+  TournamentHeader got = untouched;
+  auto file = f.files.openRecords("T.LIS");
+  f.files.failReads.insert("T.LIS");  // opened, then the read fails
+  EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got), kReadFailed);
+  EXPECT_EQ(got, untouched);
+  f.files.failReads.clear();
+  f.files.data["T.LIS"].resize(593 * 40);
+  EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got),
+            (StorageOutcome{StorageFailure::notATournament, "T.LIS"}));
+  EXPECT_EQ(got, untouched);
 }
 
 }  // namespace turnaj

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "movement/movement_dialog.h"
 #include "movement/movement_parser.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
@@ -174,6 +175,8 @@ TEST_F(LoaderFixture, AFailingLastLineCompletesTheLoadAfterItsMessage) {
   files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 2), pairRow(1, 2000)});
   loadUntilBox("{Enter}");
   EXPECT_EQ(shown(6).substr(5, 30), "Chyba pri cteni cisla hrace : ");
+  // The load is stored before its messages are shown; the count is of the second load.
+  files.recordWrites = 0;
   load("{Enter}x");
   EXPECT_EQ(unsaved(), 0);
   EXPECT_EQ(files.recordWrites, 80);
@@ -197,6 +200,83 @@ TEST_F(LoaderFixture, FailingStoreShowsTheWriteErrorAndKeepsTheRoundUnsaved) {
   load("{Esc}");
   EXPECT_EQ(unsaved(), 80);
   EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 1);
+}
+
+TEST_F(LoaderFixture, AFailedStoreAtABlockIsToldBeforeTheRowErrorAndTheRest) {
+  files.data["T.PNU"] = file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "4", pairRow(700, 1)});
+  t.traveller(3, 1).saved = 0;
+  files.failWrites.insert("T.LIS");
+  loadUntilBox("{Enter}");
+  EXPECT_EQ(shown(11).substr(10, 30), "Chyba pri zapisu souboru T.LIS");
+  loadUntilBox("{Enter}{Esc}");
+  EXPECT_EQ(shown(6).substr(5, 30), "Chyba pri cteni cisla hrace : ");
+  // The failing row was the file's last: the load completes, and storing the round fails too.
+  loadUntilBox("{Enter}{Esc}x");
+  EXPECT_EQ(shown(11).substr(10, 30), "Chyba pri zapisu souboru T.LIS");
+  load("{Enter}{Esc}x{Esc}");
+  EXPECT_EQ(unsaved(), 80);
+}
+
+// The load itself, without a screen: what each step came to.
+TEST_F(LoaderFixture, LoadReportsEveryStep) {
+  const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
+  const std::string kTwoBlocks =
+      file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "4", pairRow(3, 4)});
+  struct Case {
+    const char* name;
+    std::string content;  // of T.PNU; empty for no file
+    bool failWrites;
+    bool board3Unsaved;  // board 3 of section A waits to be stored
+    MovementLoad expected;
+    int blocksRead;  // reported to the progress; 0 for not at all
+    int recordWrites;
+  } cases[] = {
+      {"missing file", "", false, false, {.opening = {StorageFailure::cannotOpen, "T.PNU"}}, 0, 0},
+      {"no separator first", file({"A", "1"}), false, false, {}, 0, 0},
+      {"bad board",
+       file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "41", kSep}),
+       false,
+       true,
+       {.formatOk = true, .rowError = "Chyba v cisle krabice"},
+       2,
+       1},
+      {"complete", kTwoBlocks, false, false, {.formatOk = true, .complete = true}, 2, 80},
+      {"round store fails",
+       file({kSep, "A", "1", pairRow(1, 2)}),
+       true,
+       false,
+       {.formatOk = true, .complete = true, .roundStore = kWriteFailed},
+       0,
+       0},
+      {"block store fails",
+       file({kSep, "A", "3", pairRow(1, 2), kSep}),
+       true,
+       true,
+       {.formatOk = true, .blockStore = kWriteFailed, .complete = true, .roundStore = kWriteFailed},
+       2,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t = Tournament{};
+    SetUp();
+    files.failWrites.clear();
+    files.recordWrites = 0;
+    files.data.erase("T.PNU");
+    if (!c.content.empty()) files.data["T.PNU"] = c.content;
+    if (c.failWrites) files.failWrites = {"T.LIS"};
+    if (c.board3Unsaved) t.traveller(3, 1).saved = 0;
+    int blocksRead = 0;
+    MovementLoad load = loadMovementFile(files, t, "T.PNU", [&](int n) { blocksRead = n; });
+    EXPECT_EQ(load.opening, c.expected.opening);
+    EXPECT_EQ(load.formatOk, c.expected.formatOk);
+    EXPECT_EQ(load.blockStore, c.expected.blockStore);
+    EXPECT_EQ(load.rowError, c.expected.rowError);
+    EXPECT_EQ(load.complete, c.expected.complete);
+    EXPECT_EQ(load.roundStore, c.expected.roundStore);
+    EXPECT_EQ(blocksRead, c.blocksRead);
+    EXPECT_EQ(files.recordWrites, c.recordWrites);
+  }
 }
 
 TEST_F(LoaderFixture, NothingLoaded) {

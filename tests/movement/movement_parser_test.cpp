@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ui/ui.h"
+#include "platform/number_parse.h"
 
 namespace turnaj {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_files.h"
-#include "platform/scripted_console.h"
 
 namespace turnaj {
 namespace {
@@ -21,11 +20,8 @@ class CorrectionsListing : public ::testing::Test {
                           "  4     1     0     2     0     5.00  #prumer plus\r\n"
                           "  7     3     0     0     0    10.00  Bonus\r\n";
     resetCorrections(c, files, t);
-    loadCorrections(ui, files, c, t);
+    ASSERT_TRUE(loadCorrections(files, c, t).ok());
   }
-  TextScreen screen;
-  ScriptedConsole console;
-  Ui ui{screen, console};
   MemoryFiles files;
   Tournament t;
   Corrections c;

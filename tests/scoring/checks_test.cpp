@@ -24,10 +24,7 @@ TEST(DuplicatePlayers, SamePairNsAndEwInOneSection) {
   EXPECT_EQ(f->message,
             "Chyba - na krabici   3 je hrac cislo   7 dvakrat : \r\n sekce   1 radek   2 a sekce "
             "  1 radek   5  Stisknete ESC.");
-  EXPECT_EQ(f->x1, 10);
-  EXPECT_EQ(f->y1, 5);
-  EXPECT_EQ(f->x2, 70);
-  EXPECT_EQ(f->y2, 8);
+  EXPECT_EQ(f->kind, CheckFaultKind::duplicatePlayer);
 }
 
 TEST(DuplicatePlayers, AcrossSections) {
@@ -49,6 +46,7 @@ TEST(DuplicatePlayers, WithinOneLine) {
   auto f = findDuplicatePlayer(t, 1);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->line, 4);
+  EXPECT_EQ(f->kind, CheckFaultKind::duplicatePlayer);
   EXPECT_EQ(f->message,
             "Chyba - na krabici   1 je hrac cislo   6 dvakrat: \r\n sekce   1 radek   4  Stisknete "
             "ESC.");
@@ -171,6 +169,10 @@ TEST(Completeness, FaultsAndTheirMessages) {
     TravellerLine line;
     std::string message;  // empty: complete
   };
+  auto kindOf = [&](const std::string& message) {
+    return message == kMissingResult ? CheckFaultKind::missingResult
+                                     : CheckFaultKind::missingPlayer;
+  };
   TravellerLine seatedNoResult = plain(3, 4, 0);
   seatedNoResult.clearResult();
   TravellerLine resultNoNumbers = plain(0, 0, 42);
@@ -204,10 +206,7 @@ TEST(Completeness, FaultsAndTheirMessages) {
     EXPECT_EQ(f->message, c.message);
     EXPECT_EQ(f->section, 1);
     EXPECT_EQ(f->line, 6);
-    EXPECT_EQ(f->x1, 10);
-    EXPECT_EQ(f->y1, 5);
-    EXPECT_EQ(f->x2, 70);
-    EXPECT_EQ(f->y2, 7);
+    EXPECT_EQ(f->kind, kindOf(c.message));
   }
 }
 

@@ -2,6 +2,7 @@
 // through Files, and the scoring run with its captions and its way into the entry screen.
 #include <gtest/gtest.h>
 
+#include "core/recording_console.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
 #include "platform/process.h"
@@ -26,6 +27,10 @@ bool screenHas(const TextScreen& s, const std::string& text) {
     if (s.rowText(y).find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+bool hasBox(const TextScreen& s, int x1, int y1, int x2, int y2) {
+  return s.cell(x1, y1).ch == 201 && s.cell(x2, y2).ch == 188;
 }
 
 std::string trimRight(std::string s) {
@@ -68,6 +73,8 @@ TEST_F(ScoringScreen, CheckShowsItsMessageUntilEscAndHandsBackThePlace) {
                         " sekce   1 radek   2 a sekce   1 radek   5  Stisknete ESC."));
   EXPECT_FALSE(screenHas(screen, "Chyba"));  // the box put back what it covered
 
+  EXPECT_TRUE(hasBox(console.lastPresented, 10, 5, 70, 8));
+
   t.traveller(3, 1).line(5).numbers[2] = 13;
   EXPECT_TRUE(checkDuplicatePlayers(ui, t, 3, section, line));
   TravellerLine seated = plain(4, 14, 0);
@@ -77,11 +84,12 @@ TEST_F(ScoringScreen, CheckShowsItsMessageUntilEscAndHandsBackThePlace) {
   EXPECT_FALSE(checkCompleteness(ui, t, 3, section, line));
   EXPECT_EQ(line, 9);
   EXPECT_TRUE(screenHas(console.lastPresented, "Chybi vysledek.  Stiskente ESC"));
+  EXPECT_TRUE(hasBox(console.lastPresented, 10, 5, 70, 7));
 }
 
 TEST_F(ScoringScreen, OddBoardStoresEveryUnsavedTravellerBeforeEnding) {
   Tournament t = makeTournament(1, 2);
-  ASSERT_TRUE(createTournamentFile(ui, files, t));
+  ASSERT_TRUE(createTournamentFile(files, t).ok());
   t.traveller(1, 1).line(1) = plain(1, 11, 42);
   t.traveller(1, 1).line(2) = plain(2, 12, 45);
   t.traveller(1, 1).line(2).scoreKind[1] = ScoreKind::none;
@@ -100,7 +108,7 @@ TEST_F(ScoringScreen, OddBoardStoresEveryUnsavedTravellerBeforeEnding) {
   EXPECT_EQ(t.traveller(2, 1).saved, 1);
   Tournament back = t;
   for (Traveller& tr : back.travellers) tr = Traveller{};
-  ASSERT_TRUE(readRound(ui, files, back));
+  ASSERT_TRUE(readRound(files, back).ok());
   EXPECT_EQ(back.traveller(1, 1).line(2).score[0], 45);
   EXPECT_EQ(back.traveller(2, 1).line(1).numbers[0], 3);
 }
@@ -116,10 +124,9 @@ TEST_F(ScoringScreen, ResultsFilesAreWrittenWhole) {
   t.fileName = "data/T.X.LIS";
   EXPECT_EQ(matchpointFileName(t, 10), "data/T.VY10");
   t.fileName = "TURNAJ.LIS";
-  EXPECT_TRUE(writeResultsFiles(ui, files, clock, t, totals));
+  EXPECT_TRUE(writeResultsFiles(files, clock, t, totals).ok());
   EXPECT_EQ(files.data.at("TURNAJ.VY1"), formatMatchpointFile(t, totals, kWhen));
   EXPECT_EQ(files.data.at("TURNAJ.IV1"), formatImpFile(t, totals, kWhen));
-  EXPECT_EQ(trimRight(screen.rowText(5)), "Zapis vysledku");
 }
 
 TEST_F(ScoringScreen, AResultsFileThatCannotBeWrittenIsReported) {
@@ -129,16 +136,23 @@ TEST_F(ScoringScreen, AResultsFileThatCannotBeWrittenIsReported) {
     SCOPED_TRACE(name);
     files.data.clear();
     files.failWrites = {name};
+    EXPECT_EQ(writeResultsFiles(files, clock, t, totals),
+              (StorageOutcome{StorageFailure::writeFailed, name}));
+    // The first failure ends the writing.
+    EXPECT_EQ(files.data.count("TURNAJ.IV1"), 0u);
+  }
+  // The run that needed them shows the failure and fails, so no listing is printed from an
+  // older file.
+  for (const char* name : {"TURNAJ.VY1", "TURNAJ.IV1"}) {
+    SCOPED_TRACE(name);
+    files.failWrites = {name};
     console.type("{Enter}{Esc}");
-    EXPECT_FALSE(writeResultsFiles(ui, files, clock, t, totals));
+    EXPECT_FALSE(scoringRun(ui, files, clock, t, state));
     EXPECT_EQ(console.pendingKeys(), 0u);
     EXPECT_TRUE(screenHas(console.lastPresented,
                           std::string("Chyba pri zapisu souboru ") + name + ". Stisknete ESC."));
+    EXPECT_EQ(trimRight(console.lastPresented.rowText(5)), "Zapis vysledku");
   }
-  // The run that needed them fails, so no listing is printed from an older file.
-  files.failWrites = {"TURNAJ.IV1"};
-  console.type("{Esc}");
-  EXPECT_FALSE(scoringRun(ui, files, clock, t, state));
 }
 
 TEST_F(ScoringScreen, CorrectionsFileWithABadLine) {
@@ -151,17 +165,15 @@ TEST_F(ScoringScreen, CorrectionsFileWithABadLine) {
   resetCorrections(state.corrections, files, t);
   EXPECT_TRUE(state.corrections.fileExists);
   EXPECT_EQ(state.corrections.fileName, "TURNAJ.KOR");  // found whatever its letter case
-  console.type("{Enter}{Esc}");
-  loadCorrections(ui, files, state.corrections, t);
-  EXPECT_EQ(console.pendingKeys(), 0u);
-  EXPECT_TRUE(
-      screenHas(console.lastPresented, "V souboru TURNAJ.KOR je chybny radek 3. Stisknete ESC."));
+  EXPECT_EQ(loadCorrections(files, state.corrections, t),
+            (StorageOutcome{StorageFailure::badLine, "TURNAJ.KOR", 3}));
   EXPECT_EQ(state.corrections.round(1).size(), 1u);
   EXPECT_EQ(state.corrections.round(2).size(), 1u);
-  loadCorrections(ui, files, state.corrections, t);  // read once per opening: no second message
+  // Read once per opening: no second message.
+  EXPECT_TRUE(loadCorrections(files, state.corrections, t).ok());
 
   addCorrection(state.corrections, 3, 1, 4, 0, 0, -2.0, "new");
-  EXPECT_TRUE(saveCorrections(ui, files, state.corrections));
+  EXPECT_TRUE(saveCorrections(files, state.corrections).ok());
   EXPECT_EQ(files.data.at("TURNAJ.KOR"),
             "Pair Sess  Board Points TScore %       Reason\r\n"
             "  1     1     0     2     0     0.00  good\r\n"
@@ -175,18 +187,45 @@ TEST_F(ScoringScreen, CorrectionsFileMissingOrUnwritable) {
   resetCorrections(state.corrections, files, t);
   EXPECT_FALSE(state.corrections.fileExists);
   EXPECT_EQ(state.corrections.fileName, "TURNAJ.kor");
-  EXPECT_FALSE(saveCorrections(ui, files, state.corrections));  // lists not built yet
-  loadCorrections(ui, files, state.corrections, t);
+  // Lists not built yet.
+  EXPECT_EQ(saveCorrections(files, state.corrections),
+            (StorageOutcome{StorageFailure::refused, "TURNAJ.kor"}));
+  EXPECT_TRUE(loadCorrections(files, state.corrections, t).ok());
   EXPECT_TRUE(state.corrections.round(1).empty());
-  EXPECT_TRUE(saveCorrections(ui, files, state.corrections));
+  EXPECT_TRUE(saveCorrections(files, state.corrections).ok());
   EXPECT_TRUE(state.corrections.fileExists);
   EXPECT_EQ(files.data.at("TURNAJ.kor"), "Pair Sess  Board Points TScore %       Reason\r\n");
 
   files.failWrites = {"TURNAJ.kor"};
-  console.type("{Esc}");
-  EXPECT_FALSE(saveCorrections(ui, files, state.corrections));
-  EXPECT_TRUE(
-      screenHas(console.lastPresented, "Chyba pri zapisu souboru TURNAJ.kor. Stisknete ESC."));
+  EXPECT_EQ(saveCorrections(files, state.corrections),
+            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor"}));
+}
+
+TEST_F(ScoringScreen, CorrectionsFileMessagesInTheScoringRun) {
+  Tournament t = soundRound(40);
+  t.traveller(7, 1).line(3) =
+      adjusted(3, 13, ScoreKind::adjusted60, ScoreKind::adjusted40);  // an automatic correction
+  files.data["TURNAJ.kor"] =
+      "Pair Sess  Board Points TScore %       Reason\r\n"
+      "  1     9     0     2     0     0.00  round 9 of 1\r\n";
+  resetCorrections(state.corrections, files, t);
+  files.failWrites = {"TURNAJ.kor"};
+  // The bad line when reading, then the failed save of the automatic correction.
+  testing::RecordingConsole recording;
+  Ui seen{screen, recording};
+  recording.type("{Enter}{Esc}{Enter}{Esc}");
+  EXPECT_TRUE(scoringRun(seen, files, clock, t, state));
+  EXPECT_EQ(recording.pendingKeys(), 0u);
+  std::vector<std::string> boxes;
+  for (const TextScreen& s : recording.seen) {
+    if (hasBox(s, 10, 10, 70, 12)) boxes.push_back(trimRight(s.rowText(11, 11, 69)));
+  }
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "V souboru TURNAJ.kor je chybny radek 2. Stisknete ESC.",
+                       "V souboru TURNAJ.kor je chybny radek 2. Stisknete ESC.",
+                       "Chyba pri zapisu souboru TURNAJ.kor. Stisknete ESC.",
+                       "Chyba pri zapisu souboru TURNAJ.kor. Stisknete ESC.",
+                   }));
 }
 
 TEST_F(ScoringScreen, UnreadableCorrectionsFileIsNeitherOverwrittenNorLeftOutOfTheTotals) {
@@ -200,7 +239,8 @@ TEST_F(ScoringScreen, UnreadableCorrectionsFileIsNeitherOverwrittenNorLeftOutOfT
   EXPECT_FALSE(scoringRun(ui, files, clock, t, state));
   EXPECT_TRUE(
       screenHas(console.lastPresented, "Chyba pri cteni souboru TURNAJ.kor. Stisknete ESC."));
-  EXPECT_FALSE(saveCorrections(ui, files, state.corrections));
+  EXPECT_EQ(saveCorrections(files, state.corrections),
+            (StorageOutcome{StorageFailure::refused, "TURNAJ.kor"}));
   EXPECT_EQ(files.data.count("TURNAJ.VY1"), 0u);
 
   files.failReads.clear();  // the next run reads it after all

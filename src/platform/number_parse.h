@@ -1,0 +1,13 @@
+#pragma once
+// Reading numbers typed by the director or found in input files: an optional sign and decimal
+// digits, leading blanks skipped, anything else (a trailing blank too) fails. Shared by the
+// field editors, the entry screen and the file readers, so it knows nothing of the screen.
+#include <string>
+
+namespace turnaj {
+
+bool parseInteger(const std::string& text, long& value);
+// Digits with at most one decimal point; no exponent, and a decimal comma never counts.
+bool parseReal(const std::string& text, double& value);
+
+}  // namespace turnaj
