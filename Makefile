@@ -1,17 +1,20 @@
 # make run: install what is missing, build, start on the sample tournament in build/demo.
 # make test: install what is missing, build and run every test, then again under ASan+UBSan.
+# make lint: the include check, clang-format and clang-tidy over the tree; any finding fails.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps build run test test-plain test-sanitize bench clean
+.PHONY: all deps configure build run test test-plain test-sanitize lint bench clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURNAJ_WERROR=$(WERROR) >/dev/null
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -28,6 +31,10 @@ test-sanitize: deps
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-sanitize
+
+# clang-tidy reads the compile commands of build/, so the tree need only be configured.
+lint: configure
+	scripts/lint build $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTURNAJ_BENCH=ON >/dev/null

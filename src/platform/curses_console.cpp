@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -69,7 +70,7 @@ void onEndSignal(int sig) {
   _exit(128 + sig);
 }
 
-void onWinch(int) {
+void onWinch(int /*signal*/) {
   int saved = errno;
   resizePending = 1;
   if (wakePipe[1] >= 0) [[maybe_unused]]
@@ -85,10 +86,13 @@ sigset_t endSignalSet() {
   return set;
 }
 
+// tigetstr's answer is (char*)-1, not a string, for a capability that is a flag or a number.
+bool isString(const char* s) { return s != nullptr && reinterpret_cast<std::intptr_t>(s) != -1; }
+
 // A terminfo string without its padding marks ("$<5>"), which only tputs understands.
 std::string capability(const char* name) {
   const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  if (!isString(s)) return {};
   std::string out;
   for (const char* p = s; *p; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -122,7 +126,7 @@ struct CursesConsole::State {
     // Light grey on black gets pair 0, the terminal's default pair.
     return static_cast<short>(colours16 ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7));
   }
-  bool tooSmall() const { return LINES < kScreenHeight || COLS < kScreenWidth; }
+  static bool tooSmall() { return LINES < kScreenHeight || COLS < kScreenWidth; }
 
   void setUpColours() {
     if (!has_colors() || start_color() != OK) return;
@@ -148,9 +152,9 @@ struct CursesConsole::State {
     }
   }
 
-  void prepareRestoreBytes() {
+  static void prepareRestoreBytes() {
     std::string s = capability("sgr0") + capability("cnorm");
-    if (const char* cup = tigetstr("cup"); cup && cup != reinterpret_cast<const char*>(-1)) {
+    if (const char* cup = tigetstr("cup"); isString(cup)) {
       if (const char* at = tiparm(cup, LINES - 1, 0)) s += at;
     }
     s += capability("rmcup");
@@ -237,7 +241,7 @@ struct CursesConsole::State {
 
   enum class Wait { kInput, kTimeout, kWoken };
 
-  Wait waitForInput(int timeoutMs) {
+  static Wait waitForInput(int timeoutMs) {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
     int r = poll(fds, 2, timeoutMs);
     if (r < 0) return Wait::kWoken;  // EINTR: a signal, perhaps a resize
@@ -258,7 +262,7 @@ struct CursesConsole::State {
     endProgram(128 + SIGHUP);
   }
 
-  void installHandlers() {
+  static void installHandlers() {
     struct sigaction sa {};
     sa.sa_handler = onEndSignal;
     sigemptyset(&sa.sa_mask);
@@ -272,7 +276,7 @@ struct CursesConsole::State {
     sigaction(SIGWINCH, &wa, &previousWinch);
   }
 
-  void removeHandlers() {
+  static void removeHandlers() {
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
       sigaction(kEndSignals[i], &previousEnd[i], nullptr);
     sigaction(SIGWINCH, &previousWinch, nullptr);
@@ -327,7 +331,7 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
   consoleActive = true;
   haveSavedTermios = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
   // Ours before ncurses starts, so that it leaves these signals to us.
-  st.installHandlers();
+  State::installHandlers();
   st.screen = newterm(nullptr, stdout, stdin);
   const char* term = std::getenv("TERM");
   const std::string termName = term ? term : "";
@@ -360,7 +364,7 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
       if (!s.empty()) strings.push_back({s, k.key});
     }
     st.decoder = KeyDecoder(strings);
-    st.prepareRestoreBytes();
+    State::prepareRestoreBytes();
     erase();
     refresh();
   } catch (...) {
@@ -394,14 +398,14 @@ RawKey CursesConsole::readKey() {
     st.handleResize();
     DecodeStep s = st.decoder.next(false);
     if (s.kind == DecodeStep::Kind::kNeedMore) {
-      State::Wait w = st.waitForInput(st.decoder.hasPending() ? kEscTimeoutMs : -1);
+      State::Wait w = State::waitForInput(st.decoder.hasPending() ? kEscTimeoutMs : -1);
       if (w == State::Wait::kInput) st.readInput();
       if (w != State::Wait::kTimeout) continue;
       s = st.decoder.next(true);
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }
     // A character the PC lacks, or a key typed while the screen cannot be seen: refused.
-    if (s.kind == DecodeStep::Kind::kDropped || st.tooSmall()) {
+    if (s.kind == DecodeStep::Kind::kDropped || State::tooSmall()) {
       beep();
       continue;
     }

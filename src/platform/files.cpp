@@ -155,7 +155,9 @@ std::vector<std::string> DiskFiles::findFiles(const std::string& dir, const std:
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     if (!wildcardMatch(wildcard, name)) continue;
-    std::string full = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
+    std::string full = dir;
+    if (!full.empty() && full.back() != '/') full += '/';
+    full += name;
     if (isRegularFile(full)) out.push_back(name);
   }
   closedir(dp);

@@ -249,6 +249,63 @@ DecodeStep decodeUtf8(std::string_view input, bool inputQuiet) {
   return {DecodeStep::Kind::kDropped, {}, len};
 }
 
+// The terminal's own strings, longest match; none when they do not decide the key.
+std::optional<DecodeStep> terminalKey(const std::vector<KeyString>& keys, std::string_view input,
+                                      bool inputQuiet) {
+  const KeyString* best = nullptr;
+  bool longerPossible = false;
+  for (const KeyString& k : keys) {
+    if (input.starts_with(k.bytes)) {
+      if (!best || k.bytes.size() > best->bytes.size()) best = &k;
+    } else if (k.bytes.starts_with(input)) {
+      longerPossible = true;
+    }
+  }
+  if (longerPossible && !inputQuiet) return needMore();
+  if (best) return key(best->key, best->bytes.size());
+  return std::nullopt;
+}
+
+// The Linux console's F1..F5: "Esc [ [ A" to "Esc [ [ E".
+DecodeStep linuxFunctionKey(std::string_view input, bool inputQuiet) {
+  if (input.size() == 3) return inputQuiet ? key(kOther, 3) : needMore();
+  const char f = input[3];
+  if (f >= 'A' && f <= 'E') return key(withModifiers(functionKey(f - 'A' + 1), 1), 4);
+  return key(kOther, 4);
+}
+
+// "Esc [" (CSI) or "Esc O" (SS3): parameter bytes, intermediate bytes, then the final byte.
+DecodeStep controlSequence(std::string_view input, bool inputQuiet) {
+  const bool csi = input[1] == '[';
+  std::size_t i = 2;
+  auto inSequence = [&](char low, char high) {
+    return i < input.size() && i < kMaxSequence && input[i] >= low && input[i] <= high;
+  };
+  while (inSequence(0x30, 0x3F)) ++i;
+  if (csi && inSequence('$', '$')) return key(csiKey(input.substr(2, i - 2), '$'), i + 1);
+  const std::size_t paramsEnd = i;
+  while (inSequence(0x20, 0x2F)) ++i;
+  if (i >= kMaxSequence) return key(kOther, i);
+  if (i == input.size()) return inputQuiet ? key(kOther, i) : needMore();
+  const char f = input[i];
+  if (f < 0x40 || f > 0x7E) return key(kOther, i);  // cut short; the byte is a key of its own
+  if (i != paramsEnd) return key(kOther, i + 1);
+  std::string_view params = input.substr(2, paramsEnd - 2);
+  return key(csi ? csiKey(params, f) : ss3Key(params, f), i + 1);
+}
+
+// Esc before anything but a sequence.
+DecodeStep escapeBefore(std::string_view input, bool inputQuiet) {
+  auto c = static_cast<unsigned char>(input[1]);
+  // Esc before Esc or a control byte: the user pressed Esc, and then that key.
+  if (c == 27 || c < 0x20 || c == 0x7F) return key({27, 0}, 1);
+  // Esc before a character: Alt with that character, a key the program does not use.
+  std::size_t len = c < 0x80 ? 1 : utf8Length(c);
+  if (len == 0) len = 1;
+  if (input.size() < 1 + len && !inputQuiet) return needMore();
+  return key(kOther, std::min(input.size(), 1 + len));
+}
+
 }  // namespace
 
 const std::vector<TerminfoKey>& terminfoKeys() {
@@ -301,50 +358,12 @@ DecodeStep KeyDecoder::decode(std::string_view input, bool inputQuiet) const {
 }
 
 DecodeStep KeyDecoder::decodeEscape(std::string_view input, bool inputQuiet) const {
-  // The terminal's own strings first, longest match.
-  const KeyString* best = nullptr;
-  bool longerPossible = false;
-  for (const KeyString& k : terminalKeys_) {
-    if (input.starts_with(k.bytes)) {
-      if (!best || k.bytes.size() > best->bytes.size()) best = &k;
-    } else if (k.bytes.starts_with(input)) {
-      longerPossible = true;
-    }
-  }
-  if (longerPossible && !inputQuiet) return needMore();
-  if (best) return key(best->key, best->bytes.size());
-
+  if (std::optional<DecodeStep> s = terminalKey(terminalKeys_, input, inputQuiet)) return *s;
   if (input.size() == 1) return inputQuiet ? key({27, 0}, 1) : needMore();
-  auto c = static_cast<unsigned char>(input[1]);
-  if (c == '[' || c == 'O') {
-    std::size_t i = 2;
-    if (c == '[' && input.size() > 2 && input[2] == '[') {  // Linux console F1..F5
-      if (input.size() == 3) return inputQuiet ? key(kOther, 3) : needMore();
-      char f = input[3];
-      if (f >= 'A' && f <= 'E') return key(withModifiers(functionKey(f - 'A' + 1), 1), 4);
-      return key(kOther, 4);
-    }
-    while (i < input.size() && i < kMaxSequence && input[i] >= 0x30 && input[i] <= 0x3F) ++i;
-    if (i < input.size() && i < kMaxSequence && (c == '[' && input[i] == '$')) {
-      return key(csiKey(input.substr(2, i - 2), '$'), i + 1);
-    }
-    std::size_t paramsEnd = i;
-    while (i < input.size() && i < kMaxSequence && input[i] >= 0x20 && input[i] <= 0x2F) ++i;
-    if (i >= kMaxSequence) return key(kOther, i);
-    if (i == input.size()) return inputQuiet ? key(kOther, i) : needMore();
-    char f = input[i];
-    if (f < 0x40 || f > 0x7E) return key(kOther, i);  // cut short; the byte is a key of its own
-    if (i != paramsEnd) return key(kOther, i + 1);
-    std::string_view params = input.substr(2, paramsEnd - 2);
-    return key(c == '[' ? csiKey(params, f) : ss3Key(params, f), i + 1);
-  }
-  // Esc before Esc or a control byte: the user pressed Esc, and then that key.
-  if (c == 27 || c < 0x20 || c == 0x7F) return key({27, 0}, 1);
-  // Esc before a character: Alt with that character, a key the program does not use.
-  std::size_t len = c < 0x80 ? 1 : utf8Length(c);
-  if (len == 0) len = 1;
-  if (input.size() < 1 + len && !inputQuiet) return needMore();
-  return key(kOther, std::min(input.size(), 1 + len));
+  const char c = input[1];
+  if (c == '[' && input.size() > 2 && input[2] == '[') return linuxFunctionKey(input, inputQuiet);
+  if (c == '[' || c == 'O') return controlSequence(input, inputQuiet);
+  return escapeBefore(input, inputQuiet);
 }
 
 DecodeStep KeyDecoder::next(bool inputQuiet) {

@@ -10,7 +10,7 @@ class MemoryRecordFile : public RecordFile {
  public:
   MemoryRecordFile(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
   bool read(std::uint64_t index, Record& out) override {
-    if (owner_.failReads.count(path_)) return false;
+    if (owner_.failReads.contains(path_)) return false;
     const std::string& d = owner_.data[path_];
     std::uint64_t at = index * kRecordSize;
     if (at + kRecordSize > d.size()) return false;
@@ -18,7 +18,7 @@ class MemoryRecordFile : public RecordFile {
     return true;
   }
   bool write(std::uint64_t index, const Record& rec) override {
-    if (owner_.failWrites.count(path_)) return false;
+    if (owner_.failWrites.contains(path_)) return false;
     std::string& d = owner_.data[path_];
     std::uint64_t at = index * kRecordSize;
     if (d.size() < at + kRecordSize) d.resize(at + kRecordSize, '\0');
@@ -27,7 +27,7 @@ class MemoryRecordFile : public RecordFile {
     return true;
   }
   bool flush() override {
-    if (owner_.failWrites.count(path_)) return false;
+    if (owner_.failWrites.contains(path_)) return false;
     ++owner_.flushes;
     return true;
   }
@@ -41,30 +41,30 @@ class MemoryRecordFile : public RecordFile {
 }  // namespace
 
 std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
-  if (!data.count(path) || failReads.count(path)) return nullptr;
+  if (!data.contains(path) || failReads.contains(path)) return nullptr;
   return std::make_unique<MemoryRecordFile>(*this, path);
 }
 
 std::unique_ptr<RecordFile> MemoryFiles::createRecords(const std::string& path) {
-  if (failWrites.count(path)) return nullptr;
+  if (failWrites.contains(path)) return nullptr;
   data[path].clear();
   return std::make_unique<MemoryRecordFile>(*this, path);
 }
 
 std::optional<std::string> MemoryFiles::readText(const std::string& path) {
   auto it = data.find(path);
-  if (it == data.end() || failReads.count(path)) return std::nullopt;
+  if (it == data.end() || failReads.contains(path)) return std::nullopt;
   return it->second;
 }
 
 bool MemoryFiles::replaceText(const std::string& path, const std::string& bytes) {
-  if (failWrites.count(path)) return false;
+  if (failWrites.contains(path)) return false;
   data[path] = bytes;
   return true;
 }
 
 bool MemoryFiles::appendText(const std::string& path, const std::string& bytes) {
-  if (failWrites.count(path)) return false;
+  if (failWrites.contains(path)) return false;
   data[path] += bytes;
   return true;
 }

@@ -16,9 +16,9 @@ class MemoryFiles : public Files {
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
-  bool exists(const std::string& path) override { return data.count(path) > 0; }
+  bool exists(const std::string& path) override { return data.contains(path); }
   bool remove(const std::string& path) override {
-    return failWrites.count(path) == 0 && data.erase(path) > 0;
+    return !failWrites.contains(path) && data.erase(path) > 0;
   }
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 

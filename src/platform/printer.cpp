@@ -11,8 +11,6 @@
 
 #include "platform/cp437.h"
 
-extern char** environ;
-
 namespace turnaj {
 
 namespace {

@@ -17,13 +17,12 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace turnaj::e2e {
 
 // Runs a command without a shell; its standard output when asked for, else it goes nowhere.
 inline std::string runCommand(const std::vector<std::string>& args, bool captureOutput) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   int pipeFd[2] = {-1, -1};
@@ -144,7 +143,7 @@ class TmuxSession {
   }
 
   // The program's exit code once it has ended.
-  std::optional<int> waitForExit() {
+  std::optional<int> waitForExit() const {
     for (int i = 0; i < 400; ++i) {
       std::ifstream in(path(".exit"));
       int code = 0;

@@ -95,10 +95,10 @@ class PtyConsole {
   bool started() const { return pid_ > 0 && master_ >= 0; }
   pid_t pid() const { return pid_; }
 
-  void send(const std::string& bytes) {
+  void send(const std::string& bytes) const {
     ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
-  void resize(int cols, int rows) {
+  void resize(int cols, int rows) const {
     struct winsize ws {};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);

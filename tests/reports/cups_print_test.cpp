@@ -30,8 +30,6 @@
 #include "platform/scripted_console.h"
 #include "ui/ui.h"
 
-extern char** environ;
-
 namespace turnaj {
 namespace {
 
@@ -58,6 +56,7 @@ RunResult run(const std::vector<std::string>& command) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
   std::vector<std::string> args = command;
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -85,7 +84,7 @@ std::string cupsdPath() {
   std::stringstream list(dirs);
   std::string dir;
   while (std::getline(list, dir, ':')) {
-    const std::string p = dir + "/cupsd";
+    std::string p = dir + "/cupsd";
     if (!dir.empty() && access(p.c_str(), X_OK) == 0) return p;
   }
   return "";
@@ -216,6 +215,7 @@ class PrivateCups : public ::testing::Test {
     std::vector<std::string> args = {
         cupsd_, "-f", "-c", (d / "cupsd.conf").string(), "-s", (d / "cups-files.conf").string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     const std::string out = (d / "log/cupsd.out").string();
@@ -246,13 +246,13 @@ class PrivateCups : public ::testing::Test {
     pid_ = 0;
   }
 
-  bool schedulerRunning() {
+  static bool schedulerRunning() {
     RunResult r = run({"lpstat", "-r"});
     return r.exitCode == 0 && r.out.find("scheduler is running") != std::string::npos;
   }
 
   // A file: queue, the default destination, writing PostScript with readable text.
-  void addQueue(const fs::path& output) {
+  static void addQueue(const fs::path& output) {
     ASSERT_EQ(access(kQueuePpd, R_OK), 0) << kQueuePpd << " missing (printer-driver-cups-pdf)";
     RunResult add = run({"lpadmin", "-p", "turnaj_test", "-E", "-v", "file://" + output.string(),
                          "-P", kQueuePpd, "-o", "pdftops-renderer-default=pdftocairo"});
@@ -262,7 +262,7 @@ class PrivateCups : public ::testing::Test {
   }
 
   // Bounded wait until no job is left unfinished.
-  bool jobsFinished() {
+  static bool jobsFinished() {
     for (int i = 0; i < 600; ++i) {
       RunResult r = run({"lpstat", "-W", "not-completed", "-o"});
       if (r.exitCode == 0 && r.out.empty()) return true;
