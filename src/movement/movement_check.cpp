@@ -11,13 +11,25 @@ namespace {
 
 std::string n(int value) { return std::to_string(value); }
 
+// Counters indexed 0..rows by 0..columns.
+class Counts {
+ public:
+  Counts(int rows, int columns)
+      : columns_(static_cast<std::size_t>(columns) + 1),
+        cells_((static_cast<std::size_t>(rows) + 1) * columns_, 0) {}
+  int& at(int row, int column) {
+    return cells_[static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column)];
+  }
+
+ private:
+  std::size_t columns_;
+  std::vector<int> cells_;
+};
+
 class Checker {
  public:
   explicit Checker(const StandardMovement& m)
-      : m_(m),
-        numbers_(2 * m.tables),
-        playedSet_(cells(numbers_, m.sets)),
-        met_(cells(numbers_, numbers_)) {}
+      : m_(m), numbers_(2 * m.tables), playedSet_(numbers_, m.sets), met_(numbers_, numbers_) {}
 
   std::string fault() {
     if (m_.tables < 1 || m_.tables > kLinesPerTraveller || m_.sets < 1 || m_.boardsPerSet < 1 ||
@@ -31,14 +43,8 @@ class Checker {
   }
 
  private:
-  static std::vector<int> cells(int rows, int columns) {
-    return std::vector<int>(static_cast<std::size_t>((rows + 1) * (columns + 1)), 0);
-  }
-  int& at(std::vector<int>& grid, int columns, int row, int column) const {
-    return grid[static_cast<std::size_t>(row * (columns + 1) + column)];
-  }
-  int& setCell(int pair, int set) { return at(playedSet_, m_.sets, pair, set); }
-  int& metCell(int a, int b) { return at(met_, numbers_, a, b); }
+  int& setCell(int pair, int set) { return playedSet_.at(pair, set); }
+  int& metCell(int a, int b) { return met_.at(a, b); }
 
   std::string checkRound(int r) {
     const std::vector<TableRound>& round = m_.rounds[static_cast<std::size_t>(r)];
@@ -104,8 +110,8 @@ class Checker {
 
   const StandardMovement& m_;
   int numbers_;
-  std::vector<int> playedSet_;  // [pair][set]: how often the pair has played the set
-  std::vector<int> met_;        // [pair][pair]: how often the two have met
+  Counts playedSet_;  // [pair][set]: how often the pair has played the set
+  Counts met_;        // [pair][pair]: how often the two have met
 };
 
 }  // namespace

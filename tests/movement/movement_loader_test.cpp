@@ -58,7 +58,7 @@ struct LoaderFixture : ::testing::Test {
     console.type(script);
     EXPECT_THROW(loadMovement(ui, files, t), ScriptExhausted);
   }
-  std::string shown(int row) { return console.lastPresented.rowText(row); }
+  std::string shown(int row) const { return console.lastPresented.rowText(row); }
 
   int unsaved() {
     int n = 0;

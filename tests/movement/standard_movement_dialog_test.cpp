@@ -45,11 +45,11 @@ struct OfferFixture : ::testing::Test {
     console.type(script);
     EXPECT_THROW(loadMovement(ui, files, t), ScriptExhausted);
   }
-  std::string frameRow(int y) { return trimmed(console.lastPresented.rowText(y, 2, 78)); }
-  std::string boxText() { return trimmed(console.lastPresented.rowText(11, 11, 69)); }
+  std::string frameRow(int y) const { return trimmed(console.lastPresented.rowText(y, 2, 78)); }
+  std::string boxText() const { return trimmed(console.lastPresented.rowText(11, 11, 69)); }
 
   // What the dialogue should have written for the two sections, from 1 on.
-  std::string expectedFile(const MovementRequest& r) {
+  static std::string expectedFile(const MovementRequest& r) {
     MovementRequest two = r;
     two.sections = 2;
     const MovementPlan plan = planMovement(two, 40);

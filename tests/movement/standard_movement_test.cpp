@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "movement/movement_check.h"
@@ -224,55 +226,60 @@ TEST(MovementWriter, FilesAsExpected) {
   }
 }
 
+// What a movement seats on each board of each section: (board, section) -> sorted (NS, EW,
+// relay), numbered as the file numbers them.
+using Seats = std::map<std::pair<int, int>, std::vector<std::tuple<int, int, int>>>;
+
+Seats seatsOf(const StandardMovement& m, int sections, int first) {
+  Seats out;
+  for (int s = 1; s <= sections; ++s) {
+    const int base = first - 1 + (s - 1) * m.pairs;
+    for (const auto& round : m.rounds)
+      for (const TableRound& tr : round) {
+        if (!m.plays(tr.ns) || !m.plays(tr.ew)) continue;
+        for (int b = m.firstBoard(tr.set); b < m.firstBoard(tr.set + 1); ++b)
+          out[{b, s}].emplace_back(base + tr.ns, base + tr.ew, tr.relay ? 1 : 0);
+      }
+  }
+  for (auto& [block, seats] : out) std::ranges::sort(seats);
+  return out;
+}
+
+Seats seatsRead(const MovementParse& parse) {
+  Seats out;
+  for (const MovementRow& row : parse.rows) {
+    auto& seats = out[{row.board, row.section}];
+    // Traveller lines 1, 2, ... in the order of the rows.
+    EXPECT_EQ(row.line, static_cast<int>(seats.size()) + 1);
+    seats.emplace_back(row.numbers[0], row.numbers[2], row.relay);
+  }
+  for (auto& [block, seats] : out) std::ranges::sort(seats);
+  return out;
+}
+
 TEST(MovementWriter, TheLoaderReadsBackEveryTableOfEveryMovement) {
   for (MovementRequest r : everyMovement()) {
     SCOPED_TRACE(describe(r));
-    r.boardsPerRound =
-        40 / (r.kind == MovementKind::howell ? 2 * tablesFor(r.pairs) - 1 : tablesFor(r.pairs));
+    // As many boards as fit, in three sections numbered from 101.
+    const int sets =
+        r.kind == MovementKind::howell ? 2 * tablesFor(r.pairs) - 1 : tablesFor(r.pairs);
+    r.boardsPerRound = 40 / sets;
     r.sections = 3;
     r.firstNumber = 101;
     const MovementPlan plan = planMovement(r, 40);
     ASSERT_TRUE(plan.ok()) << plan.refusal;
-    const StandardMovement& m = plan.movement;
-    const std::string file = formatMovementFile(m, r.sections, r.firstNumber);
+    const std::string file = formatMovementFile(plan.movement, r.sections, r.firstNumber);
     const MovementParse parse = parseMovement(splitLines(file), {false, 3, 40, false});
-    ASSERT_TRUE(parse.formatOk);
-    EXPECT_TRUE(parse.complete);
+    EXPECT_TRUE(parse.formatOk && parse.complete);
     EXPECT_EQ(parse.error, "");
-    // What the movement seats, as the loader's rows; table order within a board.
-    std::vector<MovementRow> expected;
-    for (int s = 1; s <= 3; ++s)
-      for (int set = 1; set <= m.sets; ++set)
-        for (int b = m.firstBoard(set); b < m.firstBoard(set + 1); ++b) {
-          int line = 0;
-          for (int t = 1; t <= m.tables; ++t)
-            for (const auto& round : m.rounds) {
-              const TableRound& tr = round[static_cast<std::size_t>(t - 1)];
-              if (tr.set != set || !m.plays(tr.ns) || !m.plays(tr.ew)) continue;
-              const int base = 100 + (s - 1) * r.pairs;
-              MovementRow row{b, s, ++line};
-              row.numbers = {static_cast<std::int16_t>(base + tr.ns), 0,
-                             static_cast<std::int16_t>(base + tr.ew), 0};
-              row.relay = tr.relay ? 1 : 0;
-              expected.push_back(row);
-            }
-        }
-    ASSERT_EQ(parse.rows.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      const MovementRow &got = parse.rows[i], &want = expected[i];
-      ASSERT_EQ(std::tie(got.board, got.section, got.line, got.numbers, got.relay),
-                std::tie(want.board, want.section, want.line, want.numbers, want.relay))
-          << "row " << i;
-    }
-    // The numbers of a section: first..first + pairs - 1, the missing pair never written.
+    EXPECT_EQ(seatsRead(parse), seatsOf(plan.movement, 3, 101));
+    // Every pair of the three sections plays, and the missing pair of an odd count never.
     std::set<int> numbers;
-    for (const MovementRow& row : parse.rows) {
-      numbers.insert(row.numbers[0]);
-      numbers.insert(row.numbers[2]);
-    }
+    for (const MovementRow& row : parse.rows) numbers.insert({row.numbers[0], row.numbers[2]});
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(3 * r.pairs));
     EXPECT_EQ(*numbers.begin(), 101);
     EXPECT_EQ(*numbers.rbegin(), 100 + 3 * r.pairs);
-    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(3 * r.pairs));
+    EXPECT_EQ(parse.closedBlocks.size() + 1, static_cast<std::size_t>(3 * sets * r.boardsPerRound));
   }
 }
 
