@@ -10,6 +10,7 @@ namespace {
 
 // The format messages stand in a narrower box than the file messages.
 constexpr Rect kFormatErrorBox{10, 10, 50, 12};
+constexpr const char* kNamePrompt = "Nazev souboru stridani : ";
 
 void escBox(Ui& ui, const Rect& box, const std::string& text) {
   ui.messageBox(box, "", text, kEscOnly);
@@ -41,10 +42,25 @@ void loadMovement(Ui& ui, Files& files, Tournament& t) {
     return;
   }
   ui.screen.clearWindow();
-  std::string name = ui.editText(
-      "Nazev souboru stridani : ", tournamentBaseName(t.fileName) + ".PNU", 20, kEnterOrEsc);
+  std::string name =
+      ui.editText(kNamePrompt, tournamentBaseName(t.fileName) + ".PNU", 20, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return;
   if (fileNamePart(name).find('.') == std::string::npos) name += ".PNU";
+  // A file that is there but cannot be read is told as such below, never written over. The
+  // standard movements seat pairs, so an individual tournament is not offered one.
+  if (!files.exists(resolveNameCase(files, name)) && !t.header.isIndividual()) {
+    switch (offerStandardMovement(ui, files, t, name)) {
+      case MovementOffer::declined:
+        break;  // the load tells that there is no such file
+      case MovementOffer::refused:
+        return;
+      case MovementOffer::written:
+        // Loaded as if it had been there: the dialogue gives way to the load's own screen.
+        ui.screen.clearWindow();
+        ui.screen.write(std::string(kNamePrompt) + name);
+        break;
+    }
+  }
 
   auto showBlocksRead = [&ui](int blocks) {
     ui.screen.gotoXY(1, 4);

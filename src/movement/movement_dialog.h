@@ -1,5 +1,8 @@
 #pragma once
-// "Stridani": asks for a movement file and loads it into the current round.
+// "Stridani": asks for a movement file and loads it into the current round; when the file is
+// not there, offers to write a standard movement into it first.
+#include <string>
+
 #include "core/tournament.h"
 #include "movement/movement_loader.h"
 #include "platform/files.h"
@@ -10,5 +13,15 @@ namespace turnaj {
 void loadMovement(Ui& ui, Files& files, Tournament& t);
 // Tells the director what the load came to, one message after the other.
 void showMovementLoad(Ui& ui, const MovementLoad& load);
+
+enum class MovementOffer {
+  declined,  // N to the question, or Esc in the dialogue: nothing written
+  refused,   // no such movement, or the file could not be written; the message has been shown
+  written,   // the movement is in the file, ready to be loaded
+};
+// Asks whether to make a standard movement for the tournament's sections, asks which, and
+// writes it to the file of that name.
+MovementOffer offerStandardMovement(Ui& ui, Files& files, const Tournament& t,
+                                    const std::string& name);
 
 }  // namespace turnaj

@@ -58,7 +58,7 @@ struct LoaderFixture : ::testing::Test {
     console.type(script);
     EXPECT_THROW(loadMovement(ui, files, t), ScriptExhausted);
   }
-  std::string shown(int row) { return console.lastPresented.rowText(row); }
+  std::string shown(int row) const { return console.lastPresented.rowText(row); }
 
   int unsaved() {
     int n = 0;
@@ -146,15 +146,17 @@ TEST_F(LoaderFixture, Messages) {
     SCOPED_TRACE(c.name);
     files.data.erase("T.PNU");
     if (!c.content.empty()) files.data["T.PNU"] = c.content;
+    // A missing file is first offered a standard movement, which N declines.
+    const std::string named = c.content.empty() ? "{Enter}n" : "{Enter}";
     if (c.errorRow) {
-      loadUntilBox("{Enter}");
+      loadUntilBox(named);
       EXPECT_EQ(shown(c.errorRow).substr(5, c.errorText.size()), c.errorText);
-      loadUntilBox("{Enter}x");  // the error box closes on any key
+      loadUntilBox(named + "x");  // the error box closes on any key
     } else {
-      loadUntilBox("{Enter}");
+      loadUntilBox(named);
     }
     EXPECT_EQ(shown(c.boxRow).substr(10, c.boxText.size()), c.boxText);
-    load(c.errorRow ? "{Enter}x{Esc}" : "{Enter}{Esc}");
+    load(named + (c.errorRow ? "x{Esc}" : "{Esc}"));
     EXPECT_EQ(unsaved(), 0);
     EXPECT_EQ(files.recordWrites, 0);
   }

@@ -1,0 +1,44 @@
+#pragma once
+// The command line, read before the terminal is touched: which run it asks for and with what.
+// Without an option the run is the director's at the terminal, with the tournament file named
+// by the first argument (or asked for); an option names a run of its own, which reads the
+// arguments after it.
+#include <string>
+#include <vector>
+
+#include "movement/standard_movement.h"
+
+namespace turnaj {
+
+// Exit code of a run whose arguments could not be used; nothing has been done.
+inline constexpr int kBadArgumentsExit = 2;
+
+enum class RunKind {
+  terminal,      // the director's run at the terminal
+  movement,      // --movement: a standard movement file written without a terminal
+  badArguments,  // `error` says what was wrong
+};
+
+// --movement KIND PAIRS BOARDS [--sections N] [--first NUMBER] FILE.PNU
+struct MovementOptions {
+  MovementRequest request;
+  // The kind as given names how an even Mitchell runs, or that it was not said.
+  bool evenTablesGiven = false;
+  std::string fileName;
+};
+
+struct Options {
+  RunKind run = RunKind::terminal;
+  std::vector<std::string> terminalArgs;  // terminal: the arguments as the App takes them
+  MovementOptions movement;
+  std::string error;  // badArguments: one line, without the program's name
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+
+// How --movement is called, for the line that tells a wrong call.
+inline constexpr const char* kMovementUsage =
+    "turnaj --movement mitchell|mitchell-skip|mitchell-share|howell PARY KRABIC "
+    "[--sections N] [--first CISLO] SOUBOR.PNU";
+
+}  // namespace turnaj

@@ -1,0 +1,53 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "app/app.h"
+#include "app/movement_command.h"
+#include "app/options.h"
+#include "platform/curses_console.h"
+#include "platform/process.h"
+
+namespace turnaj {
+
+namespace {
+
+int runAtTerminal(const std::vector<std::string>& args) {
+  DiskFiles files;
+  SystemClock clock;
+  SpoolerPrinter printer;
+  // Caught here so that the console is destroyed, and the terminal restored, before a word
+  // goes to stderr.
+  try {
+    CursesConsole console;
+    App app(console, files, clock, printer);
+    return app.run(args);
+  } catch (const ProgramEnd& e) {
+    return e.code;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "turnaj: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args) {
+  const Options options = parseOptions(args);
+  switch (options.run) {
+    case RunKind::badArguments:
+      std::cerr << "turnaj: " << options.error << "\n";
+      return kBadArgumentsExit;
+    case RunKind::movement: {
+      DiskFiles files;
+      return runMovementCommand(files, options.movement, std::cout, std::cerr);
+    }
+    case RunKind::terminal:
+      break;
+  }
+  return runAtTerminal(options.terminalArgs);
+}
+
+}  // namespace turnaj
