@@ -10,7 +10,8 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
-#include "reports/hand_records.h"
+#include "deals/deal_file.h"
+#include "deals/double_dummy.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_run.h"
 #include "ui/ui.h"
@@ -38,9 +39,10 @@ class App {
   ScoringState scoring;
   OutputChannel output;
   DealFileReader deals;
+  DealAnalyzer analyzer;
   int mainMenuChoice = 1;
 
-  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
+  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals, analyzer}; }
   // Stores the travellers marked unsaved; false after the failure has been shown.
   bool storeUnsaved();
 
