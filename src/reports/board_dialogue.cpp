@@ -62,7 +62,10 @@ void analyseDeals(ReportEnv& env, int first, int last) {
   for (int b = first; b <= last; ++b)
     if (auto r = env.deals.peek(b)) records.push_back(std::move(*r));
   env.analyzer.analyse(records, [&env](int done, int total) {
-    showProgress(env.ui, "Analyza rozdani : " + std::to_string(done) + " z " + std::to_string(total));
+    showProgress(env.ui,
+                 "Analyza rozdani : " + std::to_string(done) + " z " + std::to_string(total));
+    // Each step is a batch of a second or more: shown at once, not throttled.
+    env.ui.console.present(env.ui.screen);
   });
 }
 

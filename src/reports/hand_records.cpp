@@ -53,7 +53,7 @@ std::string contractText(const ParContract& c) {
 std::string parLine(const std::optional<ParResult>& par) {
   const std::string lead = "   Par: ";
   if (!par) return lead + "chybi zona/rozdavajici";
-  if (par->error != 0) return lead + "chyba DDS " + std::to_string(par->error);
+  if (par->error != 0) return lead + "selhal (DDS " + std::to_string(par->error) + ")";
   const std::string score = signedScore(par->score);
   if (par->contracts.empty()) return lead + "pas, " + score;
   auto joined = [&](std::size_t n) {
@@ -102,7 +102,7 @@ std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a
       box[1] = boxLine("   Neuplne rozdani, bez analyzy");
       return box;
     case AnalysisStatus::solverFailed:
-      box[1] = boxLine("   Analyza selhala, chyba DDS " + std::to_string(a.error));
+      box[1] = boxLine("   Analyza selhala (DDS " + std::to_string(a.error) + ")");
       return box;
     case AnalysisStatus::analysed:
       break;
