@@ -63,8 +63,9 @@ std::string dealFileNameFor(const std::string& setting, int round) {
 bool isPbnFileName(const std::string& name) {
   static constexpr std::string_view kExtension = ".PBN";
   if (name.size() < kExtension.size()) return false;
-  return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                    [](char e, char c) { return e == std::toupper(static_cast<unsigned char>(c)); });
+  return std::equal(
+      kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+      [](char e, char c) { return e == std::toupper(static_cast<unsigned char>(c)); });
 }
 
 bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, int round) {

@@ -33,9 +33,9 @@ struct DealRecord {
   // The diagram's suits: North 0-3, South 4-7, West 8-11, East 12-15; each exactly 9 characters,
   // "-" for a void.
   std::array<std::string, 16> suitText;
-  std::string numberText;  // two characters, printed as they are
-  char vulnerability = ';';  // N, E, "-", B; anything else prints "???"
-  char dealer = ';';         // printed as it is
+  std::string numberText;          // two characters, printed as they are
+  char vulnerability = ';';        // N, E, "-", B; anything else prints "???"
+  char dealer = ';';               // printed as it is
   std::optional<DealCards> cards;  // when the record holds a whole deal
 };
 
@@ -45,8 +45,9 @@ bool fillSuitField(std::string& field, const std::string& cards);
 
 // Index of a suit in DealRecord::suitText (the diagram's order North, South, West, East).
 constexpr std::size_t suitTextIndex(Seat seat, int suit) {
-  constexpr std::array<int, 4> kDiagramHand = {0, 3, 1, 2};  // N, E, S, W -> N, S, W, E order
-  return static_cast<std::size_t>(kDiagramHand[static_cast<std::size_t>(seat)] * 4 + suit);
+  // N, E, S, W in the diagram's order N, S, W, E.
+  constexpr std::array<std::size_t, 4> kDiagramHand = {0, 3, 1, 2};
+  return kDiagramHand[static_cast<std::size_t>(seat)] * 4 + static_cast<std::size_t>(suit);
 }
 
 }  // namespace turnaj

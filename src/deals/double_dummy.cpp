@@ -92,8 +92,7 @@ std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals) {
   int everyStrain[DDS_STRAINS] = {0, 0, 0, 0, 0};
   int code = CalcAllTables(batch.get(), -1, everyStrain, results.get(), par.get());
   if (code == kSolved) {
-    for (std::size_t i = 0; i < deals.size(); ++i)
-      out[i].tricks = fromLibrary(results->results[i]);
+    for (std::size_t i = 0; i < deals.size(); ++i) out[i].tricks = fromLibrary(results->results[i]);
     return out;
   }
   for (std::size_t i = 0; i < deals.size(); ++i) {
@@ -135,11 +134,11 @@ std::optional<ParResult> parOf(const TrickTable& tricks, char dealer, char vulne
 
 DealAnalyzer::DealAnalyzer() : solver_(solveTables) {}
 
-std::vector<DealAnalysis> DealAnalyzer::analyse(const std::vector<DealRecord>& records,
-                                                const AnalysisProgress& progress) {
+std::map<DealCards, int> DealAnalyzer::solveMissing(const std::vector<DealRecord>& records,
+                                                    const AnalysisProgress& progress) {
   std::vector<DealCards> missing;
   for (const DealRecord& r : records)
-    if (r.cards && !cache_.count(*r.cards) &&
+    if (r.cards && !cache_.contains(*r.cards) &&
         std::find(missing.begin(), missing.end(), *r.cards) == missing.end())
       missing.push_back(*r.cards);
   std::map<DealCards, int> refused;
@@ -147,11 +146,12 @@ std::vector<DealAnalysis> DealAnalyzer::analyse(const std::vector<DealRecord>& r
   for (int done = 0; done < total; done += kTablesPerBatch) {
     if (progress) progress(done, total);
     const auto first = missing.begin() + done;
-    std::vector<DealCards> batch(first, first + std::min(kTablesPerBatch, total - done));
-    std::vector<TableOutcome> outcomes = solver_(batch);
+    const std::vector<DealCards> batch(first, first + std::min(kTablesPerBatch, total - done));
+    const std::vector<TableOutcome> outcomes = solver_(batch);
     tablesSolved_ += static_cast<int>(batch.size());
     for (std::size_t i = 0; i < batch.size(); ++i) {
-      const TableOutcome outcome = i < outcomes.size() ? outcomes[i] : TableOutcome{RETURN_UNKNOWN_FAULT, {}};
+      const TableOutcome outcome =
+          i < outcomes.size() ? outcomes[i] : TableOutcome{RETURN_UNKNOWN_FAULT, {}};
       if (outcome.error == 0)
         cache_[batch[i]] = outcome.tricks;
       else
@@ -159,7 +159,12 @@ std::vector<DealAnalysis> DealAnalyzer::analyse(const std::vector<DealRecord>& r
     }
   }
   if (progress && total > 0) progress(total, total);
+  return refused;
+}
 
+std::vector<DealAnalysis> DealAnalyzer::analyse(const std::vector<DealRecord>& records,
+                                                const AnalysisProgress& progress) {
+  const std::map<DealCards, int> refused = solveMissing(records, progress);
   std::vector<DealAnalysis> analyses(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     const DealRecord& r = records[i];
@@ -167,8 +172,9 @@ std::vector<DealAnalysis> DealAnalyzer::analyse(const std::vector<DealRecord>& r
     if (!r.cards) continue;  // notWholeDeal
     auto solved = cache_.find(*r.cards);
     if (solved == cache_.end()) {
+      auto why = refused.find(*r.cards);
       a.status = AnalysisStatus::solverFailed;
-      a.error = refused.count(*r.cards) ? refused[*r.cards] : RETURN_UNKNOWN_FAULT;
+      a.error = why == refused.end() ? RETURN_UNKNOWN_FAULT : why->second;
       continue;
     }
     a.status = AnalysisStatus::analysed;

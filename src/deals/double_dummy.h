@@ -44,8 +44,8 @@ struct ParContract {
 };
 
 struct ParResult {
-  int error = 0;  // the library's code when it could not compute it
-  int score = 0;  // for North-South
+  int error = 0;                       // the library's code when it could not compute it
+  int score = 0;                       // for North-South
   std::vector<ParContract> contracts;  // none when the board is passed out
 };
 
@@ -77,6 +77,10 @@ class DealAnalyzer {
   int tablesSolved() const { return tablesSolved_; }  // deals handed to the solver so far
 
  private:
+  // Solves the records' deals not in the cache; the library's code for each deal it refused.
+  std::map<DealCards, int> solveMissing(const std::vector<DealRecord>& records,
+                                        const AnalysisProgress& progress);
+
   TableSolver solver_;
   std::map<DealCards, TrickTable> cache_;
   int tablesSolved_ = 0;

@@ -24,8 +24,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\x1a' 
 
 // Reads one tag from text[i] == '[' on; i ends after its "]" (or at the line's end when the
 // tag is broken, which then counts for nothing).
-std::optional<std::pair<std::string, std::string>> readTag(std::string_view text,
-                                                           std::size_t& i) {
+std::optional<std::pair<std::string, std::string>> readTag(std::string_view text, std::size_t& i) {
   ++i;
   auto skipSpaces = [&] {
     while (i < text.size() && isSpace(text[i])) ++i;
@@ -35,8 +34,7 @@ std::optional<std::pair<std::string, std::string>> readTag(std::string_view text
   };
   skipSpaces();
   std::string name;
-  while (i < text.size() &&
-         (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+  while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
     name += text[i++];
   skipSpaces();
   if (name.empty() || i >= text.size() || text[i] != '"') {
@@ -46,8 +44,7 @@ std::optional<std::pair<std::string, std::string>> readTag(std::string_view text
   ++i;
   std::string value;
   for (; i < text.size() && text[i] != '"' && text[i] != '\n'; ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\'))
-      ++i;
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
     value += text[i];
   }
   if (i >= text.size() || text[i] != '"') {
@@ -81,12 +78,54 @@ int seatIndex(char c) {
 
 // The letter the diagram's vulnerability text stands for; "?" prints "???".
 char vulnerabilityLetter(std::string_view value) {
-  const std::pair<std::string_view, char> kNames[] = {
-      {"None", '-'}, {"Love", '-'}, {"-", '-'}, {"NS", 'N'},
-      {"EW", 'E'},   {"All", 'B'},  {"Both", 'B'}};
+  const std::pair<std::string_view, char> kNames[] = {{"None", '-'}, {"Love", '-'}, {"-", '-'},
+                                                      {"NS", 'N'},   {"EW", 'E'},   {"All", 'B'},
+                                                      {"Both", 'B'}};
   for (auto [name, letter] : kNames)
     if (sameName(value, name)) return letter;
   return '?';
+}
+
+std::size_t lineEnd(std::string_view text, std::size_t i) {
+  auto nl = text.find('\n', i);
+  return nl == std::string_view::npos ? text.size() : nl;
+}
+
+// The games as their tags come: a second [Board] in a game starts the next one.
+struct GameCollector {
+  std::vector<PbnGame> games;
+  PbnGame game;
+
+  void endGame() {
+    if (!game.tags.empty()) games.push_back(std::move(game));
+    game = PbnGame{};
+  }
+  void add(std::pair<std::string, std::string> tag) {
+    if (sameName(tag.first, "Board") && game.tag("Board")) endGame();
+    game.tags.push_back(std::move(tag));
+  }
+};
+
+// The next word of text, blanks before it skipped; text goes on after it.
+std::string_view nextWord(std::string_view& text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  std::size_t end = 0;
+  while (end < text.size() && !isSpace(text[end])) ++end;
+  std::string_view word = text.substr(0, end);
+  text.remove_prefix(end);
+  return word;
+}
+
+// One hand: four suits separated by ".", "-" for a void.
+bool readHand(std::string_view hand, std::array<std::string, 4>& suits) {
+  if (hand.empty() || std::count(hand.begin(), hand.end(), '.') != 3) return false;
+  for (std::string& suit : suits) {
+    const std::size_t dot = std::min(hand.find('.'), hand.size());
+    std::string_view cards = hand.substr(0, dot);
+    if (cards != "-") suit = std::string(cards);
+    hand.remove_prefix(std::min(dot + 1, hand.size()));
+  }
+  return true;
 }
 
 }  // namespace
@@ -98,49 +137,38 @@ std::optional<std::string> PbnGame::tag(std::string_view name) const {
 }
 
 std::vector<PbnGame> parsePbnGames(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<PbnGame> games;
-  PbnGame game;
-  auto endGame = [&] {
-    if (!game.tags.empty()) games.push_back(std::move(game));
-    game = PbnGame{};
-  };
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  GameCollector games;
   bool lineStart = true, lineBlank = true;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (lineStart && c == '%') {  // an escape line, for other programs
-      while (i < text.size() && text[i] != '\n') ++i;
-      lineBlank = false;
-      continue;
-    }
-    lineStart = false;
     if (c == '\n') {
-      if (lineBlank) endGame();
+      if (lineBlank) games.endGame();
       lineStart = lineBlank = true;
       ++i;
-    } else if (isSpace(c)) {
+      continue;
+    }
+    const bool escapeLine = lineStart && c == '%';  // a line for other programs
+    lineStart = false;
+    if (isSpace(c)) {
       ++i;
+      continue;
+    }
+    lineBlank = false;
+    if (escapeLine || c == ';') {  // ";": a comment to the line's end
+      i = lineEnd(text, i);
     } else if (c == '{') {  // a comment, which may run over several lines
       auto close = text.find('}', i);
       i = close == std::string_view::npos ? text.size() : close + 1;
-      lineBlank = false;
-    } else if (c == ';') {  // a comment to the line's end
-      while (i < text.size() && text[i] != '\n') ++i;
-      lineBlank = false;
     } else if (c == '[') {
-      lineBlank = false;
-      if (auto tag = readTag(text, i)) {
-        if (sameName(tag->first, "Board") && game.tag("Board")) endGame();
-        game.tags.push_back(std::move(*tag));
-      }
+      if (auto tag = readTag(text, i)) games.add(std::move(*tag));
     } else {  // the data of a section: calls, cards, table rows
-      lineBlank = false;
       ++i;
     }
   }
-  endGame();
-  return games;
+  games.endGame();
+  return std::move(games.games);
 }
 
 std::optional<HandTexts> parsePbnDeal(std::string_view value) {
@@ -150,24 +178,10 @@ std::optional<HandTexts> parsePbnDeal(std::string_view value) {
   if (first < 0) return std::nullopt;
   value.remove_prefix(2);
   HandTexts hands;
-  for (int k = 0; k < 4; ++k) {
-    while (!value.empty() && isSpace(value.front())) value.remove_prefix(1);
-    std::size_t end = 0;
-    while (end < value.size() && !isSpace(value[end])) ++end;
-    std::string_view hand = value.substr(0, end);
-    value.remove_prefix(end);
-    if (hand.empty()) return std::nullopt;
-    auto& suits = hands[static_cast<std::size_t>((first + k) % 4)];
-    for (int suit = 0; suit < 4; ++suit) {
-      std::size_t dot = suit < 3 ? hand.find('.') : hand.size();
-      if (dot == std::string_view::npos) return std::nullopt;
-      std::string_view cards = hand.substr(0, dot);
-      if (cards != "-") suits[static_cast<std::size_t>(suit)] = std::string(cards);
-      hand.remove_prefix(suit < 3 ? dot + 1 : dot);
-    }
-  }
-  while (!value.empty() && isSpace(value.front())) value.remove_prefix(1);
-  if (!value.empty()) return std::nullopt;  // a fifth hand
+  for (int k = 0; k < 4; ++k)
+    if (!readHand(nextWord(value), hands[static_cast<std::size_t>((first + k) % 4)]))
+      return std::nullopt;
+  if (!nextWord(value).empty()) return std::nullopt;  // a fifth hand
   return hands;
 }
 
@@ -202,7 +216,7 @@ std::map<int, DealRecord> parsePbnDeals(std::string_view text) {
       continue;
     if (number < 1 || number > kLastBoardNumber) continue;
     const int b = static_cast<int>(number);
-    if (!found.count(b)) found.emplace(b, pbnDealRecord(game, b));
+    if (!found.contains(b)) found.emplace(b, pbnDealRecord(game, b));
   }
   std::map<int, DealRecord> boards;
   for (auto& [b, record] : found)

@@ -24,7 +24,8 @@ void analyseDeals(ReportEnv& env, int first, int last);
 // The frequency report and the traveller print: the channel opened first, the title and its
 // rule, "S rozdanimi ?", the range, then per board the progress, the checks and the scoring;
 // printBoard prints a board that passed, after its hand record centred in dealWidth columns
-// when one was asked for (and its analysis, when the tournament asks for that). The channel and the deal file are closed however the report ends.
+// when one was asked for (and its analysis, when the tournament asks for that). The channel and the
+// deal file are closed however the report ends.
 void runBoardReport(ReportEnv& env, const std::string& title, const std::string& rule,
                     int lastDefault, int dealWidth, const std::function<void(int)>& printBoard);
 

@@ -56,26 +56,32 @@ std::string parLine(const std::optional<ParResult>& par) {
   if (par->error != 0) return lead + "selhal (DDS " + std::to_string(par->error) + ")";
   const std::string score = signedScore(par->score);
   if (par->contracts.empty()) return lead + "pas, " + score;
-  auto joined = [&](std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) out += (i ? ", " : "") + contractText(par->contracts[i]);
+  // The first n contracts, then "..." when some are left out, then the score.
+  auto line = [&](std::size_t n) {
+    std::string out = lead;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) out += ", ";
+      out += contractText(par->contracts[i]);
+    }
+    if (n < par->contracts.size()) out += " ...";
+    out += ", ";
+    out += score;
     return out;
   };
-  std::string line = lead + joined(par->contracts.size()) + ", " + score;
-  for (std::size_t n = par->contracts.size() - 1; n >= 1 && text::textWidth(line) > kBoxInside;
-       --n)
-    line = lead + joined(n) + " ..., " + score;
-  return line;
+  std::size_t n = par->contracts.size();
+  while (n > 1 && text::textWidth(line(n)) > kBoxInside) --n;
+  return line(n);
 }
 
 }  // namespace
 
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
   const auto& s = r.suitText;
-  auto n = [&](int i) { return s[static_cast<std::size_t>(i - 1)]; };
-  auto so = [&](int i) { return s[static_cast<std::size_t>(3 + i)]; };
-  auto w = [&](int i) { return s[static_cast<std::size_t>(7 + i)]; };
-  auto e = [&](int i) { return s[static_cast<std::size_t>(11 + i)]; };
+  // Suit i (1-4) of each hand.
+  auto n = [&](std::size_t i) { return s[i - 1]; };
+  auto so = [&](std::size_t i) { return s[3 + i]; };
+  auto w = [&](std::size_t i) { return s[7 + i]; };
+  auto e = [&](std::size_t i) { return s[11 + i]; };
   return {
       "+" + std::string(33, '-') + "+",
       "| DEAL" + r.numberText + blanks(5) + n(1) + blanks(7) + r.dealer + "/" +
@@ -115,7 +121,8 @@ std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a
   for (auto [label, seat] : kRows) {
     const auto& tricks = a.tricks[static_cast<std::size_t>(seat)];
     std::string line = blanks(3) + label + rightInt(tricks[0], 6);
-    for (int d = 1; d < kDenominations; ++d) line += rightInt(tricks[static_cast<std::size_t>(d)], 4);
+    for (int d = 1; d < kDenominations; ++d)
+      line += rightInt(tricks[static_cast<std::size_t>(d)], 4);
     box[row++] = boxLine(line);
   }
   box[row] = boxLine(parLine(a.par));
@@ -137,10 +144,12 @@ std::string formatHandRecords(const std::vector<DealRecord>& records, int blockW
     }
   };
   std::vector<std::array<std::string, kDiagramHeight>> diagrams;
+  diagrams.reserve(records.size());
   for (const auto& r : records) diagrams.push_back(formatDealDiagram(r));
   rows(diagrams);
   if (!analyses.empty()) {
     std::vector<std::array<std::string, kAnalysisHeight>> boxes;
+    boxes.reserve(analyses.size());
     for (const auto& a : analyses) boxes.push_back(formatAnalysisBox(a));
     rows(boxes);
   }

@@ -66,7 +66,7 @@ TEST(SettingsDialog, ShowsEverySetting) {
   const char* expected[] = {"Stridani            : Automaticke", "Bez 1. sestavy      : Ano",
                             "Soubor rozdani      : D.ROZ",       "Vystup              : Soubor",
                             "Nazev turnaje       : Zimni",       "Pipat pri rele      : Ano",
-                            "Vazit kola rozdanimi: Ne",      "Analyza rozdani     : Ne"};
+                            "Vazit kola rozdanimi: Ne",          "Analyza rozdani     : Ne"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(f.shown(i + 1), expected[i]) << i;
   const TextScreen& s = f.console.seen.back();
   EXPECT_EQ(testing::trimmed(s.rowText(4, 55, 74)), "Stridani");

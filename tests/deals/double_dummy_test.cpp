@@ -18,8 +18,7 @@ std::string contracts(const ParResult& par) {
   std::string out;
   for (const ParContract& c : par.contracts) {
     out += out.empty() ? "" : " ";
-    out += std::to_string(c.level) + "NSHDC"[static_cast<int>(c.denomination)] + "-" +
-           c.declarers;
+    out += std::to_string(c.level) + "NSHDC"[static_cast<int>(c.denomination)] + "-" + c.declarers;
     if (c.overTricks) out += "+" + std::to_string(c.overTricks);
     if (c.underTricks) out += "x-" + std::to_string(c.underTricks);
   }
@@ -40,11 +39,17 @@ TEST(DoubleDummy, KnownDealsThroughTheDealFile) {
   const Case cases[] = {
       {1, {{{5, 3, 7, 4, 4}, {7, 10, 6, 8, 8}, {5, 3, 7, 4, 4}, {7, 9, 6, 8, 8}}}, -620, "4S-E"},
       {2, {{{6, 8, 9, 5, 9}, {4, 5, 3, 6, 2}, {6, 8, 9, 5, 9}, {4, 5, 3, 6, 2}}}, 140, "1H-NS+2"},
-      {3, {{{4, 10, 2, 9, 2}, {8, 3, 10, 3, 8}, {4, 10, 2, 9, 2}, {8, 3, 10, 3, 8}}}, 200,
+      {3,
+       {{{4, 10, 2, 9, 2}, {8, 3, 10, 3, 8}, {4, 10, 2, 9, 2}, {8, 3, 10, 3, 8}}},
+       200,
        "5H-EWx-1"},
-      {4, {{{1, 1, 3, 2, 1}, {12, 12, 10, 11, 12}, {1, 1, 3, 2, 1}, {11, 11, 10, 11, 11}}}, -1440,
+      {4,
+       {{{1, 1, 3, 2, 1}, {12, 12, 10, 11, 12}, {1, 1, 3, 2, 1}, {11, 11, 10, 11, 11}}},
+       -1440,
        "6N-E"},
-      {5, {{{0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}, {0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}}}, 1510,
+      {5,
+       {{{0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}, {0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}}},
+       1510,
        "7S-NS"},
   };
   auto boards = parsePbnDeals(dealFile("published.pbn"));
@@ -52,9 +57,8 @@ TEST(DoubleDummy, KnownDealsThroughTheDealFile) {
   for (const Case& c : cases) records.push_back(boards.at(c.board));
   DealAnalyzer analyzer;
   std::vector<std::pair<int, int>> progress;
-  auto analyses = analyzer.analyse(records, [&](int done, int total) {
-    progress.emplace_back(done, total);
-  });
+  auto analyses =
+      analyzer.analyse(records, [&](int done, int total) { progress.emplace_back(done, total); });
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 5}, {5, 5}})) << "one batch";
   ASSERT_EQ(analyses.size(), std::size(cases));
   for (std::size_t i = 0; i < analyses.size(); ++i) {
@@ -72,15 +76,16 @@ TEST(DoubleDummy, KnownDealsThroughTheDealFile) {
 TEST(DoubleDummy, ParFollowsTheVulnerabilityAndTheDealer) {
   // The one-suit deal: 7S by North-South whoever deals; vulnerable it is worth 2210. Rotated a
   // seat, East-West hold the spades and the par changes side.
-  TrickTable oneSuit = {{{0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}, {0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}}};
+  TrickTable oneSuit = {
+      {{0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}, {0, 13, 0, 13, 0}, {0, 0, 13, 0, 13}}};
   TrickTable rotated = {{oneSuit[3], oneSuit[0], oneSuit[1], oneSuit[2]}};
   struct Case {
     const TrickTable* tricks;
     char dealer, vulnerability;
     int score;
   };
-  const Case cases[] = {{&oneSuit, 'N', '-', 1510}, {&oneSuit, 'E', 'B', 2210},
-                        {&oneSuit, 'W', 'N', 2210}, {&oneSuit, 'S', 'E', 1510},
+  const Case cases[] = {{&oneSuit, 'N', '-', 1510},  {&oneSuit, 'E', 'B', 2210},
+                        {&oneSuit, 'W', 'N', 2210},  {&oneSuit, 'S', 'E', 1510},
                         {&rotated, 'N', '-', -1510}, {&rotated, 'E', 'E', -2210}};
   for (const Case& c : cases) {
     auto par = parOf(*c.tricks, c.dealer, c.vulnerability);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "deals/deal_file.h"
 #include "core/text_fields.h"
+#include "deals/deal_file.h"
 #include "deals/deals_fixture.h"
 #include "platform/memory_files.h"
 
@@ -53,12 +53,10 @@ TEST(PbnDeal, WholeDealsAndDealsThatAreNot) {
       {"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432", true, "voids"},
       {"N:AKQJT98765432.-.-.- -.AKQJT98765432.-.- -.-.AKQJT98765432.- -.-.-.AKQJT98765432", true,
        "\"-\" voids"},
-      {"n:akqjt98765432... .akqjt98765432.. ..akqjt98765432. ...akqjt98765432", true,
-       "lower case"},
+      {"n:akqjt98765432... .akqjt98765432.. ..akqjt98765432. ...akqjt98765432", true, "lower case"},
       {"N:AKQJ.AKQ.AKQ.AKQ  T98.JT98.JT9.JT9   765.765.8765.876 432.432.432.5432 ", true,
        "more blanks between hands"},
-      {"N:AKQJ.AKQ.AKQ.AK T98.JT98.JT9.JT9 765.765.8765.876 432.432.432.5432", false,
-       "12 cards"},
+      {"N:AKQJ.AKQ.AKQ.AK T98.JT98.JT9.JT9 765.765.8765.876 432.432.432.5432", false, "12 cards"},
       {"N:AKQJ.AKQ.AKQ.AKQ T98.JT98.JT9.JT9 765.765.8765.876 432.432.432.543Q", false,
        "a card twice"},
       {"N:AKQJ.AKQ.AKQ.AKQ T98.JT98.JT9.JT9 765.765.8765.876", false, "three hands"},
@@ -86,9 +84,9 @@ TEST(PbnDeal, TagsFillTheDiagram) {
     char dealerShown;
   };
   const Case cases[] = {
-      {"None", "N", '-', 'N'}, {"Love", "E", '-', 'E'}, {"-", "S", '-', 'S'},
-      {"NS", "W", 'N', 'W'},   {"EW", "n", 'E', 'N'},   {"All", "N", 'B', 'N'},
-      {"Both", "N", 'B', 'N'}, {"nobody", "N", '?', 'N'}, {"", "", '?', '?'},
+      {"None", "N", '-', 'N'},   {"Love", "E", '-', 'E'},   {"-", "S", '-', 'S'},
+      {"NS", "W", 'N', 'W'},     {"EW", "n", 'E', 'N'},     {"All", "N", 'B', 'N'},
+      {"Both", "N", 'B', 'N'},   {"nobody", "N", '?', 'N'}, {"", "", '?', '?'},
       {"NS", "North", 'N', '?'},
   };
   for (const Case& c : cases) {

@@ -123,7 +123,8 @@ TEST(DealAnalysisReports, AnalysisBoxes) {
        "|   Par: 3NT EW+1, -200           |"},
       {ParResult{0, 300, {{5, Denomination::diamonds, "EW", 0, 2}}},
        "|   Par: 5Dx EW-2, +300           |"},
-      {ParResult{0, 110,
+      {ParResult{0,
+                 110,
                  {{2, Denomination::spades, "NS", 0, 0},
                   {2, Denomination::hearts, "NS", 0, 0},
                   {3, Denomination::clubs, "N", 0, 0},
@@ -158,7 +159,7 @@ TEST(DealAnalysisReports, AFailedDealSaysSoAndTheReportGoesOn) {
       if (batch[i] == *deals.at(2).cards) out[i].error = -4;
     return out;
   });
-  ReportEnv env{bench.ui,     bench.files,  bench.clock, bench.t,
+  ReportEnv env{bench.ui,      bench.files,  bench.clock, bench.t,
                 bench.scoring, bench.output, bench.deals, refusing};
   bench.console.type("a{Enter}3{Enter}");
   printFrequencies(env);
