@@ -5,12 +5,13 @@
 
 #include "core/output_channel.h"
 #include "core/tournament.h"
+#include "deals/deal_file.h"
+#include "deals/double_dummy.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
-#include "reports/hand_records.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_run.h"
 #include "ui/ui.h"
@@ -38,9 +39,10 @@ class App {
   ScoringState scoring;
   OutputChannel output;
   DealFileReader deals;
+  DealAnalyzer analyzer;
   int mainMenuChoice = 1;
 
-  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
+  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals, analyzer}; }
   // Stores the travellers marked unsaved; false after the failure has been shown.
   bool storeUnsaved();
 

@@ -42,7 +42,9 @@ void showSettings(Ui& ui, const TournamentHeader& h) {
   s.write("Pipat pri rele      : ");
   s.writeLine(yesNoLabel(h.beepOnRelay));
   s.write("Vazit kola rozdanimi: ");
-  s.write(yesNoLabel(h.weightRoundsByBoards));
+  s.writeLine(yesNoLabel(h.weightRoundsByBoards));
+  s.write("Analyza rozdani     : ");
+  s.write(yesNoLabel(h.withDealAnalysis() ? 1 : 0));
 }
 
 void editDealFileName(Ui& ui, Tournament& t) {
@@ -94,6 +96,9 @@ const MenuItem<void (*)(Ui&, Tournament&)> kSettingsMenu[] = {
      [](Ui&, Tournament& t) {
        t.header.weightRoundsByBoards = toggled(t.header.weightRoundsByBoards);
      }},
+    // Any byte but 1 reads as "Ne", so the switch always lands on 0 or 1.
+    {"Analyza rozdani",
+     [](Ui&, Tournament& t) { t.header.dealAnalysis = t.header.withDealAnalysis() ? 0 : 1; }},
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ constexpr int kSavedOffset = 592;
 constexpr int kName = 0, kSectionCount = 31, kRoundCount = 32, kBoardCount = 33, kKindByte = 34,
               kTag = 35, kVersion = 38, kReserved40 = 40, kMovementMode = 44, kReserved45 = 45,
               kDealFile = 86, kSkipFirst = 127, kOutputTarget = 128, kPrintFile = 129,
-              kBeepOnRelay = 170, kWeightRounds = 171, kReserved172 = 172;
+              kBeepOnRelay = 170, kWeightRounds = 171, kDealAnalysis = 172, kReserved173 = 173;
 
 }  // namespace
 
@@ -141,7 +141,8 @@ Record encodeHeader(const TournamentHeader& h) {
   putString(p + kPrintFile, h.printFileName, 40);
   p[kBeepOnRelay] = h.beepOnRelay;
   p[kWeightRounds] = h.weightRoundsByBoards;
-  putBytes(p + kReserved172, h.reserved172);
+  p[kDealAnalysis] = h.dealAnalysis;
+  putBytes(p + kReserved173, h.reserved173);
   return r;
 }
 
@@ -164,7 +165,8 @@ TournamentHeader decodeHeader(const Record& r) {
   h.printFileName = getString(p + kPrintFile, 40);
   h.beepOnRelay = p[kBeepOnRelay];
   h.weightRoundsByBoards = p[kWeightRounds];
-  getBytes(p + kReserved172, h.reserved172);
+  h.dealAnalysis = p[kDealAnalysis];
+  getBytes(p + kReserved173, h.reserved173);
   return h;
 }
 

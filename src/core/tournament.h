@@ -96,7 +96,12 @@ struct TournamentHeader {
   std::string printFileName;  // capacity 40
   std::uint8_t beepOnRelay = 0;
   std::uint8_t weightRoundsByBoards = 0;
-  std::array<std::uint8_t, 421> reserved172{};
+  // 1: the hand records carry the double-dummy analysis. Files written before it hold 0 here,
+  // and any other byte reads as off too, so an old file prints as it always did.
+  std::uint8_t dealAnalysis = 0;
+  std::array<std::uint8_t, 420> reserved173{};
+
+  bool withDealAnalysis() const { return dealAnalysis == 1; }
 
   TournamentKind tournamentKind() const { return static_cast<TournamentKind>(kind); }
   bool isIndividual() const {

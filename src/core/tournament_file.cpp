@@ -17,6 +17,7 @@ void applySettingsDefaults(TournamentHeader& h) {
     h.printFileName.clear();
     h.beepOnRelay = 1;
     h.weightRoundsByBoards = 0;
+    h.dealAnalysis = 0;
   }
   h.settingsTag = {'B', 'L', 'A'};
   h.settingsVersion = 201;

@@ -23,8 +23,12 @@ bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int
 }
 
 void showBoardProgress(Ui& ui, const std::string& label, int board) {
+  showProgress(ui, label + std::to_string(board));
+}
+
+void showProgress(Ui& ui, const std::string& text) {
   ui.screen.gotoXY(1, 6);
-  ui.screen.write(label + std::to_string(board));
+  ui.screen.write(text);
   // What stood on the row before (a question's answer, a longer number) must not read as part
   // of the board number.
   ui.screen.clearToEndOfLine();
@@ -53,6 +57,18 @@ bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
   return false;
 }
 
+void analyseDeals(ReportEnv& env, int first, int last) {
+  std::vector<DealRecord> records;
+  for (int b = first; b <= last; ++b)
+    if (auto r = env.deals.peek(b)) records.push_back(std::move(*r));
+  env.analyzer.analyse(records, [&env](int done, int total) {
+    showProgress(env.ui,
+                 "Analyza rozdani : " + std::to_string(done) + " z " + std::to_string(total));
+    // Each step is a batch of a second or more: shown at once, not throttled.
+    env.ui.console.present(env.ui.screen);
+  });
+}
+
 void runBoardReport(ReportEnv& env, const std::string& title, const std::string& rule,
                     int lastDefault, int dealWidth, const std::function<void(int)>& printBoard) {
   Ui& ui = env.ui;
@@ -64,11 +80,13 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
   if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
   int first = 0, last = 0;
   if (askBoardRange(ui, t.boards(), lastDefault, false, first, last)) {
+    if (withDeals && t.header.withDealAnalysis()) analyseDeals(env, first, last);
     for (int b = first; b <= last; ++b) {
       showBoardProgress(ui, "Krabice : ", b);
       if (!checkBoardOrEnter(env, b)) continue;
       scoreBoard(ui, env.files, t, b);
-      if (withDeals) printHandRecords(env.output, env.deals, env.files, t, b, 1, dealWidth);
+      if (withDeals)
+        printHandRecords(env.output, env.deals, env.analyzer, env.files, t, b, 1, dealWidth);
       printBoard(b);
     }
   }

@@ -9,17 +9,9 @@
 namespace turnaj {
 
 using text::blanks;
+using text::rightInt;
 
 namespace {
-
-constexpr std::size_t kLastReadPosition = 79;  // nothing after column 79 is part of a deal
-constexpr std::size_t kSuitWidth = 9;
-constexpr std::size_t kLineLimit = 255;
-
-// Position p (from 1) of the line; beyond its end every position reads as ";".
-char at(const std::string& line, std::size_t p) {
-  return p >= 1 && p <= line.size() && p <= kLastReadPosition ? line[p - 1] : ';';
-}
 
 std::string vulnerabilityText(char v) {
   switch (v) {
@@ -36,42 +28,60 @@ std::string vulnerabilityText(char v) {
   }
 }
 
-}  // namespace
+constexpr int kBoxInside = kDiagramWidth - 2;
 
-DealRecord parseDealLine(const std::string& line) {
-  DealRecord r;
-  r.numberText = {at(line, 1), at(line, 2)};
-  r.vulnerability = at(line, 4);
-  r.dealer = at(line, 6);
-  for (auto& s : r.suitText) s = text::leftText("-", static_cast<int>(kSuitWidth));
-  for (int hand = 0; hand < 4; ++hand) {
-    std::size_t p = static_cast<std::size_t>(18 * (hand + 1) - 10);
-    for (int suit = 0; suit < 4; ++suit) {
-      std::string& field = r.suitText[static_cast<std::size_t>(hand * 4 + suit)];
-      std::size_t cards = 0;
-      bool overlong = false;
-      for (char c = at(line, p); c != ';'; c = at(line, ++p)) {
-        if (cards == kSuitWidth) {
-          // A tenth card: mark the cut and leave the rest of this hand unread.
-          field[kSuitWidth - 1] = '+';
-          overlong = true;
-          break;
-        }
-        field[cards++] = c;
-      }
-      if (overlong) break;
-      ++p;  // the ";"
-    }
-  }
-  return r;
+std::string boxLine(const std::string& inside) {
+  return "|" + text::leftText(text::cutText(inside, kBoxInside), kBoxInside) + "|";
 }
+
+std::string signedScore(int score) {
+  return score > 0 ? "+" + std::to_string(score) : std::to_string(score);
+}
+
+// 4H N, 3NT NS, 4NT W+1, 5Cx EW-2.
+std::string contractText(const ParContract& c) {
+  static const char* const kDenominations[] = {"NT", "S", "H", "D", "C"};
+  std::string out = std::to_string(c.level) + kDenominations[static_cast<int>(c.denomination)];
+  if (c.underTricks > 0) out += "x";
+  out += " " + c.declarers;
+  if (c.overTricks > 0) out += "+" + std::to_string(c.overTricks);
+  if (c.underTricks > 0) out += "-" + std::to_string(c.underTricks);
+  return out;
+}
+
+// "   Par: 4H N, +620": as many of the contracts as fit the box, then the score.
+std::string parLine(const std::optional<ParResult>& par) {
+  const std::string lead = "   Par: ";
+  if (!par) return lead + "chybi zona/rozdavajici";
+  if (par->error != 0) return lead + "selhal (DDS " + std::to_string(par->error) + ")";
+  const std::string score = signedScore(par->score);
+  if (par->contracts.empty()) return lead + "pas, " + score;
+  // The first n contracts, then "..." when some are left out, then the score.
+  auto line = [&](std::size_t n) {
+    std::string out = lead;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) out += ", ";
+      out += contractText(par->contracts[i]);
+    }
+    if (n < par->contracts.size()) out += " ...";
+    out += ", ";
+    out += score;
+    return out;
+  };
+  std::size_t n = par->contracts.size();
+  while (n > 1 && text::textWidth(line(n)) > kBoxInside) --n;
+  return line(n);
+}
+
+}  // namespace
 
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
   const auto& s = r.suitText;
-  auto n = [&](int i) { return s[static_cast<std::size_t>(i - 1)]; };
-  auto so = [&](int i) { return s[static_cast<std::size_t>(3 + i)]; };
-  auto w = [&](int i) { return s[static_cast<std::size_t>(7 + i)]; };
-  auto e = [&](int i) { return s[static_cast<std::size_t>(11 + i)]; };
+  // Suit i (1-4) of each hand.
+  auto n = [&](std::size_t i) { return s[i - 1]; };
+  auto so = [&](std::size_t i) { return s[3 + i]; };
+  auto w = [&](std::size_t i) { return s[7 + i]; };
+  auto e = [&](std::size_t i) { return s[11 + i]; };
   return {
       "+" + std::string(33, '-') + "+",
       "| DEAL" + r.numberText + blanks(5) + n(1) + blanks(7) + r.dealer + "/" +
@@ -88,78 +98,72 @@ std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
   };
 }
 
-std::string formatHandRecords(const std::vector<DealRecord>& records, int blockWidth) {
+std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a) {
+  const std::string border = "+" + std::string(kBoxInside, '-') + "+";
+  std::array<std::string, kAnalysisHeight> box;
+  box.fill(boxLine(""));
+  box.front() = box.back() = border;
+  switch (a.status) {
+    case AnalysisStatus::notWholeDeal:
+      box[1] = boxLine("   Neuplne rozdani, bez analyzy");
+      return box;
+    case AnalysisStatus::solverFailed:
+      box[1] = boxLine("   Analyza selhala (DDS " + std::to_string(a.error) + ")");
+      return box;
+    case AnalysisStatus::analysed:
+      break;
+  }
+  box[1] = boxLine(blanks(8) + "NT   S   H   D   C");
+  // Declarers North, South, East, West; the table's rows are in seat order N, E, S, W.
+  const std::pair<const char*, Seat> kRows[] = {
+      {"N", Seat::north}, {"S", Seat::south}, {"E", Seat::east}, {"W", Seat::west}};
+  std::size_t row = 2;
+  for (auto [label, seat] : kRows) {
+    const auto& tricks = a.tricks[static_cast<std::size_t>(seat)];
+    std::string line = blanks(3) + label + rightInt(tricks[0], 6);
+    for (int d = 1; d < kDenominations; ++d)
+      line += rightInt(tricks[static_cast<std::size_t>(d)], 4);
+    box[row++] = boxLine(line);
+  }
+  box[row] = boxLine(parLine(a.par));
+  return box;
+}
+
+std::string formatHandRecords(const std::vector<DealRecord>& records, int blockWidth,
+                              const std::vector<DealAnalysis>& analyses) {
   if (records.empty()) return {};
   blockWidth = std::max(blockWidth, kDiagramWidth);
-  int spare = blockWidth - kDiagramWidth;
-  std::vector<std::array<std::string, kDiagramHeight>> diagrams;
-  for (const auto& r : records) diagrams.push_back(formatDealDiagram(r));
+  const int spare = blockWidth - kDiagramWidth;
   std::string out;
-  for (std::size_t row = 0; row < kDiagramHeight; ++row) {
-    out += blanks(spare / 2);
-    for (const auto& d : diagrams) out += d[row];
-    out += blanks(spare - spare / 2);
-    out += "\r\n";
-  }
-  return out;
-}
-
-std::string dealFileNameFor(const std::string& setting, int round) {
-  std::string out;
-  std::string number = std::to_string(round);
-  for (char c : setting) {
-    if (c == '#')
-      out += number;
-    else
-      out += c;
-  }
-  return out;
-}
-
-bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, int round) {
-  close();
-  if (dealFileNameSetting.empty()) return false;
-  name_ = resolveNameCase(files, dealFileNameFor(dealFileNameSetting, round));
-  auto text = files.readText(name_);
-  if (!text) return false;
-  lines_ = splitLines(*text);
-  for (auto& l : lines_)
-    if (l.size() > kLineLimit) l.resize(kLineLimit);
-  open_ = true;
-  position_ = 1;
-  return true;
-}
-
-std::vector<DealRecord> DealFileReader::read(Files& files, const std::string& dealFileNameSetting,
-                                             int round, int board, int count) {
-  if (position_ == 0 && !open(files, dealFileNameSetting, round)) return {};
-  if (board < position_) {
-    position_ = 1;
-    ++rewinds_;
-  }
-  while (position_ < board && !atEnd()) {
-    ++position_;
-    ++linesVisited_;
-  }
-  std::vector<DealRecord> records;
-  if (position_ != board) return records;
-  for (int i = 0; i < count; ++i) {
-    if (atEnd()) {
-      position_ = 1000;  // the next request rewinds
-      return {};
+  auto rows = [&](const auto& boxes) {
+    for (std::size_t row = 0; row < boxes.front().size(); ++row) {
+      out += blanks(spare / 2);
+      for (const auto& box : boxes) out += box[row];
+      out += blanks(spare - spare / 2);
+      out += "\r\n";
     }
-    records.push_back(parseDealLine(lines_[static_cast<std::size_t>(position_ - 1)]));
-    ++position_;
-    ++linesVisited_;
+  };
+  std::vector<std::array<std::string, kDiagramHeight>> diagrams;
+  diagrams.reserve(records.size());
+  for (const auto& r : records) diagrams.push_back(formatDealDiagram(r));
+  rows(diagrams);
+  if (!analyses.empty()) {
+    std::vector<std::array<std::string, kAnalysisHeight>> boxes;
+    boxes.reserve(analyses.size());
+    for (const auto& a : analyses) boxes.push_back(formatAnalysisBox(a));
+    rows(boxes);
   }
-  return records;
+  return out;
 }
 
-void printHandRecords(OutputChannel& out, DealFileReader& deals, Files& files, const Tournament& t,
-                      int board, int count, int blockWidth) {
+void printHandRecords(OutputChannel& out, DealFileReader& deals, DealAnalyzer& analyzer,
+                      Files& files, const Tournament& t, int board, int count, int blockWidth) {
   count = std::clamp(count, 1, 16);
   auto records = deals.read(files, t.header.dealFileName, t.currentRound, board, count);
-  if (!records.empty()) out.write(formatHandRecords(records, blockWidth));
+  if (records.empty()) return;
+  std::vector<DealAnalysis> analyses;
+  if (t.header.withDealAnalysis()) analyses = analyzer.analyse(records);
+  out.write(formatHandRecords(records, blockWidth, analyses));
 }
 
 }  // namespace turnaj

@@ -18,6 +18,7 @@ struct ReportEnv {
   ScoringState& scoring;
   OutputChannel& output;
   DealFileReader& deals;
+  DealAnalyzer& analyzer;  // the analyses of the run, kept by the deal's cards
 };
 
 // "Tisk": the print menu.

@@ -114,7 +114,7 @@ void printTravellers(ReportEnv& env) {
 
 void printCurrentBoard(ReportEnv& env, int board, int /*section*/) {
   env.output.open(env.ui, env.tournament.header);
-  printHandRecords(env.output, env.deals, env.files, env.tournament, board, 1, 70);
+  printHandRecords(env.output, env.deals, env.analyzer, env.files, env.tournament, board, 1, 70);
   env.deals.close();
   printTraveller(env, board);
   env.output.close(env.ui);

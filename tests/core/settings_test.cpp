@@ -66,12 +66,28 @@ TEST(SettingsDialog, ShowsEverySetting) {
   const char* expected[] = {"Stridani            : Automaticke", "Bez 1. sestavy      : Ano",
                             "Soubor rozdani      : D.ROZ",       "Vystup              : Soubor",
                             "Nazev turnaje       : Zimni",       "Pipat pri rele      : Ano",
-                            "Vazit kola rozdanimi: Ne"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(f.shown(i + 1), expected[i]) << i;
+                            "Vazit kola rozdanimi: Ne",          "Analyza rozdani     : Ne"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.shown(i + 1), expected[i]) << i;
   const TextScreen& s = f.console.seen.back();
   EXPECT_EQ(testing::trimmed(s.rowText(4, 55, 74)), "Stridani");
   EXPECT_EQ(s.cell(55, 4).attr, 0x0F);  // the first item highlighted
   EXPECT_EQ(testing::trimmed(s.rowText(10, 55, 74)), "Vazit kola rozdanimi");
+  EXPECT_EQ(testing::trimmed(s.rowText(11, 55, 74)), "Analyza rozdani");
+}
+
+TEST(SettingsDialog, DealAnalysisIsStoredInItsHeaderByte) {
+  // Byte 172 was never written by anything but zero; any other value reads as "Ne" and the
+  // switch turns it on.
+  for (std::uint8_t before : {0, 1, 7}) {
+    SettingsFixture f(1);
+    f.t.header.dealAnalysis = before;
+    f.run("{Esc}");
+    EXPECT_EQ(f.shown(8), before == 1 ? "Analyza rozdani     : Ano" : "Analyza rozdani     : Ne");
+    f.run("a{Esc}");
+    const std::uint8_t after = before == 1 ? 0 : 1;
+    EXPECT_EQ(f.record(0)[172], after) << int(before);
+    EXPECT_EQ(decodeHeader(f.record(0)).withDealAnalysis(), after == 1);
+  }
 }
 
 TEST(SettingsDialog, SwitchesChangeOneSettingEach) {
@@ -86,8 +102,11 @@ TEST(SettingsDialog, SwitchesChangeOneSettingEach) {
       {"b", 2, "Bez 1. sestavy      : Ne"},
       {"v", 4, "Vystup              : Tiskarna"},
       {"p", 6, "Pipat pri rele      : Ne"},
-      {"{Up}{Enter}", 7, "Vazit kola rozdanimi: Ano"},  // reached with the arrows only
+      {"{Up}{Up}{Enter}", 7, "Vazit kola rozdanimi: Ano"},  // reached with the arrows only
       {"{Down}{Down}{Down}{Down}{Down}{Down}{Enter}", 7, "Vazit kola rozdanimi: Ano"},
+      {"a", 8, "Analyza rozdani     : Ano"},
+      {"aa", 8, "Analyza rozdani     : Ne"},
+      {"{Up}{Enter}", 8, "Analyza rozdani     : Ano"},
   };
   for (const Case& c : cases) {
     SettingsFixture f(1);

@@ -110,8 +110,9 @@ TEST(HeaderCodec, FieldsAtTheirOffsets) {
   h.printFileName = "TISK.TXT";
   h.beepOnRelay = 1;
   h.weightRoundsByBoards = 0;
-  h.reserved172[0] = 0x11;
-  h.reserved172[420] = 0x22;
+  h.dealAnalysis = 1;
+  h.reserved173[0] = 0x11;
+  h.reserved173[419] = 0x22;
   Record r = encodeHeader(h);
   EXPECT_EQ(r[0], 12);
   EXPECT_EQ(std::string(r.begin() + 1, r.begin() + 13), "Zimni turnaj");
@@ -133,7 +134,8 @@ TEST(HeaderCodec, FieldsAtTheirOffsets) {
   EXPECT_EQ(std::string(r.begin() + 130, r.begin() + 138), "TISK.TXT");
   EXPECT_EQ(r[170], 1);
   EXPECT_EQ(r[171], 0);
-  EXPECT_EQ(r[172], 0x11);
+  EXPECT_EQ(r[172], 1);
+  EXPECT_EQ(r[173], 0x11);
   EXPECT_EQ(r[592], 0x22);
   EXPECT_EQ(decodeHeader(r), h);
 }

@@ -183,7 +183,8 @@ struct ReportBench {
   OutputChannel output{files, printer};
   ScoringState scoring;
   DealFileReader deals;
-  ReportEnv env{ui, files, clock, t, scoring, output, deals};
+  DealAnalyzer analyzer;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
 };
 
 }  // namespace turnaj::reporttest

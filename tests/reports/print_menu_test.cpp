@@ -45,7 +45,8 @@ class PrintMenu : public ::testing::Test {
   NoPrinter printer;
   OutputChannel output{files, printer};
   DealFileReader deals;
-  ReportEnv env{ui, files, clock, t, scoring, output, deals};
+  DealAnalyzer analyzer;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
 };
 
 TEST_F(PrintMenu, ShowsTheSevenReportsAndEscLeavesTheReportWindowSet) {

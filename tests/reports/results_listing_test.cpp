@@ -202,7 +202,8 @@ class PrintResults : public ::testing::Test {
   } printer;
   OutputChannel output{files, printer};
   DealFileReader deals;
-  ReportEnv env{ui, files, clock, t, scoring, output, deals};
+  DealAnalyzer analyzer;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
 };
 
 TEST_F(PrintResults, AllRoundsTogether) {
