@@ -1,8 +1,11 @@
 #include "deals/double_dummy.h"
 
 #include <dds/dll.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -41,10 +44,48 @@ ddTableResults toLibrary(const TrickTable& t) {
   return r;
 }
 
-void setUpThreads() {
-  static std::once_flag once;
-  // 0: as many threads as the cores and the memory allow.
-  std::call_once(once, [] { SetMaxThreads(0); });
+// The solver is loaded on the first analysis, not with the program: on loading, the library
+// sets up its threads and their tables at once (about 100 MB), which a run that never analyses
+// a deal must not pay for at every start.
+struct SolverLibrary {
+  decltype(&::SetMaxThreads) setMaxThreads = nullptr;
+  decltype(&::CalcAllTables) calcAllTables = nullptr;
+  decltype(&::CalcDDtable) calcDDtable = nullptr;
+  decltype(&::DealerParBin) dealerParBin = nullptr;
+  bool loaded() const { return calcAllTables && calcDDtable && dealerParBin; }
+};
+
+template <typename F>
+void bind(void* handle, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(handle, name));  // NOLINT: the way to reach a loaded library
+}
+
+// The library frees its threads' memory in a finaliser that reads its own static objects.
+// Loaded at start-up, it is finalised before they are destroyed; loaded later, its objects are
+// destroyed first and the finaliser crashes at the end of the process (and the library cannot
+// be closed before: its threads' data pin it). So once it is loaded, the process ends right
+// after the handlers registered since, with its status: the rest (static destructors of the
+// program and the libraries) is what the end of a process frees anyway.
+void endBeforeSolverFinalises(int status, void* /*unused*/) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+const SolverLibrary& solverLibrary() {
+  static const SolverLibrary library = [] {
+    SolverLibrary l;
+    void* handle = dlopen(kSolverLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return l;
+    bind(handle, "SetMaxThreads", l.setMaxThreads);
+    bind(handle, "CalcAllTables", l.calcAllTables);
+    bind(handle, "CalcDDtable", l.calcDDtable);
+    bind(handle, "DealerParBin", l.dealerParBin);
+    // 0: as many threads as the cores and the memory allow.
+    if (l.loaded() && l.setMaxThreads) l.setMaxThreads(0);
+    on_exit(endBeforeSolverFinalises, nullptr);
+    return l;
+  }();
+  return library;
 }
 
 int libraryDealer(char dealer) {
@@ -82,7 +123,11 @@ int libraryVulnerability(char vulnerability) {
 std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals) {
   std::vector<TableOutcome> out(deals.size());
   if (deals.empty()) return out;
-  setUpThreads();
+  const SolverLibrary& library = solverLibrary();
+  if (!library.loaded()) {
+    for (TableOutcome& o : out) o.error = kSolverUnavailable;
+    return out;
+  }
   // The library's structures are large; they live on the heap, not the stack.
   auto batch = std::make_unique<ddTableDeals>();
   auto results = std::make_unique<ddTablesRes>();
@@ -90,14 +135,14 @@ std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals) {
   batch->noOfTables = static_cast<int>(deals.size());
   for (std::size_t i = 0; i < deals.size(); ++i) batch->deals[i] = libraryDeal(deals[i]);
   int everyStrain[DDS_STRAINS] = {0, 0, 0, 0, 0};
-  int code = CalcAllTables(batch.get(), -1, everyStrain, results.get(), par.get());
+  int code = library.calcAllTables(batch.get(), -1, everyStrain, results.get(), par.get());
   if (code == kSolved) {
     for (std::size_t i = 0; i < deals.size(); ++i) out[i].tricks = fromLibrary(results->results[i]);
     return out;
   }
   for (std::size_t i = 0; i < deals.size(); ++i) {
     ddTableResults one{};
-    code = CalcDDtable(libraryDeal(deals[i]), &one);
+    code = library.calcDDtable(libraryDeal(deals[i]), &one);
     if (code == kSolved)
       out[i].tricks = fromLibrary(one);
     else
@@ -112,7 +157,12 @@ std::optional<ParResult> parOf(const TrickTable& tricks, char dealer, char vulne
   ddTableResults table = toLibrary(tricks);
   parResultsMaster master{};
   ParResult par;
-  int code = DealerParBin(&table, &master, d, v);
+  const SolverLibrary& library = solverLibrary();
+  if (!library.loaded()) {
+    par.error = kSolverUnavailable;
+    return par;
+  }
+  int code = library.dealerParBin(&table, &master, d, v);
   if (code != kSolved) {
     par.error = code;
     return par;

@@ -21,6 +21,12 @@ constexpr int kDenominations = 5;
 // tricks[seat][denomination]: seats North, East, South, West as in Seat.
 using TrickTable = std::array<std::array<int, kDenominations>, 4>;
 
+// The solver library, loaded by name on the first analysis (Debian's libdds0).
+inline constexpr const char* kSolverLibraryName = "libdds.so.0";
+// The error of every deal when that library cannot be loaded; the library's own codes are
+// small negative numbers.
+inline constexpr int kSolverUnavailable = -1000;
+
 struct TableOutcome {
   int error = 0;  // the library's code when it refused the deal, 0 when solved
   TrickTable tricks{};

@@ -108,7 +108,9 @@ std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a
       box[1] = boxLine("   Neuplne rozdani, bez analyzy");
       return box;
     case AnalysisStatus::solverFailed:
-      box[1] = boxLine("   Analyza selhala (DDS " + std::to_string(a.error) + ")");
+      box[1] = boxLine(a.error == kSolverUnavailable
+                           ? "   Analyza nedostupna (bez libdds)"
+                           : "   Analyza selhala (DDS " + std::to_string(a.error) + ")");
       return box;
     case AnalysisStatus::analysed:
       break;

@@ -146,6 +146,8 @@ TEST(DealAnalysisReports, AnalysisBoxes) {
   for (std::size_t row = 2; row + 1 < box.size(); ++row)
     EXPECT_EQ(box[row], "|" + std::string(33, ' ') + "|");
   EXPECT_EQ(formatAnalysisBox(DealAnalysis{})[1], "|   Neuplne rozdani, bez analyzy  |");
+  failed.error = kSolverUnavailable;  // the solver library is not installed
+  EXPECT_EQ(formatAnalysisBox(failed)[1], "|   Analyza nedostupna (bez libdds) |");
 }
 
 TEST(DealAnalysisReports, AFailedDealSaysSoAndTheReportGoesOn) {
