@@ -109,7 +109,7 @@ std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a
       return box;
     case AnalysisStatus::solverFailed:
       box[1] = boxLine(a.error == kSolverUnavailable
-                           ? "   Analyza nedostupna (bez libdds)"
+                           ? "   Analyza nedostupna (bez DDS)"
                            : "   Analyza selhala (DDS " + std::to_string(a.error) + ")");
       return box;
     case AnalysisStatus::analysed:

@@ -147,7 +147,7 @@ TEST(DealAnalysisReports, AnalysisBoxes) {
     EXPECT_EQ(box[row], "|" + std::string(33, ' ') + "|");
   EXPECT_EQ(formatAnalysisBox(DealAnalysis{})[1], "|   Neuplne rozdani, bez analyzy  |");
   failed.error = kSolverUnavailable;  // the solver library is not installed
-  EXPECT_EQ(formatAnalysisBox(failed)[1], "|   Analyza nedostupna (bez libdds) |");
+  EXPECT_EQ(formatAnalysisBox(failed)[1], "|   Analyza nedostupna (bez DDS)  |");
 }
 
 TEST(DealAnalysisReports, AFailedDealSaysSoAndTheReportGoesOn) {
