@@ -382,9 +382,10 @@ TEST(SpoolerPrinter, HandsTheTextOverOnStandardInput) {
   SpoolerPrinter printer({"sh", "-c", "cat > \"$0\"", copy.string()});
   EXPECT_TRUE(printer.print(text));
   EXPECT_EQ(readFile(copy), text);
-  // The spooler reads UTF-8: a name in the PC character set arrives as its letters.
-  EXPECT_TRUE(printer.print("  1.   12  Kr\x8Fl - Dvo\x82k\r\n"));
-  EXPECT_EQ(readFile(copy), "  1.   12  Kr\u00C5l - Dvo\u00E9k\r\n");
+  // The report arrives in UTF-8 already (the output channel converts the PC character set):
+  // its letters pass unchanged.
+  EXPECT_TRUE(printer.print("  1.   12  Dvo\u0159\u00E1k - \u010Cern\u00FD\r\n"));
+  EXPECT_EQ(readFile(copy), "  1.   12  Dvo\u0159\u00E1k - \u010Cern\u00FD\r\n");
 }
 
 TEST(SpoolerPrinter, SpoolerLeavingEarlyIsAFaultNotACrash) {
