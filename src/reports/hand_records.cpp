@@ -5,6 +5,7 @@
 #include "core/output_channel.h"
 #include "core/text_fields.h"
 #include "core/tournament.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 
@@ -120,9 +121,10 @@ bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, 
   close();
   if (dealFileNameSetting.empty()) return false;
   name_ = resolveNameCase(files, dealFileNameFor(dealFileNameSetting, round));
-  auto text = files.readText(name_);
-  if (!text) return false;
-  lines_ = splitLines(*text);
+  std::optional<TextFile> file = readTextFile(files, name_);
+  if (!file) return false;
+  // Positions count characters: a UTF-8 file is read in the reports' own character set.
+  lines_ = file->cp437Lines();
   for (auto& l : lines_)
     if (l.size() > kLineLimit) l.resize(kLineLimit);
   open_ = true;
