@@ -22,6 +22,7 @@ std::string printFileMessage(const std::string& fileName) {
 void OutputChannel::open(Ui& ui, TournamentHeader& header) {
   close(ui);
   buffer_.clear();
+  encoding_ = TextEncoding::cp437;
   switch (header.outputTarget) {
     case OutputTarget::printer:
       target_ = Target::printer;
@@ -51,12 +52,17 @@ void OutputChannel::open(Ui& ui, TournamentHeader& header) {
   }
 }
 
-void OutputChannel::write(std::string_view text) {
-  if (target_ == Target::printer || target_ == Target::file) buffer_.append(text);
+void OutputChannel::write(std::string_view text, TextEncoding encoding) {
+  if (target_ != Target::printer && target_ != Target::file) return;
+  if (encoding == TextEncoding::utf8 && encoding_ == TextEncoding::cp437) {
+    buffer_ = toUtf8(buffer_, TextEncoding::cp437);
+    encoding_ = TextEncoding::utf8;
+  }
+  buffer_.append(convertText(text, encoding, encoding_));
 }
 
-void OutputChannel::writeLine(std::string_view line) {
-  write(line);
+void OutputChannel::writeLine(std::string_view line, TextEncoding encoding) {
+  write(line, encoding);
   write("\r\n");
 }
 
@@ -66,7 +72,7 @@ void OutputChannel::close(Ui& ui) {
   std::string text;
   text.swap(buffer_);
   if (target == Target::printer) {
-    if (!printer_.print(text)) showPrintMessage(ui, kPrinterMessage);
+    if (!printer_.print(toUtf8(text, encoding_))) showPrintMessage(ui, kPrinterMessage);
   } else if (target == Target::file) {
     if (!files_.appendText(fileName_, text)) showPrintMessage(ui, printFileMessage(fileName_));
   }

@@ -2,12 +2,17 @@
 // Every printed report writes its text to the output channel, bound by open() to the printer
 // or to the print file as the header's outputTarget says. Reports build their text purely and
 // hand it over with write(); the printer receives the whole report as one job on close().
+//
+// A report is written in one encoding: in code page 437, as the program's own text is, unless
+// it shows text from a UTF-8 file (a name from a UTF-8 names file); then the whole report is
+// UTF-8, the code page 437 text in it converted. The printer gets UTF-8 either way.
 #include <string>
 #include <string_view>
 
 #include "core/tournament.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/text_encoding.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -19,8 +24,10 @@ class OutputChannel {
   // ("Soubor pro tisk: ", TISK.TXT proposed) and appends to it. Screen (1) and any other
   // value: the report's text is dropped.
   void open(Ui& ui, TournamentHeader& header);
-  void write(std::string_view text);      // text with its own CR LF line ends
-  void writeLine(std::string_view line);  // adds CR LF
+  // Text with its own CR LF line ends, in the given encoding. The first UTF-8 text makes the
+  // report UTF-8, what was written before included.
+  void write(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
+  void writeLine(std::string_view line, TextEncoding encoding = TextEncoding::cp437);  // adds CR LF
   // Hands the report over (printer job, or the append to the print file); shows the printer
   // or print file message on failure. Closing a channel that is not open does nothing.
   void close(Ui& ui);
@@ -31,6 +38,7 @@ class OutputChannel {
     buffer_.clear();
   }
   bool isOpen() const { return target_ != Target::closed; }
+  TextEncoding encoding() const { return encoding_; }  // of the report written so far
 
  private:
   enum class Target { closed, printer, file, dropped };
@@ -39,6 +47,7 @@ class OutputChannel {
   Target target_ = Target::closed;
   std::string fileName_;
   std::string buffer_;
+  TextEncoding encoding_ = TextEncoding::cp437;
 };
 
 }  // namespace turnaj

@@ -16,22 +16,24 @@ constexpr std::size_t kLead = 2;
 
 }  // namespace
 
-int textWidth(std::string_view text) { return static_cast<int>(text.size()); }
+int textWidth(std::string_view text, TextEncoding encoding) {
+  return characterCount(text, encoding);
+}
 
-std::string cutText(std::string_view text, int width) {
-  return std::string(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
+std::string cutText(std::string_view text, int width, TextEncoding encoding) {
+  return std::string(text.substr(0, characterPrefix(text, width, encoding)));
 }
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
-std::string rightText(std::string_view text, int width) {
-  std::string out = blanks(width - textWidth(text));
+std::string rightText(std::string_view text, int width, TextEncoding encoding) {
+  std::string out = blanks(width - textWidth(text, encoding));
   out += text;
   return out;
 }
 
-std::string leftText(std::string_view text, int width) {
-  return std::string(text) + blanks(width - textWidth(text));
+std::string leftText(std::string_view text, int width, TextEncoding encoding) {
+  return std::string(text) + blanks(width - textWidth(text, encoding));
 }
 
 std::string rightInt(long long value, int width) { return rightText(std::to_string(value), width); }

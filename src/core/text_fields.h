@@ -5,16 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_encoding.h"
+
 namespace turnaj::text {
 
 // The width a text takes in a field, and its first `width` characters. These two are the only
-// places that know how long a character is: today one byte (code page 437).
-int textWidth(std::string_view text);
-std::string cutText(std::string_view text, int width);
+// places that know how long a character is: one byte in code page 437, the program's own text;
+// one letter in UTF-8 text from a file (a name from the names file), never cut inside a letter.
+int textWidth(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
+std::string cutText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
 
-std::string blanks(int n);                                // n blanks; none when n <= 0
-std::string rightText(std::string_view text, int width);  // padded on the left
-std::string leftText(std::string_view text, int width);   // padded on the right
+std::string blanks(int n);  // n blanks; none when n <= 0
+// Padded on the left, or on the right, to width characters of the text's encoding.
+std::string rightText(std::string_view text, int width,
+                      TextEncoding encoding = TextEncoding::cp437);
+std::string leftText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
 
 // An integer in decimal, right-aligned in width.
 std::string rightInt(long long value, int width);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "deals/pbn.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 
@@ -72,13 +73,17 @@ bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, 
   close();
   if (dealFileNameSetting.empty()) return false;
   name_ = resolveNameCase(files, dealFileNameFor(dealFileNameSetting, round));
-  auto text = files.readText(name_);
-  if (!text) return false;
+  std::optional<TextFile> file = readTextFile(files, name_);
+  if (!file) return false;
+  // Positions count characters: a UTF-8 file is read in the reports' own character set.
+  std::vector<std::string> lines = file->cp437Lines();
   pbn_ = isPbnFileName(name_);
   if (pbn_) {
-    pbnBoards_ = parsePbnDeals(*text);
+    std::string text;
+    for (const std::string& l : lines) text.append(l).append("\n");
+    pbnBoards_ = parsePbnDeals(text);
   } else {
-    lines_ = splitLines(*text);
+    lines_ = std::move(lines);
     for (auto& l : lines_)
       if (l.size() > kLineLimit) l.resize(kLineLimit);
   }

@@ -5,20 +5,22 @@
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "movement/movement_parser.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 
 MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& name,
                               const std::function<void(int blocks)>& onBlocksRead) {
   MovementLoad load;
-  std::optional<std::string> text = files.readText(resolveNameCase(files, name));
-  if (!text) {
+  std::optional<TextFile> file = readTextFile(files, name);
+  if (!file) {
     load.opening = {StorageFailure::cannotOpen, name};
     return load;
   }
   MovementSetup setup{t.header.isIndividual(), t.sections(), t.boards(),
                       t.header.skipFirstLineup != 0};
-  MovementParse parse = parseMovement(splitLines(*text), setup);
+  // Columns count characters, so a UTF-8 file is read in the program's own character set.
+  MovementParse parse = parseMovement(file->cp437Lines(), setup);
   load.formatOk = parse.formatOk;
   if (!parse.formatOk) return load;
 

@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/cp437.h"
-
 namespace turnaj {
 
 namespace {
@@ -79,8 +77,7 @@ bool SpoolerPrinter::print(const std::string& text) {
     return false;
   }
 
-  // Reports are written in the PC character set; the spooler reads UTF-8.
-  bool written = writeAll(fds[1], cp437ToUtf8(text));
+  bool written = writeAll(fds[1], text);
   ::close(fds[1]);
 
   int status = 0;

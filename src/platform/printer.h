@@ -10,7 +10,7 @@ namespace turnaj {
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Sends one report; false when the spooler could not be started or refused the job.
+  // Sends one report, in UTF-8; false when the spooler could not be started or refused the job.
   virtual bool print(const std::string& text) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "core/output_channel.h"
 #include "core/text_fields.h"
 #include "core/tournament.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 

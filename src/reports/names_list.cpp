@@ -1,6 +1,7 @@
 #include "reports/names_list.h"
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_reports.h"
 
 namespace turnaj {
@@ -9,14 +10,14 @@ namespace {
 
 // Wider than the file-message box, with its title on the border.
 constexpr Rect kNamesMessageBox{3, 7, 75, 9};
+constexpr int kLineLimit = 255;
 
 }  // namespace
 
-std::string formatNamesList(const std::string& fileText) {
+std::string formatNamesList(const TextFile& file) {
   std::string out;
-  for (std::string line : splitLines(fileText)) {
-    if (line.size() > 255) line.resize(255);
-    out += line;
+  for (const std::string& line : file.lines) {
+    out += text::cutText(line, kLineLimit, file.encoding);
     out += "\r\n";
   }
   return out;
@@ -25,12 +26,12 @@ std::string formatNamesList(const std::string& fileText) {
 void printNamesList(ReportEnv& env) {
   env.output.open(env.ui, env.tournament.header);
   env.ui.screen.clearWindow();
-  auto text = env.files.readText(resolveNameCase(env.files, kNamesFileName));
-  if (!text)
+  std::optional<TextFile> file = readTextFile(env.files, kNamesFileName);
+  if (!file)
     env.ui.messageBox(kNamesMessageBox, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.",
                       kEscOnly);
   else
-    env.output.write(formatNamesList(*text));
+    env.output.write(formatNamesList(*file), file->encoding);
   env.output.close(env.ui);
 }
 

@@ -2,11 +2,14 @@
 // "Jmena soutezicich": the names file JMENA.TXT printed as it is.
 #include <string>
 
+#include "platform/text_file.h"
+
 namespace turnaj {
 
 inline constexpr const char* kNamesFileName = "JMENA.TXT";
 
-// Every line of the file, cut to 255 characters, with CR LF; blank lines stay.
-std::string formatNamesList(const std::string& fileText);
+// Every line of the file, cut to 255 characters, with CR LF; blank lines stay. The text is in
+// the file's own encoding.
+std::string formatNamesList(const TextFile& file);
 
 }  // namespace turnaj

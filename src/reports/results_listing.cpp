@@ -6,6 +6,7 @@
 
 #include "core/text_fields.h"
 #include "platform/files.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 
@@ -56,9 +57,11 @@ bool isPercentKind(TournamentKind kind) {
   return kind == TournamentKind::pairs || kind == TournamentKind::individual;
 }
 
-void writeTitle(std::string& out, const std::string& title, const std::string& suffix) {
-  out += "     " + title + suffix + kCrLf;
-  out += "     " + std::string(title.size(), '=') + kCrLf;
+// The title is the program's own text (code page 437), written in the listing's encoding.
+void writeTitle(std::string& out, const std::string& title, const std::string& suffix,
+                TextEncoding encoding) {
+  out += "     " + convertText(title, TextEncoding::cp437, encoding) + suffix + kCrLf;
+  out += "     " + std::string(static_cast<std::size_t>(textWidth(title)), '=') + kCrLf;
 }
 
 }  // namespace
@@ -91,8 +94,10 @@ ResultsFileData parseResultsFile(const std::string& text) {
   return d;
 }
 
-NamesFile::NamesFile(const std::string& text) {
-  for (const std::string& line : splitLines(text)) {
+NamesFile::NamesFile(const std::string& bytes) {
+  TextFile file = decodeTextFile(bytes);
+  encoding_ = file.encoding;
+  for (const std::string& line : file.lines) {
     std::string_view rest = line;
     // A word that is not a number is passed over by itself, so a number later on the same
     // line still counts; the first number found takes the rest of its line as the name.
@@ -116,7 +121,8 @@ std::string NamesFile::field(int number) const {
   auto it = names_.find(number);
   if (it == names_.end()) return blanks(kNameField);
   // A name of the full width would touch the result: it keeps one blank before it.
-  return leftText(cutText(trimBlanks(it->second), kNameField - 1), kNameField);
+  return leftText(cutText(trimBlanks(it->second), kNameField - 1, encoding_), kNameField,
+                  encoding_);
 }
 
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
@@ -198,7 +204,8 @@ std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file,
   for (int j = 1; j <= passes; ++j) {
     if (j == 1) {
       writeTitle(out, file.title,
-                 file.roundCount > 1 ? "    Session No " + std::to_string(round) : "");
+                 file.roundCount > 1 ? "    Session No " + std::to_string(round) : "",
+                 names.encoding());
     } else {
       out += kCrLf;
     }
@@ -236,7 +243,7 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
     if (s.file) title = s.file->title;  // the last file read gives the title
   }
   std::string out;
-  writeTitle(out, title, "");
+  writeTitle(out, title, "", names.encoding());
   out += kCrLf;
   out += "Rank   No          Pair                             ";
   for (const CombinedSession& s : sessions) out += "Sess." + rightInt(s.round, 2) + " ";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "platform/text_encoding.h"
 
 namespace turnaj {
 
@@ -31,16 +32,19 @@ struct ResultsFileData {
 // boards are passed over.
 ResultsFileData parseResultsFile(const std::string& text);
 
-// The names file (JMENA.TXT): the first line with a number gives that number's name.
+// The names file (JMENA.TXT): the first line with a number gives that number's name. The file
+// may be UTF-8 or code page 437; its names stay in its own encoding.
 class NamesFile {
  public:
   NamesFile() = default;  // no names file: every name field is blank
-  explicit NamesFile(const std::string& text);
-  // The 40-character name field: trimmed, a name of 40 or more cut to its first 39.
+  explicit NamesFile(const std::string& bytes);
+  // The 40-character name field: trimmed, a name of 40 or more letters cut to its first 39.
   std::string field(int number) const;
+  TextEncoding encoding() const { return encoding_; }
 
  private:
   std::map<int, std::string> names_;
+  TextEncoding encoding_ = TextEncoding::cp437;
 };
 
 struct RankedRow {
@@ -64,7 +68,8 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
                                     const std::vector<CombinedSession>& sessions,
                                     bool weightByBoards);
 
-// The listing texts, lines ending in CR LF. passes is 1, or 2 / 4 by lines.
+// The listing texts, lines ending in CR LF, in the names file's encoding (the title, from the
+// results file, converted). passes is 1, or 2 / 4 by lines.
 std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file, int round,
                                int passes, const NamesFile& names);
 std::string combinedListing(TournamentKind kind, const std::vector<CombinedSession>& sessions,

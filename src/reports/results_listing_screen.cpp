@@ -82,8 +82,9 @@ void printResultsListing(ReportEnv& env) {
       std::optional<std::string> text = readBeside(env.files, resultsFileName(t, r));
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
-    env.output.write(
-        combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, loadNames(env.files)));
+    const NamesFile names = loadNames(env.files);
+    env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, names),
+                     names.encoding());
     env.output.close(ui);
     return;
   }
@@ -99,8 +100,9 @@ void printResultsListing(ReportEnv& env) {
   if (t.loaded && round == t.currentRound && ui.yesNo("Po linkach? ")) {
     passes = kind == TournamentKind::individual ? 4 : 2;
   }
-  env.output.write(
-      singleRoundListing(kind, parseResultsFile(*text), round, passes, loadNames(env.files)));
+  const NamesFile names = loadNames(env.files);
+  env.output.write(singleRoundListing(kind, parseResultsFile(*text), round, passes, names),
+                   names.encoding());
   env.output.close(ui);
 }
 

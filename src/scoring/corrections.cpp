@@ -9,6 +9,7 @@
 
 #include "core/text_fields.h"
 #include "platform/files.h"
+#include "platform/text_file.h"
 
 namespace turnaj {
 
@@ -195,7 +196,8 @@ void parseCorrectionsFile(const std::string& text, int roundCount, Corrections& 
   c.lists.assign(static_cast<std::size_t>(std::max(roundCount, 0)) + 1, {});
   c.badLines.clear();
   c.firstBadLineNumber = 0;
-  const std::vector<std::string> lines = splitLines(text);
+  // The reasons are kept, and written back, in the program's own character set.
+  const std::vector<std::string> lines = decodeTextFile(text).cp437Lines();
   for (std::size_t i = 1; i < lines.size(); ++i) {  // line 1 is the heading
     const std::string& line = lines[i];
     if (blankLine(line)) continue;

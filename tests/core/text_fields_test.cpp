@@ -75,6 +75,21 @@ TEST(TextFields, IntegersAndTexts) {
   EXPECT_EQ(textWidth("abc"), 3);
 }
 
+// UTF-8 text from a file pads and cuts by letters; the same bytes as the program's own text
+// (code page 437) by bytes, as they always have.
+TEST(TextFields, Utf8TextPadsAndCutsByLetters) {
+  constexpr TextEncoding kUtf8 = TextEncoding::utf8;
+  const std::string name = "Dvo\u0159\u00E1k - \u010Cern\u00FD";  // 14 letters, 18 bytes
+  EXPECT_EQ(textWidth(name, kUtf8), 14);
+  EXPECT_EQ(textWidth(name), 18);
+  EXPECT_EQ(leftText(name, 20, kUtf8), name + blanks(6));
+  EXPECT_EQ(rightText(name, 16, kUtf8), "  " + name);
+  EXPECT_EQ(leftText(name, 20), name + blanks(2));
+  EXPECT_EQ(cutText(name, 4, kUtf8), "Dvo\u0159");
+  EXPECT_EQ(cutText(name, 4), "Dvo\xC5");  // half a letter: why UTF-8 text must say what it is
+  EXPECT_EQ(cutText(name, 40, kUtf8), name);
+}
+
 TEST(TextFields, BlanksAndRounding) {
   EXPECT_TRUE(isBlank(' '));
   EXPECT_TRUE(isBlank('\t'));

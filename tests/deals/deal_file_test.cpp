@@ -107,6 +107,24 @@ TEST_F(DealReaderTest, CloseStartsAgainFromTheFirstLine) {
   EXPECT_EQ(records[0].dealer, 'E');
 }
 
+// A deal file saved by a UTF-8 editor, a byte-order mark first and a note with Czech letters
+// in the positions the reading passes over (3 and 5, after 79): positions count letters, so
+// the deal reads as the plain file does.
+TEST_F(DealReaderTest, Utf8FileReadsByItsPositions) {
+  std::string line = dealLine(2);  // " 2 N E AK862;..."
+  line.resize(79, ' ');
+  std::string noted = line.substr(0, 2) + "\u010D" + line.substr(3) + " \u0158. \u010Dern\u00FD";
+  files.data["KOLO2.ROZ"] = "\xEF\xBB\xBF" + dealLine(1) + "\r\n" + noted + "\r\n";
+  auto records = read(2);
+  ASSERT_EQ(records.size(), 1u);
+  const DealRecord plain = parseDealLine(line);
+  EXPECT_EQ(records[0].suitText, plain.suitText);
+  EXPECT_EQ(records[0].numberText, " 2");
+  EXPECT_EQ(records[0].vulnerability, 'N');
+  EXPECT_EQ(records[0].dealer, 'E');
+  EXPECT_EQ(read(1)[0].numberText, " 1");  // the mark is not part of the first line
+}
+
 TEST_F(DealReaderTest, NameInAnotherLetterCaseIsFound) {
   files.data.clear();
   files.data["kolo2.roz"] = dealFileText();

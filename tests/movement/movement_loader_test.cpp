@@ -162,6 +162,30 @@ TEST_F(LoaderFixture, Messages) {
   }
 }
 
+// A movement saved by a UTF-8 editor: a byte-order mark first, and a note with Czech letters in
+// the columns the reading passes over. Columns count letters, so the numbers are found as in
+// a plain file; a letter in a field is shown in the error box as one cell, its plain letter.
+TEST_F(LoaderFixture, Utf8FileWithAByteOrderMarkLoadsByItsColumns) {
+  const std::string bom = "\xEF\xBB\xBF";
+  auto noted = [](const std::string& row) {
+    return row.substr(0, 3) + "St\u016Fl " + row.substr(8) + " \u010Cern\u00FD";
+  };
+  files.data["T.PNU"] = bom + file({kSep, "A", "1", noted(pairRow(1, 5)), noted(pairRow(2, 6, 2)),
+                                    kSep, "B", "40", noted(pairRow(7, 8))});
+  load("{Enter}");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers, (std::array<std::int16_t, 4>{1, 0, 5, 0}));
+  EXPECT_EQ(t.traveller(1, 1).line(2).numbers, (std::array<std::int16_t, 4>{2, 0, 6, 0}));
+  EXPECT_EQ(t.traveller(1, 1).line(2).relay, 1);
+  EXPECT_EQ(t.traveller(40, 2).line(1).numbers[2], 8);
+  EXPECT_EQ(unsaved(), 0);
+
+  std::string bad = pairRow(3, 4);
+  bad.replace(9, 5, "  3\u0159 ");  // "  3r " in the NS field
+  files.data["T.PNU"] = bom + file({kSep, "A", "2", bad, kSep});
+  loadUntilBox("{Enter}");
+  EXPECT_EQ(shown(6).substr(5, 36), "Chyba pri cteni cisla hrace :   3r  ");
+}
+
 TEST_F(LoaderFixture, ErrorsKeepTheRowsReadInMemoryUnstored) {
   files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 2), kSep, "A", "2", pairRow(3, 4),
                               pairRow(600, 5), pairRow(6, 7), kSep});

@@ -310,6 +310,37 @@ TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
   EXPECT_NE(text.out.find("58.33 %"), std::string::npos) << text.out;
 }
 
+// A name from a UTF-8 names file and the tournament's name typed in the PC character set reach
+// the printed page as their letters. The job goes through PDF to the queue's PostScript, whose
+// text Ghostscript reads back letter by letter (the PDF of the text filter maps no glyph back
+// to its letter, so the page is read instead).
+TEST_F(PrivateCups, AccentedNamesArePrintedAsTheirLetters) {
+  const fs::path output = dir_.path() / "out" / "report.ps";
+  addQueue(output);
+
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui(screen, console);
+  MemoryFiles files;
+  SpoolerPrinter printer;
+  OutputChannel channel(files, printer);
+  TournamentHeader header;
+  header.outputTarget = OutputTarget::printer;
+  channel.open(ui, header);
+  channel.writeLine("     Podzimn\xA1 poh\xA0r");
+  channel.writeLine("  1.    2  Dvo\u0159\u00E1k - \u010Cern\u00FD", TextEncoding::utf8);
+  channel.close(ui);
+  EXPECT_EQ(console.bells, 0);
+  ASSERT_TRUE(jobsFinished());
+  ASSERT_TRUE(fs::exists(output)) << readFile(dir_.path() / "log/error_log");
+
+  RunResult text = run({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
+                        "-sOutputFile=-", output.string()});
+  ASSERT_EQ(text.exitCode, 0) << text.out;
+  EXPECT_NE(text.out.find("Podzimn\u00ED poh\u00E1r"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Dvo\u0159\u00E1k - \u010Cern\u00FD"), std::string::npos) << text.out;
+}
+
 TEST_F(PrivateCups, StoppedSchedulerIsAPrinterFault) {
   addQueue(dir_.path() / "out" / "report.ps");
   stopScheduler();
@@ -382,9 +413,10 @@ TEST(SpoolerPrinter, HandsTheTextOverOnStandardInput) {
   SpoolerPrinter printer({"sh", "-c", "cat > \"$0\"", copy.string()});
   EXPECT_TRUE(printer.print(text));
   EXPECT_EQ(readFile(copy), text);
-  // The spooler reads UTF-8: a name in the PC character set arrives as its letters.
-  EXPECT_TRUE(printer.print("  1.   12  Kr\x8Fl - Dvo\x82k\r\n"));
-  EXPECT_EQ(readFile(copy), "  1.   12  Kr\u00C5l - Dvo\u00E9k\r\n");
+  // The report arrives in UTF-8 already (the output channel converts the PC character set):
+  // its letters pass unchanged.
+  EXPECT_TRUE(printer.print("  1.   12  Dvo\u0159\u00E1k - \u010Cern\u00FD\r\n"));
+  EXPECT_EQ(readFile(copy), "  1.   12  Dvo\u0159\u00E1k - \u010Cern\u00FD\r\n");
 }
 
 TEST(SpoolerPrinter, SpoolerLeavingEarlyIsAFaultNotACrash) {

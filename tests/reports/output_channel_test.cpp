@@ -103,6 +103,59 @@ TEST_F(OutputChannelTest, UnwritablePrintFileIsToldAndTheTextDropped) {
   EXPECT_EQ(files.data["RO.TXT"], "kept\r\nnext\r\ntail\r\n");
 }
 
+// One report, one encoding: the PC character set as ever, unless the report holds text from a
+// UTF-8 file, which makes the whole report UTF-8 wherever that text stands in it. The printer
+// gets UTF-8 whatever the report was.
+TEST_F(OutputChannelTest, ReportIsWrittenInOneEncodingAndPrintedInUtf8) {
+  struct Piece {
+    std::string text;
+    TextEncoding encoding;
+  };
+  const std::string cp437Title = "Turnaj \x82 \xCD";  // e acute and a double bar, as typed
+  const std::string utf8Title = "Turnaj \u00E9 \u2550";
+  const std::string name = "Dvo\u0159\u00E1k - \u010Cern\u00FD";
+  struct Case {
+    std::vector<Piece> pieces;
+    std::string written;  // what the print file gets
+    std::string printed;  // what the printer gets, after its empty line
+  };
+  const Case cases[] = {
+      {{{cp437Title, TextEncoding::cp437}}, cp437Title + "\r\n", utf8Title + "\r\n"},
+      {{{cp437Title, TextEncoding::cp437}, {name, TextEncoding::utf8}},
+       utf8Title + "\r\n" + name + "\r\n",
+       utf8Title + "\r\n" + name + "\r\n"},
+      {{{name, TextEncoding::utf8}, {cp437Title, TextEncoding::cp437}},
+       name + "\r\n" + utf8Title + "\r\n",
+       name + "\r\n" + utf8Title + "\r\n"},
+      // Text of a UTF-8 file without a letter above ASCII still makes the report UTF-8.
+      {{{"  1 Novak", TextEncoding::utf8}, {cp437Title, TextEncoding::cp437}},
+       "  1 Novak\r\n" + utf8Title + "\r\n",
+       "  1 Novak\r\n" + utf8Title + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (OutputTarget target : {OutputTarget::file, OutputTarget::printer}) {
+      header.outputTarget = target;
+      files.data.clear();
+      printer.jobs.clear();
+      console.type(target == OutputTarget::file ? "{Enter}" : "");
+      channel.open(ui, header);
+      for (const Piece& p : c.pieces) channel.writeLine(p.text, p.encoding);
+      channel.close(ui);
+      if (target == OutputTarget::file) {
+        EXPECT_EQ(files.data["TISK.TXT"], c.written);
+      } else {
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(printer.jobs[0], "\r\n" + c.printed);
+      }
+    }
+  }
+  // The next report starts in the PC character set again.
+  header.outputTarget = OutputTarget::file;
+  files.data.clear();
+  report("{Enter}", cp437Title);
+  EXPECT_EQ(files.data["TISK.TXT"], cp437Title + "\r\ntail\r\n");
+}
+
 TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
   namespace fs = std::filesystem;
   std::string tmpl = (fs::temp_directory_path() / "turnaj-tisk-XXXXXX").string();

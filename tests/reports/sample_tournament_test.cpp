@@ -195,7 +195,7 @@ TEST(SampleTournament, EveryReportPrints) {
   EXPECT_NE(jobs[0].find("Board No 12" + std::string(19, ' ') + "100% =   6"), std::string::npos);
   EXPECT_NE(jobs[1].find("| DEAL 1"), std::string::npos) << "deals above the travellers";
   EXPECT_NE(jobs[2].find("+-Board No 12 -+"), std::string::npos);
-  EXPECT_EQ(jobs[3], "\r\n" + formatNamesList(readFile("JMENA.TXT")));
+  EXPECT_EQ(jobs[3], "\r\n" + formatNamesList(decodeTextFile(readFile("JMENA.TXT"))));
   EXPECT_NE(jobs[4].find("Sess. 1       Pair   8 | "), std::string::npos);
   EXPECT_EQ(jobs[4].find("Pair   9"), std::string::npos);
 }

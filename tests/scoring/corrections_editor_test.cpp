@@ -206,6 +206,22 @@ TEST_F(CorrectionsEditor, LeavingAtOnceRewritesTheFileAndOtherRoundsStay) {
   EXPECT_EQ(files.data["T.kor"], expected);
 }
 
+// A corrections file saved in UTF-8: each letter of a reason takes one cell on the screen, a
+// letter the screen's character set has as itself, another as its plain letter; leaving
+// writes the file back in the PC character set.
+TEST_F(CorrectionsEditor, Utf8ReasonsShowOneCellALetter) {
+  files.data["T.kor"] =
+      "\xEF\xBB\xBF" + kHeading +
+      fileLine(7, 1, 3, 2, 24, 0, "Pozdn\u00ED p\u0159\u00EDchod - \u010Cern\u00FD");
+  run("{Esc}");
+  const std::string reason =
+      "Pozdn\xA1 pr\xA1"
+      "chod - Cerny";
+  EXPECT_EQ(shownRow(1), "->   1   7   3     2    24     0.00" +
+                             std::string(77 - 35 - reason.size(), ' ') + reason);
+  EXPECT_EQ(files.data["T.kor"], kHeading + fileLine(7, 1, 3, 2, 24, 0, reason));
+}
+
 TEST_F(CorrectionsEditor, NothingLoadedIsTold) {
   t.loaded = false;
   run("{Enter}{Esc}");

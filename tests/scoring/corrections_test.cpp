@@ -141,6 +141,32 @@ TEST(CorrectionsFile, BadLinesAreKeptAsideAndWrittenBackAfterTheGoodOnes) {
   }
 }
 
+// A corrections file saved by a UTF-8 editor, with a byte-order mark: it loads, and its
+// reasons become the program's own text again, the PC character set, 40 letters at most.
+// Saving writes the PC character set, as for reasons the director typed.
+TEST(CorrectionsFile, Utf8FileWithAByteOrderMarkLoads) {
+  Corrections c;
+  parseCorrectionsFile("\xEF\xBB\xBF" + kHeading +
+                           " 12     2     5    -3    24   -12.50  Pozdn\u00ED p\u0159\u00EDchod\r\n"
+                           "  3     1     0     0     0     1.00  " +
+                           std::string(38, 'x') + "\u00E9\u00E9\u00E9\r\n",
+                       2, c);
+  EXPECT_TRUE(c.badLines.empty());
+  ASSERT_EQ(c.round(2).size(), 1u);
+  EXPECT_EQ(c.round(2).front().contestant, 12);
+  EXPECT_DOUBLE_EQ(c.round(2).front().adjustPercent, -12.5);
+  EXPECT_EQ(c.round(2).front().reason,
+            "Pozdn\xA1 pr\xA1"
+            "chod");
+  ASSERT_EQ(c.round(1).size(), 1u);
+  EXPECT_EQ(c.round(1).front().reason, std::string(38, 'x') + "\x82\x82");
+  EXPECT_EQ(formatCorrectionsFile(c), kHeading + "  3     1     0     0     0     1.00  " +
+                                          std::string(38, 'x') +
+                                          "\x82\x82\r\n"
+                                          " 12     2     5    -3    24   -12.50  Pozdn\xA1 pr\xA1"
+                                          "chod\r\n");
+}
+
 TEST(Corrections, RemoveAutomaticLeavesTheDirectorsAndOtherRounds) {
   Corrections c;
   c.lists.resize(3);

@@ -1,0 +1,142 @@
+#include "platform/text_encoding.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/cp437.h"
+
+namespace turnaj {
+
+namespace {
+
+struct Decoded {
+  char32_t c = 0;
+  std::size_t length = 1;
+  bool valid = true;
+};
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The character starting at text[at]; a byte that starts no well-formed sequence is one
+// invalid character of its own.
+Decoded decodeAt(std::string_view text, std::size_t at) {
+  const auto b0 = static_cast<unsigned char>(text[at]);
+  if (b0 < 0x80) return {b0, 1, true};
+  std::size_t length = 0;
+  char32_t c = 0, least = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2, c = b0 & 0x1F, least = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3, c = b0 & 0x0F, least = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4, c = b0 & 0x07, least = 0x10000;
+  } else {
+    return {0xFFFD, 1, false};
+  }
+  if (text.size() - at < length) return {0xFFFD, 1, false};
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto b = static_cast<unsigned char>(text[at + k]);
+    if (!isContinuation(b)) return {0xFFFD, 1, false};
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0xFFFD, 1, false};
+  return {c, length, true};
+}
+
+// Marks that sit on the letter before them (a decomposed "c" + caron): no character of their own.
+bool isCombining(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+
+// The plain letter of each of U+00C0..U+017F (Latin-1 letters and Latin Extended-A), "?" for
+// the two signs among them.
+constexpr std::string_view kPlainLetters =
+    "AAAAAAACEEEEIIII"   // U+00C0
+    "DNOOOOO?OUUUUYTs"   // U+00D0
+    "aaaaaaaceeeeiiii"   // U+00E0
+    "dnooooo?ouuuuyty"   // U+00F0
+    "AaAaAaCcCcCcCcDd"   // U+0100
+    "DdEeEeEeEeEeGgGg"   // U+0110
+    "GgGgHhHhIiIiIiIi"   // U+0120
+    "IiIiJjKkkLlLlLlL"   // U+0130
+    "lLlNnNnNnnNnOoOo"   // U+0140
+    "OoOoRrRrRrSsSsSs"   // U+0150
+    "SsTtTtTtUuUuUuUu"   // U+0160
+    "UuUuWwYyYZzZzZzs";  // U+0170
+
+// The nearest code page 437 byte for a character the set does not have.
+char plainCharacter(char32_t c) {
+  if (c >= 0xC0 && c < 0xC0 + kPlainLetters.size()) return kPlainLetters[c - 0xC0];
+  if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) return '-';
+  if (c >= 0x2018 && c <= 0x201B) return '\'';
+  if (c >= 0x201C && c <= 0x201F) return '"';
+  return '?';
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Decoded d = decodeAt(bytes, i);
+    if (!d.valid) return false;
+    i += d.length;
+  }
+  return true;
+}
+
+TextEncoding detectEncoding(std::string_view bytes) {
+  const bool high = std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
+  return high && isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::cp437;
+}
+
+int characterCount(std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::cp437) return static_cast<int>(text.size());
+  int count = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const Decoded d = decodeAt(text, i);
+    if (!isCombining(d.c)) ++count;
+    i += d.length;
+  }
+  return count;
+}
+
+std::size_t characterPrefix(std::string_view text, int count, TextEncoding encoding) {
+  const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+  if (encoding == TextEncoding::cp437) return std::min(wanted, text.size());
+  std::size_t taken = 0, i = 0;
+  while (i < text.size()) {
+    const Decoded d = decodeAt(text, i);
+    if (!isCombining(d.c)) {
+      if (taken == wanted) break;
+      ++taken;
+    }
+    i += d.length;
+  }
+  return i;
+}
+
+std::string toCp437(std::string_view text, TextEncoding from) {
+  if (from == TextEncoding::cp437) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Decoded d = decodeAt(text, i);
+    i += d.length;
+    if (d.c < 0x80) {
+      out.push_back(static_cast<char>(d.c));
+    } else if (std::optional<std::uint8_t> b = cp437FromUnicode(d.c)) {
+      out.push_back(static_cast<char>(*b));
+    } else if (!isCombining(d.c)) {
+      out.push_back(plainCharacter(d.c));
+    }
+  }
+  return out;
+}
+
+std::string toUtf8(std::string_view text, TextEncoding from) {
+  return from == TextEncoding::utf8 ? std::string(text) : cp437ToUtf8(text);
+}
+
+std::string convertText(std::string_view text, TextEncoding from, TextEncoding to) {
+  return to == TextEncoding::utf8 ? toUtf8(text, from) : toCp437(text, from);
+}
+
+}  // namespace turnaj
