@@ -68,7 +68,7 @@ TEST_F(PrintMenu, ResultsAreScoredThenListedAndTheMenuComesBackOnTheItem) {
       "n"
       "{Esc}");
   EXPECT_NE(files.data.count("TURNAJ.VY1"), 0u);  // freshly scored before the listing
-  // Pairs 1 and 13 scored no matchpoint and are not in the matchpoint file.
+  // Pairs 1 and 13 scored no matchpoint; they played, so they are listed.
   EXPECT_EQ(files.data["TISK.TXT"],
             "     Test\r\n"
             "     ====\r\n"
@@ -78,7 +78,9 @@ TEST_F(PrintMenu, ResultsAreScoredThenListedAndTheMenuComesBackOnTheItem) {
             "  1.   11                                             100.00 %\r\n"
             "        3                                             100.00 %\r\n"
             "  3.   12                                              50.00 %\r\n"
-            "        2                                              50.00 %\r\n");
+            "        2                                              50.00 %\r\n"
+            "  5.   13                                               0.00 %\r\n"
+            "        1                                               0.00 %\r\n");
   EXPECT_EQ(itemAttr(4), 0x0F);
   EXPECT_NE(itemAttr(1), 0x0F);
   // The listing's dialogue is cleared away before the menu comes back.

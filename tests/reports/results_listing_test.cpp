@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,13 +131,26 @@ TEST(CombinedRanking, SessionThatCouldNotBeReadCountsAsZero) {
   EXPECT_EQ(rows[0].sessionResults, (std::vector<double>{60.0, 0.0}));
 }
 
-TEST(CombinedRanking, PercentKindsLeaveOutZeroResults) {
+TEST(CombinedRanking, PercentKindsLeaveOutZeroResultsOfNoBoardOnly) {
+  // Pairs 1, 3 and 5 have 0.00: pair 3 played its 24 boards and lost every comparison, pairs
+  // 1 and 5 played no board at all.
   ResultsFileData one;
-  for (int n = 1; n <= 5; ++n) one.lines.push_back({n, 0, n % 2 ? 0.0 : 50.0 + n, 24, {}});
+  for (int n = 1; n <= 5; ++n)
+    one.lines.push_back({n, 0, n % 2 ? 0.0 : 50.0 + n, n % 2 && n != 3 ? 0 : 24, {}});
   const std::string pairs = combinedListing(TournamentKind::pairs, {{1, one}}, false, NamesFile());
   EXPECT_NE(pairs.find("  1.    4"), std::string::npos) << pairs;
   EXPECT_NE(pairs.find("  2.    2"), std::string::npos) << pairs;
-  EXPECT_EQ(pairs.find("0.00\r\n"), std::string::npos) << pairs;
+  EXPECT_NE(pairs.find("  3.    3"), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("    1  "), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("    5  "), std::string::npos) << pairs;
+  // Over two sessions: a pair that played in either stays, whatever its result.
+  ResultsFileData two;
+  two.lines = {{3, 0, 0.0, 0, {}}, {4, 0, 0.0, 0, {}}};
+  const std::vector<RankedRow> rows =
+      rankCombined(TournamentKind::pairs, {{1, one}, {2, two}}, false);
+  std::vector<int> numbers;
+  for (const RankedRow& r : rows) numbers.push_back(r.number);
+  EXPECT_NE(std::find(numbers.begin(), numbers.end(), 3), numbers.end());
   // In the IMP kinds a zero is a result like any other.
   const std::string imps =
       combinedListing(TournamentKind::skupinovka, {{1, one}}, false, NamesFile());
