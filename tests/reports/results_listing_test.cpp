@@ -301,3 +301,25 @@ TEST_F(PrintResults, NamesFileInAnyLetterCase) {
 
 }  // namespace
 }  // namespace turnaj
+
+namespace turnaj {
+namespace {
+
+// Round 2 scored while round 1 never was: the listing looked for T.VY1 and printed nothing.
+TEST_F(PrintResults, OneResultsFileListsTheCurrentRound) {
+  files.data.erase("T.VY1");
+  run("{Enter}n");  // the print file, then "Po linkach?" of the current round
+  const std::string text = printed();
+  EXPECT_NE(text.find("     Dvoukolovy turnaj    Session No 2\n"), std::string::npos) << text;
+
+  // No file of the current round: the decided message, nothing printed.
+  files.data.erase("T.VY2");
+  files.data["TISK.TXT"] = "";
+  run("{Enter}{Esc}");
+  EXPECT_EQ(console.lastPresented.rowText(11, 11, 69),
+            "    Soubor T.VY2 nelze otevrit. Stisknete ESC              ");
+  EXPECT_EQ(files.data["TISK.TXT"], "");
+}
+
+}  // namespace
+}  // namespace turnaj
