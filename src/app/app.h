@@ -13,6 +13,7 @@
 #include "reports/hand_records.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_run.h"
+#include "ui/feedback_line.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -39,6 +40,7 @@ class App {
   OutputChannel output;
   DealFileReader deals;
   int mainMenuChoice = 1;
+  FeedbackNote feedback;  // what the last item came to, shown under the menu until the next
 
   ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals}; }
   // Stores the travellers marked unsaved; false after the failure has been shown.
