@@ -52,8 +52,10 @@ std::string fitFileName(const std::string& text, std::string_view fileName, int 
   std::string shortened;
   // The longest end of the name that fits; with no room even for that, the ellipsis alone.
   for (std::size_t keep = fileName.size(); keep-- > 0;) {
-    shortened = before + std::string(kEllipsis) +
-                std::string(fileName.substr(fileName.size() - keep)) + after;
+    shortened = before;
+    shortened += kEllipsis;
+    shortened += fileName.substr(fileName.size() - keep);
+    shortened += after;
     if (fits(shortened, width, rows)) break;
   }
   return shortened;

@@ -200,7 +200,7 @@ TEST_F(PrintMenuScreen, TheFeedbackLineSaysWhereTheReportWentUntilTheNextChoice)
 TEST_F(PrintMenuScreen, APrintedReportAndAnEmptyBoardRange) {
   class Printing : public Printer {
    public:
-    bool print(const std::string&) override { return true; }
+    bool print(const std::string& /*text*/) override { return true; }
   } printing;
   OutputChannel toPrinter{files, printing};
   ReportEnv printerEnv{ui, files, clock, t, scoring, toPrinter, deals};

@@ -148,9 +148,8 @@ TEST(CombinedRanking, PercentKindsLeaveOutZeroResultsOfNoBoardOnly) {
   two.lines = {{3, 0, 0.0, 0, {}}, {4, 0, 0.0, 0, {}}};
   const std::vector<RankedRow> rows =
       rankCombined(TournamentKind::pairs, {{1, one}, {2, two}}, false);
-  std::vector<int> numbers;
-  for (const RankedRow& r : rows) numbers.push_back(r.number);
-  EXPECT_NE(std::find(numbers.begin(), numbers.end(), 3), numbers.end());
+  EXPECT_TRUE(
+      std::any_of(rows.begin(), rows.end(), [](const RankedRow& r) { return r.number == 3; }));
   // In the IMP kinds a zero is a result like any other.
   const std::string imps =
       combinedListing(TournamentKind::skupinovka, {{1, one}}, false, NamesFile());
