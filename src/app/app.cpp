@@ -1,6 +1,8 @@
 // The run of the program: start-up, the main menu, the end.
 #include "app/app.h"
 
+#include <utility>
+
 #include "core/settings.h"
 #include "core/storage_screen.h"
 #include "core/tournament_file.h"
@@ -9,6 +11,7 @@
 #include "platform/process.h"
 #include "scoring/corrections_editor.h"
 #include "ui/draw.h"
+#include "ui/feedback_line.h"
 #include "ui/menu_table.h"
 
 namespace turnaj {
@@ -34,7 +37,7 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
        // when they cannot, the round stays.
        if (app.storeUnsaved()) app.openOrCreateTournament();
      }},
-    {"Stridani", [](App& app) { loadMovement(app.ui, app.files, app.tournament); }},
+    {"Stridani", [](App& app) { app.feedback = loadMovement(app.ui, app.files, app.tournament); }},
     {"Zapisovani",
      [](App& app) {
        app.screen.fullScreen();
@@ -105,8 +108,8 @@ bool App::startUp(const std::vector<std::string>& args) {
 
   openOrCreateTournament();
   if (!tournament.loaded) {
-    ui.messageBox(kFileMessageBox, "",
-                  "Soubor " + tournament.fileName + " nebyl nacten. Stisknete ESC.", kEscOnly);
+    showFileMessage(ui, "Soubor " + tournament.fileName + " nebyl nacten. Stisknete ESC.",
+                    tournament.fileName);
     screen.fullScreen();
     screen.clearWindow();
     return false;
@@ -142,8 +145,10 @@ void App::mainLoop() {
     ui.drawFrame(kMainWindow);
     showTournament(tournament.header);
     screen.write("Cislo kola    : " + std::to_string(tournament.currentRound));
+    showFeedbackLine(screen, std::exchange(feedback, {}));
     mainMenuChoice =
         ui.horizontalMenu(kMenuBarColumn, kMenuBarRow, mainMenuChoice, menuLabels(kMainMenu));
+    clearFeedbackLine(screen);
     screen.setWindow(kMainWindow);
     if (mainMenuChoice == 0) {
       ui.drawFrame(kQuitQuestion);

@@ -14,6 +14,7 @@
 #include "platform/text_screen.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_run.h"
+#include "ui/feedback_line.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -41,6 +42,7 @@ class App {
   DealFileReader deals;
   DealAnalyzer analyzer;
   int mainMenuChoice = 1;
+  FeedbackNote feedback;  // what the last item came to, shown under the menu until the next
 
   ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals, analyzer}; }
   // Stores the travellers marked unsaved; false after the failure has been shown.

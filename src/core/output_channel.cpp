@@ -9,12 +9,13 @@ const char* const kDefaultPrintFile = "TISK.TXT";
 const char* const kPrinterMessage =
     "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna\r\non-line. Stisknete ESC.";
 
-void showPrintMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(kLowerMessageBox, "", text, kEscOnly);
+void showPrintMessage(Ui& ui, const std::string& text, std::string_view fileName = {}) {
+  ui.messageBox(kLowerMessageBox, "", text, kEscOnly, fileName);
 }
 
-std::string printFileMessage(const std::string& fileName) {
-  return "Chyba pri pokusu o tisk do souboru " + fileName + ". Stisknete ESC.";
+void showPrintFileMessage(Ui& ui, const std::string& fileName) {
+  showPrintMessage(ui, "Chyba pri pokusu o tisk do souboru " + fileName + ". Stisknete ESC.",
+                   fileName);
 }
 
 }  // namespace
@@ -23,6 +24,8 @@ void OutputChannel::open(Ui& ui, TournamentHeader& header) {
   close(ui);
   buffer_.clear();
   encoding_ = TextEncoding::cp437;
+  note_ = {};
+  wrote_ = false;
   switch (header.outputTarget) {
     case OutputTarget::printer:
       target_ = Target::printer;
@@ -40,7 +43,7 @@ void OutputChannel::open(Ui& ui, TournamentHeader& header) {
       if (files_.appendText(fileName_, "")) {
         target_ = Target::file;
       } else {
-        showPrintMessage(ui, printFileMessage(fileName_));
+        showPrintFileMessage(ui, fileName_);
         target_ = Target::dropped;
       }
       break;
@@ -59,6 +62,7 @@ void OutputChannel::write(std::string_view text, TextEncoding encoding) {
     encoding_ = TextEncoding::utf8;
   }
   buffer_.append(convertText(text, encoding, encoding_));
+  wrote_ = wrote_ || !text.empty();
 }
 
 void OutputChannel::writeLine(std::string_view line, TextEncoding encoding) {
@@ -72,9 +76,17 @@ void OutputChannel::close(Ui& ui) {
   std::string text;
   text.swap(buffer_);
   if (target == Target::printer) {
-    if (!printer_.print(toUtf8(text, encoding_))) showPrintMessage(ui, kPrinterMessage);
+    if (printer_.print(toUtf8(text, encoding_))) {
+      if (wrote_) note_ = {"Odeslano na tiskarnu"};
+    } else {
+      showPrintMessage(ui, kPrinterMessage);
+    }
   } else if (target == Target::file) {
-    if (!files_.appendText(fileName_, text)) showPrintMessage(ui, printFileMessage(fileName_));
+    if (files_.appendText(fileName_, text)) {
+      if (wrote_) note_ = {"Vytisteno do " + fileName_, fileName_};
+    } else {
+      showPrintFileMessage(ui, fileName_);
+    }
   }
 }
 

@@ -8,11 +8,13 @@
 // UTF-8, the code page 437 text in it converted. The printer gets UTF-8 either way.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/tournament.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_encoding.h"
+#include "ui/feedback_line.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -32,13 +34,18 @@ class OutputChannel {
   // or print file message on failure. Closing a channel that is not open does nothing.
   void close(Ui& ui);
   // Closes without handing anything over: a report that found nothing to print leaves no
-  // empty printer job behind.
-  void discard() {
+  // empty printer job behind. The note, when given, tells why.
+  void discard(FeedbackNote note = {}) {
     target_ = Target::closed;
     buffer_.clear();
+    note_ = std::move(note);
   }
   bool isOpen() const { return target_ != Target::closed; }
   TextEncoding encoding() const { return encoding_; }  // of the report written so far
+  // What became of the last report, for the feedback line: where close() delivered it, or
+  // why nothing was printed; empty after a failure (its message told it) or a dropped
+  // report. Taking it clears it.
+  FeedbackNote takeNote() { return std::exchange(note_, {}); }
 
  private:
   enum class Target { closed, printer, file, dropped };
@@ -48,6 +55,8 @@ class OutputChannel {
   std::string fileName_;
   std::string buffer_;
   TextEncoding encoding_ = TextEncoding::cp437;
+  FeedbackNote note_;
+  bool wrote_ = false;  // the report wrote something: only then did it go anywhere
 };
 
 }  // namespace turnaj

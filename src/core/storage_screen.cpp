@@ -16,8 +16,8 @@ void showCounter(Ui& ui, const std::string& text) {
 
 }  // namespace
 
-void showFileMessage(Ui& ui, const std::string& text) {
-  ui.messageBox(kFileMessageBox, "", text, kEscOnly);
+void showFileMessage(Ui& ui, const std::string& text, std::string_view fileName) {
+  ui.messageBox(kFileMessageBox, "", text, kEscOnly, fileName);
 }
 
 void showStorageOutcome(Ui& ui, const StorageOutcome& outcome) {
@@ -26,7 +26,7 @@ void showStorageOutcome(Ui& ui, const StorageOutcome& outcome) {
   if (outcome.failure == StorageFailure::outOfMemory) {
     ui.messageBox(kUpperMessageBox, "", text, kEscOnly);
   } else {
-    showFileMessage(ui, text);
+    showFileMessage(ui, text, outcome.fileName);
   }
 }
 

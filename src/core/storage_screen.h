@@ -2,6 +2,7 @@
 // How storage shows on the screen: the message box of every kind of outcome, and the counters
 // of the tournament file's long work, which storage reports through its progress callbacks.
 #include <string>
+#include <string_view>
 
 #include "core/storage_outcome.h"
 #include "ui/ui.h"
@@ -12,8 +13,9 @@ namespace turnaj {
 // columns 10-70, rows 5-8, every file message in the common box. Nothing for one that is done
 // or has nothing more to tell.
 void showStorageOutcome(Ui& ui, const StorageOutcome& outcome);
-// A "Stisknete ESC" message in the common box of file messages, columns 10-70, rows 10-12.
-void showFileMessage(Ui& ui, const std::string& text);
+// A "Stisknete ESC" message in the common box of file messages, columns 10-70, rows 10-12;
+// the file it names (fileName) is shortened from the left when the text would not fit.
+void showFileMessage(Ui& ui, const std::string& text, std::string_view fileName = {});
 
 // "Listek : n" in row 2 of the window as each board is done.
 BoardProgress boardCounter(Ui& ui);

@@ -7,6 +7,7 @@
 #include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
+#include "entry/possible_scores.h"
 #include "entry/result_text.h"
 #include "entry/traveller_lines.h"
 #include "platform/number_parse.h"
@@ -48,6 +49,9 @@ constexpr int kHelpColumn = 56;
 constexpr int kFirstHelpRow = 6, kAdjustedHelpRow = 23;
 // On the header row while the permanent minus is on.
 constexpr int kMinusColumn = 60;
+// The one free row of the help column: a score that no contract brings is named there until
+// the next key.
+constexpr int kHintRow = 22;
 
 constexpr Rect kNotLoadedMessageBox{10, 10, 50, 12};
 
@@ -214,8 +218,19 @@ class EntryScreen {
     setResult(currentLine(), r.result);
     changed();
     drawScores(line_);
+    if (r.plain) hintIfUnusual(r.result.score[kNS] * 10);
     afterEntry_ = true;
     return key::kEnter;
+  }
+
+  // A typing slip is likelier than a score no contract can bring: the entry stands as typed,
+  // and the hint goes with the next key.
+  void hintIfUnusual(int nsPoints) {
+    if (isPossibleScore(nsPoints, board_)) return;
+    drawAt(screen_, kHelpColumn, kHintRow, "Neobvykly vysledek " + std::to_string(nsPoints));
+    ui_.untilNextKey([&screen = screen_] {
+      drawAt(screen, kHelpColumn, kHintRow, text::blanks(kScreenWidth - kHelpColumn + 1));
+    });
   }
 
   int sameEntryKey() {

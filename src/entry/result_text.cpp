@@ -76,7 +76,7 @@ ResultText parseResultText(const std::string& text, bool permanentMinus,
   std::int16_t value = permanentMinus ? static_cast<std::int16_t>(-*v) : *v;
   r.score = {value, static_cast<std::int16_t>(-value)};
   r.scoreKind = {ScoreKind::points, ScoreKind::points};
-  return {true, r, 0};
+  return {true, r, 0, true};
 }
 
 }  // namespace turnaj

@@ -21,8 +21,9 @@ void setResult(TravellerLine& line, const ResultPart& part);
 
 struct ResultText {
   bool accepted = false;
-  ResultPart result;  // the line's new result part when accepted
-  int beeps = 0;      // error beeps to give
+  ResultPart result;   // the line's new result part when accepted
+  int beeps = 0;       // error beeps to give
+  bool plain = false;  // a plain entry: one integer, no split and no percentage
 };
 
 // The largest score whose tenfold fits the 16 bits the screen and the reports show it in.

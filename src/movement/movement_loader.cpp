@@ -1,5 +1,7 @@
 #include "movement/movement_loader.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "core/text_fields.h"
@@ -8,6 +10,24 @@
 #include "platform/text_file.h"
 
 namespace turnaj {
+
+namespace {
+
+MovementSummary summarize(const MovementParse& parse) {
+  std::map<int, int> tablesOfSection;  // the highest line seated in the section
+  for (const MovementRow& r : parse.rows) {
+    int& tables = tablesOfSection[r.section];
+    tables = std::max(tables, r.line);
+  }
+  MovementSummary s;
+  s.boards = static_cast<int>(parse.boards.size());
+  s.sections = static_cast<int>(tablesOfSection.size());
+  for (const auto& [section, tables] : tablesOfSection) s.tables += tables;
+  s.skippedRows = parse.skippedRows;
+  return s;
+}
+
+}  // namespace
 
 MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& name,
                               const std::function<void(int blocks)>& onBlocksRead) {
@@ -25,6 +45,7 @@ MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& na
   if (!parse.formatOk) return load;
 
   applyMovementRows(t, parse.rows, setup.individual);
+  load.summary = summarize(parse);
   if (!parse.closedBlocks.empty() && onBlocksRead) {
     onBlocksRead(static_cast<int>(parse.closedBlocks.size()) + 1);
   }

@@ -49,6 +49,7 @@ class BlockReader {
       out_.error = "Chyba v cisle krabice";
       return false;
     }
+    out_.boards.insert(static_cast<int>(*board));
     int row = 1;
     bool firstRow = true;
     while (!atEnd()) {
@@ -62,7 +63,10 @@ class BlockReader {
       r.section = section;
       bool pairStyle = columns(line, 1, 3).find_first_not_of(' ') == std::string::npos;
       if (pairStyle) {
-        if (setup_.skipFirstLineup && columns(line, 45, 46) == " 1") continue;
+        if (setup_.skipFirstLineup && columns(line, 45, 46) == " 1") {
+          ++out_.skippedRows;
+          continue;
+        }
         if (!checkRowCount(row)) return false;
         if (!readNumber(line, 10, 14, r.numbers[0]) || !readNumber(line, 20, 24, r.numbers[2]))
           return false;
@@ -77,6 +81,7 @@ class BlockReader {
         }
         if (setup_.skipFirstLineup && firstRow) {
           firstRow = false;
+          ++out_.skippedRows;
           continue;
         }
         if (!checkRowCount(row)) return false;

@@ -4,6 +4,7 @@
 // Pure: the file's lines in, the rows to seat and the first error out.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ struct MovementParse {
   std::vector<std::pair<int, int>> closedBlocks;
   std::string error;      // the error box to show, empty when none
   bool complete = false;  // the reading reached the end of the file: the load completes
+  int skippedRows = 0;    // rows of the first line-up passed over ("Bez 1. sestavy")
+  std::set<int> boards;   // the boards of every block read, its rows seated or not
 };
 
 MovementParse parseMovement(const std::vector<std::string>& lines, const MovementSetup& setup);

@@ -7,19 +7,24 @@
 
 namespace turnaj {
 
-bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first,
-                   int& last) {
+BoardRange askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first,
+                         int& last) {
   const KeySet& keys = escCancels ? kEnterOrEsc : kEnterOnly;
   first = ui.readByte("Od rozdani : ", 1, keys);
-  if (escCancels && ui.lastKey == key::kEsc) return false;
+  if (escCancels && ui.lastKey == key::kEsc) return BoardRange::cancelled;
   if (first == 0) first = 1;
-  if (first > boardCount) return false;
+  if (first > boardCount) return BoardRange::cancelled;
   ui.screen.newLine();
   last = ui.readByte("Do rozdani : ", static_cast<std::uint8_t>(lastDefault), keys);
-  if (escCancels && ui.lastKey == key::kEsc) return false;
-  if (last == 0) return false;
+  if (escCancels && ui.lastKey == key::kEsc) return BoardRange::cancelled;
+  if (last == 0) return BoardRange::cancelled;
   if (last > boardCount) last = boardCount;
-  return last >= first;
+  return last >= first ? BoardRange::boards : BoardRange::empty;
+}
+
+FeedbackNote emptyRangeNote(int first, int last) {
+  return {"Nic nevytisteno: v rozsahu rozdani " + std::to_string(first) + " - " +
+          std::to_string(last) + " neni zadne rozdani"};
 }
 
 void showBoardProgress(Ui& ui, const std::string& label, int board) {
@@ -79,7 +84,8 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
   const bool withDeals = ui.yesNo("S rozdanimi ?");
   if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
   int first = 0, last = 0;
-  if (askBoardRange(ui, t.boards(), lastDefault, false, first, last)) {
+  const BoardRange range = askBoardRange(ui, t.boards(), lastDefault, false, first, last);
+  if (range == BoardRange::boards) {
     if (withDeals && t.header.withDealAnalysis()) analyseDeals(env, first, last);
     for (int b = first; b <= last; ++b) {
       showBoardProgress(ui, "Krabice : ", b);
@@ -90,7 +96,11 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
       printBoard(b);
     }
   }
-  env.output.close(ui);
+  if (range == BoardRange::empty) {
+    env.output.discard(emptyRangeNote(first, last));
+  } else {
+    env.output.close(ui);
+  }
   if (withDeals) env.deals.close();
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 // The pieces of dialogue the board reports share: the board range, the progress line, the
 // checks that send the director to the entry screen.
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "reports/report_env.h"
+#include "ui/feedback_line.h"
 
 namespace turnaj {
 
+enum class BoardRange : std::uint8_t {
+  boards,     // first..last, at least one board
+  empty,      // the last board before the first: nothing to print, and the director is told
+  cancelled,  // Esc or a value out of range: the report ends without a word
+};
 // "Od rozdani : " then, on a new line, "Do rozdani : ". A value out of range cancels; with
-// escCancels Esc does too. False when the report is to end.
-bool askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first, int& last);
+// escCancels Esc does too.
+BoardRange askBoardRange(Ui& ui, int boardCount, int lastDefault, bool escCancels, int& first,
+                         int& last);
+// The feedback note of a range that held no board: nothing was printed.
+FeedbackNote emptyRangeNote(int first, int last);
 // At column 1, row 6 of the report window: label, board, line end; overwrites itself.
 void showBoardProgress(Ui& ui, const std::string& label, int board);
 void showProgress(Ui& ui, const std::string& text);

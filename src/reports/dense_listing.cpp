@@ -110,7 +110,9 @@ void printDenseListing(ReportEnv& env) {
   ui.screen.writeLine(" Husty tisk zapisovych listku");
   ui.screen.writeLine(" ============================");
   int first = 0, last = 0;
-  if (!askBoardRange(ui, t.boards(), t.boards(), true, first, last)) return;
+  const BoardRange range = askBoardRange(ui, t.boards(), t.boards(), true, first, last);
+  if (range == BoardRange::empty) env.output.discard(emptyRangeNote(first, last));
+  if (range != BoardRange::boards) return;
   ui.screen.newLine();
   int perGroup = ui.readByte("Pocet listku vedle sebe : ", 1, kEnterOrEsc);
   if (ui.lastKey == key::kEsc || perGroup == 0) return;

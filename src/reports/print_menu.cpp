@@ -2,6 +2,7 @@
 #include "reports/board_reports.h"
 #include "reports/report_env.h"
 #include "reports/results_reports.h"
+#include "ui/feedback_line.h"
 #include "ui/menu_table.h"
 
 namespace turnaj {
@@ -43,13 +44,26 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
 void printMenu(ReportEnv& env) {
   Ui& ui = env.ui;
   const MenuLabels labels = menuLabels(kPrintMenu);
+  const Rect box = Ui::verticalMenuBox(kMenuColumn, kMenuRow, labels);
+  env.output.takeNote();  // a print from the entry screen is not this menu's to tell
+  FeedbackNote note;
   int current = 1;
   do {
+    ui.screen.setWindow(kMainWindow);
     ui.screen.clearWindow();
+    showFeedbackLine(ui.screen, note);
+    const ScreenSave underMenu = ui.saveScreenRect(box);
     current = ui.verticalMenu(kMenuColumn, kMenuRow, current, labels);
+    // The menu gives way to the report: no question or progress line may run under its box
+    // or over its border.
+    ui.restoreScreenRect(box, underMenu);
+    clearFeedbackLine(ui.screen);
     // Every report writes its screen dialogue inside this window.
     ui.screen.setWindow(kMainWindow);
-    if (current != 0) kPrintMenu[current - 1].action(env);
+    if (current != 0) {
+      kPrintMenu[current - 1].action(env);
+      note = env.output.takeNote();
+    }
   } while (current != 0);
 }
 

@@ -158,6 +158,7 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
         boards.emplace_back(s, 0);
       }
       rows[it->second].sessionResults[k] = line.result;
+      rows[it->second].boards += line.boards;
       boards[it->second][k] = line.boards;
     }
   }
@@ -179,11 +180,12 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
     }
   }
   if (isPercentKind(kind)) {
-    // A zero result takes the last row into its place; the moved row is looked at in turn,
-    // and the last row itself is never looked at (it is left out when printing instead).
+    // A zero result of a contestant who played no board takes the last row into its place;
+    // the moved row is looked at in turn, and the last row itself is never looked at (it is
+    // left out when printing instead). One who played and scored nothing stays.
     std::size_t i = 0;
     while (i + 1 < rows.size()) {
-      if (rows[i].result == 0) {
+      if (rows[i].result == 0 && rows[i].boards == 0) {
         rows[i] = rows.back();
         rows.pop_back();
       } else {
@@ -252,7 +254,7 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   out += kCrLf;
   const std::vector<RankedRow> rows = rankCombined(kind, sessions, weightByBoards);
   for (std::size_t p = 0; p < rows.size(); ++p) {
-    if (isPercentKind(kind) && !(rows[p].result > 0)) continue;
+    if (isPercentKind(kind) && !(rows[p].result > 0) && rows[p].boards == 0) continue;
     out += rowStart(rows, p, names);
     for (double r : rows[p].sessionResults) out += rightReal(r, 8, 2);
     out += rightReal(rows[p].result, 10, 2);

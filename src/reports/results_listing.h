@@ -52,6 +52,7 @@ struct RankedRow {
   long total = 0;
   double result = 0;
   std::vector<double> sessionResults;  // combined listing only, one per session column
+  long boards = 0;                     // combined listing only: boards of every session
 };
 
 // Rows of a single-round pass: pass 0 takes every contestant who played; pass j of 1..4 (by

@@ -63,7 +63,8 @@ void printResultsListing(ReportEnv& env) {
 
   const std::vector<int> rounds = roundsFound(env.files, t);
   bool combined = false;
-  int round = 1;
+  // With one results file or none, the round just scored is the one to list.
+  int round = t.currentRound;
   if (rounds.size() > 1) {
     combined = ui.yesNo("Vysledky vsech " + std::to_string(rounds.size()) + " kol dohromady ? ");
     if (!combined) {

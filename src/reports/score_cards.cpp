@@ -149,7 +149,9 @@ void printScoreCards(ReportEnv& env) {
   ui.screen.newLine();
   int perGroup = ui.readByte("Pocet vedle sebe : ", 1, kEnterOrEsc);
   if (ui.lastKey == key::kEsc || perGroup == 0) return;
-  // The cards come after the questions: the channel opens only for a range to print.
+  // The cards come after the questions: the channel opens only for a range to print, and its
+  // question stands on a line of its own.
+  ui.screen.newLine();
   env.output.open(ui, t.header);
   Corrections& corrections = env.scoring.corrections;
   showStorageOutcome(ui, loadCorrections(env.files, corrections, t));

@@ -57,7 +57,8 @@ std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& to
   for (int i = 1; i <= kMaxContestant; ++i) {
     const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
     sum += c.matchpointTotal;
-    if (c.matchpointTotal > 0) out += dataLine(i, c.matchpointTotal, c.percentResult, c);
+    // Whoever played is listed, a pair that lost every comparison too.
+    if (c.boardsPlayed > 0) out += dataLine(i, c.matchpointTotal, c.percentResult, c);
   }
   return out + closingLine(sum);
 }

@@ -11,11 +11,6 @@
 namespace turnaj {
 namespace {
 
-// The rows the run's captions stand on, put back after the entry screen has mended a fault;
-// the report goes on below them.
-constexpr Rect kCaptionRows{1, 1, kScreenWidth, 4};
-constexpr Rect kBelowCaptions{1, 4, kScreenWidth, kScreenHeight};
-
 void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
   ui.screen.gotoXY(1, row);
   ui.screen.write("Krabice cislo " + std::to_string(board));
@@ -27,7 +22,6 @@ void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
 
 bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, ScoringState& s,
                 const PrintBoardHook& printBoard) {
-  const ScreenSave top = ui.saveScreenRect(kCaptionRows);
   const int boards = std::min<int>(t.boards(), kMaxBoards);
   int faultBoard = 0, faultSection = 0, faultLine = 0;
 
@@ -45,12 +39,19 @@ bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, Scoring
     }
   }
   if (faultBoard != 0) {
-    ui.screen.fullScreen();
-    ui.screen.clearWindow();
+    // The entry screen takes the whole screen; the one it was opened from comes back whole,
+    // frames, window and colours, once the fault has been mended there.
+    TextScreen& screen = ui.screen;
+    const Window window = screen.window();
+    const std::uint8_t attribute = screen.attribute();
+    const ScreenSave saved = ui.saveScreenRect(kWholeScreen);
+    screen.fullScreen();
+    screen.clearWindow();
     enterResults(ui, files, t, faultBoard, faultSection, faultLine, printBoard);
-    ui.screen.fullScreen();
-    ui.restoreScreenRect(kCaptionRows, top);
-    ui.screen.setWindow(kBelowCaptions);
+    screen.fullScreen();
+    ui.restoreScreenRect(kWholeScreen, saved);
+    screen.setAttribute(attribute);
+    screen.setWindow(window);
     return false;
   }
 

@@ -1,5 +1,6 @@
 // The key reader: PC keys to single-byte codes, the entry screen's keypad overlay, prompts.
 #include <array>
+#include <utility>
 
 #include "ui/ui.h"
 
@@ -62,7 +63,9 @@ std::uint8_t entryModeOverlay(std::uint8_t code) {
 
 RawKey Ui::readRawKey() {
   console.present(screen);
-  return console.readKey();
+  const RawKey k = console.readKey();
+  if (untilNextKey_) std::exchange(untilNextKey_, nullptr)();
+  return k;
 }
 
 std::uint8_t Ui::readKey() {

@@ -88,14 +88,21 @@ int Ui::horizontalMenu(int x, int y, int current, const MenuLabels& labels) {
   return result;
 }
 
-int Ui::verticalMenu(int x, int y, int current, const MenuLabels& labels) {
-  const std::uint8_t saved = screen.attribute();
+Rect Ui::verticalMenuBox(int x, int y, const MenuLabels& labels) {
   const std::vector<Item> items = itemsOf(labels);
   int w = 0;
   for (const Item& i : items) w = std::max(w, static_cast<int>(i.text.size()));
   const int n = static_cast<int>(items.size());
+  return Rect{x - 1, y - 1, x + std::max(w, 1), y + n};
+}
+
+int Ui::verticalMenu(int x, int y, int current, const MenuLabels& labels) {
+  const std::uint8_t saved = screen.attribute();
+  const std::vector<Item> items = itemsOf(labels);
+  const int n = static_cast<int>(items.size());
+  const Rect box = verticalMenuBox(x, y, labels);
   screen.setTextColor(7);
-  drawFrame(x, y, x + std::max(w, 1) - 1, y + n - 1);
+  drawFrame(x, y, box.x2 - 1, box.y2 - 1);
   setMenuColours();
   screen.clearWindow();
   screen.setWindow(kAllButLastRow);

@@ -2,40 +2,28 @@
 #include <string_view>
 
 #include "ui/draw.h"
+#include "ui/message_text.h"
 #include "ui/ui.h"
 
 namespace turnaj {
 
 namespace {
 
-// Writes a message into the current window: CR and LF break lines, everything else is drawn
-// as a glyph and wraps at the right edge. The wrap waits for the next character, so a line
-// that fills the window's width exactly neither scrolls the last row away nor leaves an
-// empty line before its own line break.
-void writeMessage(TextScreen& screen, std::string_view text) {
+// Writes a message into the current window, line by line from its top row; lines beyond its
+// bottom row are not written. Every byte is drawn as its glyph.
+void writeMessage(TextScreen& screen, const std::string& text) {
   const Window& w = screen.window();
-  bool wrapPending = false;
-  for (unsigned char c : text) {
-    if (c == '\r') {
-      wrapPending = false;
-      screen.write("\r");
-    } else if (c == '\n') {
-      screen.write("\n");
-    } else {
-      if (wrapPending) screen.write("\r\n");
-      wrapPending = screen.cursorX() == w.x2;
-      if (wrapPending)
-        screen.setCell(screen.cursorX(), screen.cursorY(), Cell{c, screen.attribute()});
-      else
-        screen.putGlyph(c);
-    }
+  int row = w.y1;
+  for (const std::string& line : messageLines(text, w.x2 - w.x1 + 1)) {
+    if (row > w.y2) break;
+    drawAt(screen, w.x1, row++, line);
   }
 }
 
 }  // namespace
 
 std::uint8_t Ui::messageBox(const Rect& box, const std::string& title, const std::string& text,
-                            const KeySet& keys) {
+                            const KeySet& keys, std::string_view fileName) {
   const auto [x1, y1, x2, y2] = box;
   const int cursorX = screen.cursorX(), cursorY = screen.cursorY();
   const Window window = screen.window();
@@ -43,7 +31,7 @@ std::uint8_t Ui::messageBox(const Rect& box, const std::string& title, const std
 
   drawFrame(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   screen.clearWindow();
-  writeMessage(screen, text);
+  writeMessage(screen, fitFileName(text, fileName, x2 - x1 - 1, y2 - y1 - 1));
   screen.fullScreen();
   if (!title.empty()) {
     int column = (x1 + x2) / 2 - static_cast<int>(title.size()) / 2 - 1;

@@ -3,6 +3,7 @@
 // editors, the menus and the message boxes. One Ui serves the whole run; it owns the
 // keyboard flags (entryMode, lastKey) and draws on the TextScreen, which the Console shows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ class Ui {
   // --- keyboard and fields
   std::uint8_t readKey();  // presents the screen, then waits for a key
   RawKey readRawKey();     // presents, then one key without mapping or overlay
+  // Something shown until the next key: the action (taking it away) runs once that key has
+  // come, before it is handled.
+  void untilNextKey(std::function<void()> action) { untilNextKey_ = std::move(action); }
   void writePrompt(const std::string& text);
   std::string editText(const std::string& prompt, const std::string& initial, int maxLength,
                        const KeySet& terminators);
@@ -64,10 +68,13 @@ class Ui {
   // letter of its label (ui/menu_table.h builds the labels from a menu's table).
   int horizontalMenu(int x, int y, int current, const MenuLabels& labels);
   int verticalMenu(int x, int y, int current, const MenuLabels& labels);
+  // The cells verticalMenu covers, its border included.
+  static Rect verticalMenuBox(int x, int y, const MenuLabels& labels);
 
-  // --- messages
+  // --- messages. The box includes its border. The text breaks between words; a text that
+  // names a file (fileName) and is too long for the box shows the end of the name behind "...".
   std::uint8_t messageBox(const Rect& box, const std::string& title, const std::string& text,
-                          const KeySet& keys);  // box: border included
+                          const KeySet& keys, std::string_view fileName = {});
   std::uint8_t messageBox(int x1, int y1, int x2, int y2, const std::string& title,
                           const std::string& text, const KeySet& keys) {
     return messageBox(Rect{x1, y1, x2, y2}, title, text, keys);
@@ -77,6 +84,7 @@ class Ui {
 
  private:
   long long lastProgressMs_ = -1000000;
+  std::function<void()> untilNextKey_;
 };
 
 // Maps a PC key (code, or 0 and scan code) to the program's single-byte code.

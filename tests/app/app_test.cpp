@@ -464,3 +464,39 @@ TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
 }
 
 }  // namespace turnaj
+
+namespace turnaj {
+namespace {
+
+// A path too long for the box: the director read only its tail, "n. Stisknete ESC.".
+TEST(CreateDialog, WriteFailureOfALongPathShowsTheWholeMessage) {
+  AppFixture f;
+  const std::string path = "/srv/turnaje/klub/2026/jaro/pondeli/vecerni/T.LIS";
+  f.files.failWrites.insert(path);
+  f.run({path}, createKeys("X", "p", 1, 1, 1) + "{Esc}{Esc}");
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{
+                              "Soubor neexistuje, zalozit ?",
+                              "Chyba pri zapisu souboru ...i/vecerni/T.LIS. Stisknete ESC.",
+                              "Soubor ...ondeli/vecerni/T.LIS nebyl nacten. Stisknete ESC."}));
+}
+
+TEST(MainMenu, MovementLoadIsToldOnTheFeedbackLineUntilTheNextItem) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.data["T.PNU"] =
+      "000000000000000000000000000\r\nA\r\n1\r\n             1    0    5    0    0          "
+      " 1\r\n             2    0    6    0    0           2\r\n000000000000000000000000000\r\n"
+      "A\r\n2\r\n             1    0    6    0    0           2\r\n";
+  // Settings: "Bez 1. sestavy" is on by default, so the row of line-up 1 is passed over.
+  f.run({"T.LIS"}, "{Enter}s{Enter}k");
+  ASSERT_TRUE(f.ranOut);
+  const std::size_t menu = f.console.seen.size() - 2;  // the main menu after the load
+  EXPECT_EQ(frameRow(f.console.seen[menu], 23),
+            "Nacteno 2 krabice, 1 stul v 1 sekci; vynechan 1 radek 1. sestavy");
+  EXPECT_EQ(frameRow(f.console.seen[menu], 10), "Cislo kola    : 1");
+  // The next item clears it: no key was asked for it.
+  EXPECT_EQ(frameRow(f.console.seen.back(), 23), "");
+}
+
+}  // namespace
+}  // namespace turnaj

@@ -167,7 +167,12 @@ TEST(SettingsDialog, DealFileNameProposalAndRoundMark) {
     for (const TextScreen& s : f.console.seen) {
       if (s.cell(10, 13).ch == 201 && s.cell(70, 16).ch == 188) {
         sawMessage = true;
-        EXPECT_EQ(s.rowText(14, 11, 69) + testing::trimmed(s.rowText(15, 11, 69)), kRuleMessage);
+        // Broken between words, not inside "souboru".
+        EXPECT_EQ(
+            testing::trimmed(s.rowText(14, 11, 69)) + " " + testing::trimmed(s.rowText(15, 11, 69)),
+            kRuleMessage);
+        EXPECT_EQ(testing::trimmed(s.rowText(15, 11, 69)),
+                  "souboru nahrazeno \"#\". Stisknete ESC.");
       }
     }
     EXPECT_EQ(sawMessage, c.message) << c.keys;

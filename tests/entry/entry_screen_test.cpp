@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/recording_console.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 
@@ -389,4 +390,57 @@ TEST_F(EntryFixture, ArgumentsOutOfRangeAreReplaced) {
   EXPECT_FALSE(ui.entryMode);
 }
 
+}  // namespace turnaj
+
+namespace turnaj {
+namespace {
+
+// Board 5: North-South vulnerable. Each entry on the next line, from line 1; what the help
+// column's free row says while the next entry waits for its first key, and after that key.
+TEST_F(EntryFixture, AScoreNoContractBringsIsHintedUntilTheNextKey) {
+  struct Case {
+    const char* typed;
+    const char* hint;  // "" for none
+  };
+  const Case cases[] = {
+      {"33", "Neobvykly vysledek 330"},    // on no board at all
+      {"62", ""},                          // 4 of a major, vulnerable
+      {"-62", "Neobvykly vysledek -620"},  // East-West are not vulnerable on board 5
+      {"-42", ""},
+      {"33/-33", ""},  // a split entry is the director's own reckoning
+      {"60%", ""},
+      {"0", ""},
+      {"300", "Neobvykly vysledek 3000"},
+  };
+  testing::RecordingConsole recording;
+  Ui hintUi{screen, recording};
+  std::string script;
+  std::vector<std::size_t> waits;  // the key index at which each next entry begins
+  for (const Case& c : cases) {
+    script += std::string(c.typed) + "{Enter}";
+    waits.push_back(parseKeyScript(script).size());
+  }
+  recording.type(script + "x{Esc}");
+  enterResults(hintUi, files, t, 5, 1, 1);
+  EXPECT_EQ(recording.bells, 0);
+  auto hintRow = [&](std::size_t key) {
+    return testing::trimmed(recording.seen[key].rowText(22, 56, 80));
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(hintRow(waits[i]), cases[i].hint) << cases[i].typed;
+    if (i + 1 < std::size(cases)) {
+      EXPECT_EQ(hintRow(waits[i] + 1), "") << cases[i].typed;
+    }
+  }
+  // Stored as typed, whatever the hint said.
+  EXPECT_EQ(line(1, 5).score, (Scores{33, -33}));
+  EXPECT_EQ(line(3, 5).score, (Scores{-62, 62}));
+  EXPECT_EQ(line(8, 5).score, (Scores{300, -300}));
+  // The rows beside it keep their help.
+  EXPECT_EQ(testing::trimmed(recording.seen[waits[0]].rowText(21, 56, 80)), "*     - trvale minus");
+  EXPECT_EQ(testing::trimmed(recording.seen[waits[0]].rowText(23, 56, 80)),
+            "Lze jen 40%, 50%, 60%.");
+}
+
+}  // namespace
 }  // namespace turnaj

@@ -15,9 +15,10 @@ namespace {
 
 const std::string kSep = kMovementSeparator;
 
-std::string pairRow(int ns, int ew, int relay = 0) {
+std::string pairRow(int ns, int ew, int relay = 0, int lineup = 2) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "   %6s%5d%5d%5d%5d%5d%10s%2d", "", ns, 0, ew, 0, relay, "", 2);
+  std::snprintf(buf, sizeof buf, "   %6s%5d%5d%5d%5d%5d%10s%2d", "", ns, 0, ew, 0, relay, "",
+                lineup);
   return buf;
 }
 
@@ -323,6 +324,51 @@ TEST_F(LoaderFixture, IndividualCompactRowsWithLineUpSkipping) {
   EXPECT_EQ(t.traveller(1, 2).line(1).numbers, (std::array<std::int16_t, 4>{13, 14, 15, 16}));
   EXPECT_EQ(t.traveller(1, 1).line(2).numbers, (std::array<std::int16_t, 4>{}));
   EXPECT_EQ(unsaved(), 0);
+}
+
+TEST(MovementSummaryText, CountsInTheirCzechForms) {
+  struct Case {
+    MovementSummary summary;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{12, 1, 5, 5}, "Nacteno 12 krabic, 5 stolu v 1 sekci; vynechano 5 radku 1. sestavy"},
+      {{1, 1, 1, 0}, "Nacteno 1 krabice, 1 stul v 1 sekci"},
+      {{3, 2, 4, 1}, "Nacteno 3 krabice, 4 stoly ve 2 sekcich; vynechan 1 radek 1. sestavy"},
+      {{24, 6, 30, 3}, "Nacteno 24 krabic, 30 stolu v 6 sekcich; vynechany 3 radky 1. sestavy"},
+      {{12, 0, 0, 12},
+       "Nacteno 12 krabic, zadny stul nebyl obsazen; vynechano 12 radku 1. sestavy"},
+      {{0, 0, 0, 0}, "Nacteno 0 krabic, zadny stul nebyl obsazen"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(movementSummaryText(c.summary), c.text) << c.text;
+}
+
+TEST_F(LoaderFixture, ACompleteLoadTellsWhatItSeatedAndSkipped) {
+  t.header.skipFirstLineup = 1;
+  // Section A: board 1 at three tables (the first of line-up 1), board 2 at two; section B:
+  // board 1 at one table.
+  files.data["T.PNU"] =
+      file({kSep, "A", "1", pairRow(1, 5, 0, 1), pairRow(2, 6), pairRow(3, 7), kSep, "A", "2",
+            pairRow(1, 6), pairRow(2, 7), kSep, "B", "1", pairRow(11, 15)});
+  console.type("{Enter}");
+  EXPECT_EQ(loadMovement(ui, files, t).text,
+            "Nacteno 2 krabice, 3 stoly ve 2 sekcich; vynechan 1 radek 1. sestavy");
+
+  // Every row of line-up 1: nothing seated, and the load says so.
+  files.data["T.PNU"] =
+      file({kSep, "A", "1", pairRow(1, 5, 0, 1), kSep, "A", "2", pairRow(1, 6, 0, 1)});
+  console.type("{Enter}");
+  EXPECT_EQ(loadMovement(ui, files, t).text,
+            "Nacteno 2 krabice, zadny stul nebyl obsazen; vynechany 2 radky 1. sestavy");
+  EXPECT_EQ(console.pendingKeys(), 0u);
+
+  // A load that stopped early has told its boxes and has nothing more to say.
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 5), kSep, "Z", "1", pairRow(2, 6)});
+  console.type("{Enter}{Enter}{Esc}");
+  EXPECT_TRUE(loadMovement(ui, files, t).empty());
+  console.type("{Esc}");
+  EXPECT_TRUE(loadMovement(ui, files, t).empty());  // Esc at the file name
+  EXPECT_EQ(console.pendingKeys(), 0u);
 }
 
 }  // namespace turnaj

@@ -154,11 +154,11 @@ TEST(FrequencyDialogue, RangeAnswers) {
     int first, last;  // 0: nothing printed
   };
   const Case cases[] = {
-      {"0{Enter}2{Enter}", 1, 2},   // 0 means board 1
-      {"3{Enter}99{Enter}", 3, 4},  // above the boards: up to the last
-      {"{Enter}{Enter}", 1, 1},     // "Do rozdani" starts at 1 here
-      {"2{Enter}0{Enter}", 0, 0},  {"3{Enter}2{Enter}", 0, 0},
-      {"5{Enter}", 0, 0},  // above the boards: the report ends at once
+      {"0{Enter}2{Enter}", 1, 2},                       // 0 means board 1
+      {"3{Enter}99{Enter}", 3, 4},                      // above the boards: up to the last
+      {"{Enter}{Enter}", 1, 1},                         // "Do rozdani" starts at 1 here
+      {"2{Enter}0{Enter}", 0, 0},  {"5{Enter}", 0, 0},  // above the boards: the report ends at once
+      // A last board before the first prints nothing and says so (print menu tests).
   };
   for (const Case& c : cases) {
     ReportBench bench(pairsRound(TournamentKind::pairs, 4));

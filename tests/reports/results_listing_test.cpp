@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,13 +131,25 @@ TEST(CombinedRanking, SessionThatCouldNotBeReadCountsAsZero) {
   EXPECT_EQ(rows[0].sessionResults, (std::vector<double>{60.0, 0.0}));
 }
 
-TEST(CombinedRanking, PercentKindsLeaveOutZeroResults) {
+TEST(CombinedRanking, PercentKindsLeaveOutZeroResultsOfNoBoardOnly) {
+  // Pairs 1, 3 and 5 have 0.00: pair 3 played its 24 boards and lost every comparison, pairs
+  // 1 and 5 played no board at all.
   ResultsFileData one;
-  for (int n = 1; n <= 5; ++n) one.lines.push_back({n, 0, n % 2 ? 0.0 : 50.0 + n, 24, {}});
+  for (int n = 1; n <= 5; ++n)
+    one.lines.push_back({n, 0, n % 2 ? 0.0 : 50.0 + n, n % 2 && n != 3 ? 0 : 24, {}});
   const std::string pairs = combinedListing(TournamentKind::pairs, {{1, one}}, false, NamesFile());
   EXPECT_NE(pairs.find("  1.    4"), std::string::npos) << pairs;
   EXPECT_NE(pairs.find("  2.    2"), std::string::npos) << pairs;
-  EXPECT_EQ(pairs.find("0.00\r\n"), std::string::npos) << pairs;
+  EXPECT_NE(pairs.find("  3.    3"), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("    1  "), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("    5  "), std::string::npos) << pairs;
+  // Over two sessions: a pair that played in either stays, whatever its result.
+  ResultsFileData two;
+  two.lines = {{3, 0, 0.0, 0, {}}, {4, 0, 0.0, 0, {}}};
+  const std::vector<RankedRow> rows =
+      rankCombined(TournamentKind::pairs, {{1, one}, {2, two}}, false);
+  EXPECT_TRUE(
+      std::any_of(rows.begin(), rows.end(), [](const RankedRow& r) { return r.number == 3; }));
   // In the IMP kinds a zero is a result like any other.
   const std::string imps =
       combinedListing(TournamentKind::skupinovka, {{1, one}}, false, NamesFile());
@@ -284,6 +297,28 @@ TEST_F(PrintResults, NamesFileInAnyLetterCase) {
   files.data.erase("JMENA.TXT");
   run("{Enter}a");
   EXPECT_EQ(printed(), readFixture(kListing / "combined" / "expected_plain.txt"));
+}
+
+}  // namespace
+}  // namespace turnaj
+
+namespace turnaj {
+namespace {
+
+// Round 2 scored while round 1 never was: the listing looked for T.VY1 and printed nothing.
+TEST_F(PrintResults, OneResultsFileListsTheCurrentRound) {
+  files.data.erase("T.VY1");
+  run("{Enter}n");  // the print file, then "Po linkach?" of the current round
+  const std::string text = printed();
+  EXPECT_NE(text.find("     Dvoukolovy turnaj    Session No 2\n"), std::string::npos) << text;
+
+  // No file of the current round: the decided message, nothing printed.
+  files.data.erase("T.VY2");
+  files.data["TISK.TXT"] = "";
+  run("{Enter}{Esc}");
+  EXPECT_EQ(console.lastPresented.rowText(11, 11, 69),
+            "    Soubor T.VY2 nelze otevrit. Stisknete ESC              ");
+  EXPECT_EQ(files.data["TISK.TXT"], "");
 }
 
 }  // namespace

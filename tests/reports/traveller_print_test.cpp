@@ -165,7 +165,6 @@ TEST(TravellerDialogue, RangeAnswers) {
   const std::tuple<const char*, int, int> cases[] = {{"0{Enter}1{Enter}", 1, 1},
                                                      {"3{Enter}200{Enter}", 3, 4},
                                                      {"3{Enter}0{Enter}", 0, 0},
-                                                     {"3{Enter}2{Enter}", 0, 0},
                                                      {"5{Enter}", 0, 0}};
   for (auto [keys, first, last] : cases) {
     ReportBench bench(pairsRound(TournamentKind::pairs, 4));

@@ -33,7 +33,7 @@ TEST(ResultsFile, MatchpointFileByteForByte) {
   totals[3].percentResult = 100;
   totals[3].boardsPlayed = 1;
   totals[3].seatCount = {1, 0, 0, 0};
-  totals[7].boardsPlayed = 2;  // no matchpoints: left out of this file
+  totals[7].boardsPlayed = 2;  // no matchpoints, but played: listed all the same
   EXPECT_EQ(formatMatchpointFile(t, totals, kWhen),
             "Velka cena\r\n"
             "21.12.2026    10:5\r\n"
@@ -43,6 +43,7 @@ TEST(ResultsFile, MatchpointFileByteForByte) {
             " 40   rozdani\r\n"
             "Cislo    TPSbody     TPSProc  rozd.  N   E   S   W\r\n"
             "    3       5       100.0000     1   1   0   0   0\r\n"
+            "    7       0         0.0000     2   0   0   0   0\r\n"
             "   12     287        59.7917    24  12  12   0   0\r\n"
             "    0     292              0     0\r\n");
 }

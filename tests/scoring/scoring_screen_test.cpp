@@ -287,13 +287,21 @@ TEST_F(ScoringScreen, FaultOpensTheEntryScreenAtTheDuplicateFirst) {
   screen.fullScreen();
   screen.gotoXY(1, 1);
   screen.write("Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
+  screen.gotoXY(1, 24);
+  screen.write("+----+");  // a frame below the work window
   screen.setWindow(2, 6, 78, 23);
+  screen.setAttribute(0x1E);
   console.type("{Esc}{Esc}");  // the message, then leave the entry screen
   EXPECT_FALSE(scoringRun(ui, files, clock, t, state));
   EXPECT_EQ(console.pendingKeys(), 0u);
   EXPECT_NE(console.lastPresented.rowText(1).find("Rozdani  3  Sekce A"), std::string::npos);
+  // The screen the run was started from comes back whole: its frames, its captions, its
+  // window and colours.
   EXPECT_EQ(trimRight(screen.rowText(1)), "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
-  EXPECT_EQ(screen.window(), (Window{1, 4, 80, 25}));
+  EXPECT_EQ(trimRight(screen.rowText(24)), "+----+");
+  EXPECT_EQ(trimRight(screen.rowText(6, 2)), "Kontrola duplicitniho hrani krabice");
+  EXPECT_EQ(screen.window(), (Window{2, 6, 78, 23}));
+  EXPECT_EQ(screen.attribute(), 0x1E);
   EXPECT_EQ(state.totals[1].boardsPlayed, 99);
   EXPECT_TRUE(files.data.empty());
 
