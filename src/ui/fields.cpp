@@ -1,6 +1,7 @@
 // The two field editors: a text field and a numeric text field, both in overwrite mode.
 #include <optional>
 
+#include "platform/number_text.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -11,7 +12,9 @@ namespace {
 bool typable(std::uint8_t k) { return (k >= 32 && k <= 126) || (k >= 128 && k <= 199); }
 bool numeric(std::uint8_t k) { return (k >= '0' && k <= '9') || k == '.' || k == '-'; }
 
-void blank(TextScreen& s, int x, int y, std::size_t n) { drawAt(s, x, y, std::string(n, ' ')); }
+void blank(TextScreen& s, int x, int y, std::size_t n) {
+  drawAt(s, x, y, text::blanks(static_cast<int>(n)));
+}
 
 // The editing both fields share. The buffer is what the field shows from (x0, y0); p is the
 // cursor position within it, 1 on the first character.
