@@ -44,10 +44,10 @@ DealRecord parseDealLine(const std::string& line) {
   r.vulnerability = at(line, 4);
   r.dealer = at(line, 6);
   for (auto& s : r.suitText) s = text::leftText("-", static_cast<int>(kSuitWidth));
-  for (int hand = 0; hand < 4; ++hand) {
-    std::size_t p = static_cast<std::size_t>(18 * (hand + 1) - 10);
-    for (int suit = 0; suit < 4; ++suit) {
-      std::string& field = r.suitText[static_cast<std::size_t>(hand * 4 + suit)];
+  for (std::size_t hand = 0; hand < 4; ++hand) {
+    std::size_t p = 18 * (hand + 1) - 10;
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+      std::string& field = r.suitText[hand * 4 + suit];
       std::size_t cards = 0;
       bool overlong = false;
       for (char c = at(line, p); c != ';'; c = at(line, ++p)) {
@@ -68,10 +68,10 @@ DealRecord parseDealLine(const std::string& line) {
 
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
   const auto& s = r.suitText;
-  auto n = [&](int i) { return s[static_cast<std::size_t>(i - 1)]; };
-  auto so = [&](int i) { return s[static_cast<std::size_t>(3 + i)]; };
-  auto w = [&](int i) { return s[static_cast<std::size_t>(7 + i)]; };
-  auto e = [&](int i) { return s[static_cast<std::size_t>(11 + i)]; };
+  auto n = [&](std::size_t i) { return s[i - 1]; };
+  auto so = [&](std::size_t i) { return s[3 + i]; };
+  auto w = [&](std::size_t i) { return s[7 + i]; };
+  auto e = [&](std::size_t i) { return s[11 + i]; };
   return {
       "+" + std::string(33, '-') + "+",
       "| DEAL" + r.numberText + blanks(5) + n(1) + blanks(7) + r.dealer + "/" +
@@ -93,6 +93,7 @@ std::string formatHandRecords(const std::vector<DealRecord>& records, int blockW
   blockWidth = std::max(blockWidth, kDiagramWidth);
   int spare = blockWidth - kDiagramWidth;
   std::vector<std::array<std::string, kDiagramHeight>> diagrams;
+  diagrams.reserve(records.size());
   for (const auto& r : records) diagrams.push_back(formatDealDiagram(r));
   std::string out;
   for (std::size_t row = 0; row < kDiagramHeight; ++row) {

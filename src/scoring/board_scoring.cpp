@@ -138,8 +138,8 @@ int computeDatum(std::vector<int> entries) {
 
 BoardCount countBoard(const Tournament& t, int board) {
   BoardCount c;
-  c.datumEntries.reserve(
-      static_cast<std::size_t>(2 * std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller));
+  c.datumEntries.reserve(2 * static_cast<std::size_t>(std::min<int>(t.sections(), kMaxSections)) *
+                         kLinesPerTraveller);
   forEachLine(t, board, [&c](const TravellerLine& l) {
     for (int k = 0; k < 2; ++k) {
       if (l.scoreKind[k] == ScoreKind::points) {
