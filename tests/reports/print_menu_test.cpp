@@ -13,7 +13,7 @@ using testing::plain;
 
 class NoPrinter : public Printer {
  public:
-  bool print(const std::string&) override { return false; }
+  bool print(const std::string& /*text*/) override { return false; }
 };
 
 // A sound round of two boards, three tables, printing to TISK.TXT.
