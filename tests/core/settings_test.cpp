@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 
@@ -146,7 +147,7 @@ TEST(SettingsDialog, DealFileNameProposalAndRoundMark) {
         << c.keys;
     bool sawMessage = false;
     for (const TextScreen& s : f.console.seen) {
-      if (s.cell(10, 13).ch == 201 && s.cell(70, 16).ch == 188) {
+      if (testing::hasBox(s, 10, 13, 70, 16)) {
         sawMessage = true;
         EXPECT_EQ(s.rowText(14, 11, 69) + testing::trimmed(s.rowText(15, 11, 69)), kRuleMessage);
       }

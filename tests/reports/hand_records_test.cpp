@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/memory_files.h"
 #include "reports/board_reports_fixture.h"
+#include "support/files.h"
 
 namespace turnaj {
 namespace {
 
 using namespace reporttest;
 
-std::string dealFileText() {
-  std::ifstream in(goldenPath("deals.roz"), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string dealFileText() { return testing::readFile(goldenPath("deals.roz")); }
 
 // Line b of the 20-line deal file.
 std::string dealLine(int board) {
