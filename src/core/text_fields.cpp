@@ -1,20 +1,8 @@
 #include "core/text_fields.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace turnaj::text {
-
-namespace {
-
-constexpr int kGuardDecimals = 6;
-
-// Room in front of the digits for a carry into a new digit and a sign.
-constexpr std::size_t kLead = 2;
-
-}  // namespace
 
 int textWidth(std::string_view text, TextEncoding encoding) {
   return characterCount(text, encoding);
@@ -23,8 +11,6 @@ int textWidth(std::string_view text, TextEncoding encoding) {
 std::string cutText(std::string_view text, int width, TextEncoding encoding) {
   return std::string(text.substr(0, characterPrefix(text, width, encoding)));
 }
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 std::string rightText(std::string_view text, int width, TextEncoding encoding) {
   std::string out = blanks(width - textWidth(text, encoding));
@@ -35,44 +21,6 @@ std::string rightText(std::string_view text, int width, TextEncoding encoding) {
 std::string leftText(std::string_view text, int width, TextEncoding encoding) {
   return std::string(text) + blanks(width - textWidth(text, encoding));
 }
-
-std::string rightInt(long long value, int width) { return rightText(std::to_string(value), width); }
-
-std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
-  if (!std::isfinite(value)) value = 0;
-  decimals = std::max(decimals, 0);
-  const bool negative = std::signbit(value);
-  // to_chars writes the magnitude correctly rounded and with a point whatever the locale.
-  std::string buf(kLead + std::numeric_limits<double>::max_exponent10 + 3 +
-                      static_cast<std::size_t>(decimals + kGuardDecimals),
-                  ' ');
-  std::to_chars(buf.data() + kLead, buf.data() + buf.size(), std::fabs(value),
-                std::chars_format::fixed, decimals + kGuardDecimals);
-  std::size_t begin = kLead;
-  const std::size_t point = buf.find('.', begin);
-  const bool roundUp = buf[point + static_cast<std::size_t>(decimals) + 1] >= '5';
-  const std::size_t end = decimals > 0 ? point + static_cast<std::size_t>(decimals) + 1 : point;
-  if (roundUp) {
-    std::size_t i = end;
-    while (i > begin && (buf[i - 1] == '9' || buf[i - 1] == '.')) {
-      if (buf[i - 1] == '9') buf[i - 1] = '0';
-      --i;
-    }
-    if (i > begin)
-      ++buf[i - 1];
-    else
-      buf[--begin] = '1';
-  }
-  const bool zero = buf.find_first_not_of("0.", begin) >= end;
-  if (negative && (!zero || zeroSign == ZeroSign::kept)) buf[--begin] = '-';
-  return buf.substr(begin, end - begin);
-}
-
-std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign) {
-  return rightText(fixedPoint(value, decimals, zeroSign), width);
-}
-
-long long roundHalfAway(double value) { return std::llround(value); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Text fields and numbers as every file, report and message writes them: texts and integers
-// right-aligned in a width, texts padded or cut, blanks, and reals in fixed point with one
-// rounding rule. A field longer than its width is written whole, never cut, unless cut says so.
+// Text fields and numbers as every file, report and message writes them: texts right-aligned
+// in a width, padded or cut, and, from platform/number_text.h in the same namespace, blanks,
+// integers and reals in fixed point with one rounding rule. A field longer than its width is
+// written whole, never cut, unless cut says so.
 #include <string>
 #include <string_view>
 
+#include "platform/number_text.h"
 #include "platform/text_encoding.h"
 
 namespace turnaj::text {
@@ -15,29 +17,10 @@ namespace turnaj::text {
 int textWidth(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
 std::string cutText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
 
-std::string blanks(int n);  // n blanks; none when n <= 0
 // Padded on the left, or on the right, to width characters of the text's encoding.
 std::string rightText(std::string_view text, int width,
                       TextEncoding encoding = TextEncoding::cp437);
 std::string leftText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
-
-// An integer in decimal, right-aligned in width.
-std::string rightInt(long long value, int width);
-
-// What a negative figure that rounds to zero prints as: "0.00" (dropped), or "-0.00" (kept)
-// in the results and corrections files, which have always written it so.
-enum class ZeroSign { dropped, kept };
-
-// A real in fixed point with the given decimals. The value is first taken to six decimals
-// more, which settles the binary noise of a figure that stands for a decimal (55.205 read back
-// from a results file, the mean of two such); an exact half of the last decimal then rounds
-// away from zero: 3.125 prints 3.13, -3.125 prints -3.13. A value that is not finite prints
-// as 0.
-std::string fixedPoint(double value, int decimals, ZeroSign zeroSign = ZeroSign::dropped);
-std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign = ZeroSign::dropped);
-
-// Rounded to the nearest integer, halves away from zero.
-long long roundHalfAway(double value);
 
 // Blanks between the words of the text files read: a space or a tab.
 bool isBlank(char c);

@@ -25,7 +25,7 @@ void putString(std::uint8_t* p, const std::string& s, std::size_t capacity) {
   std::size_t n = std::min(s.size(), capacity);
   std::memset(p, 0, capacity + 1);
   p[0] = static_cast<std::uint8_t>(n);
-  std::memcpy(p + 1, s.data(), n);
+  std::copy_n(s.begin(), n, p + 1);
 }
 // A length byte beyond the capacity (a damaged file) is read as the capacity.
 std::string getString(const std::uint8_t* p, std::size_t capacity) {
@@ -43,11 +43,11 @@ void getBytes(const std::uint8_t* p, std::array<std::uint8_t, N>& a) {
 }
 
 // Line field offsets.
-constexpr int kNumbers = 0, kScore = 8, kMatchpoints = 12, kPercent = 14, kImps = 26, kKind = 28,
-              kRelay = 30;
-constexpr int kLineSize = 31;
-constexpr int kLinesOffset = 3;
-constexpr int kSavedOffset = 592;
+constexpr std::size_t kNumbers = 0, kScore = 8, kMatchpoints = 12, kPercent = 14, kImps = 26,
+                      kKind = 28, kRelay = 30;
+constexpr std::size_t kLineSize = 31;
+constexpr std::size_t kLinesOffset = 3;
+constexpr std::size_t kSavedOffset = 592;
 
 // Header field offsets.
 constexpr int kName = 0, kSectionCount = 31, kRoundCount = 32, kBoardCount = 33, kKindByte = 34,
@@ -73,8 +73,8 @@ std::string kindLabel(std::uint8_t kind) {
 }
 
 void encodeLine(const TravellerLine& line, std::uint8_t* out) {
-  for (int i = 0; i < 4; ++i) putI16(out + kNumbers + 2 * i, line.numbers[i]);
-  for (int k = 0; k < 2; ++k) {
+  for (std::size_t i = 0; i < 4; ++i) putI16(out + kNumbers + 2 * i, line.numbers[i]);
+  for (std::size_t k = 0; k < 2; ++k) {
     putI16(out + kScore + 2 * k, line.score[k]);
     out[kMatchpoints + k] = static_cast<std::uint8_t>(std::clamp(line.matchpoints[k], 0, 255));
     encodeFloat48(line.percent[k], out + kPercent + 6 * k);
@@ -87,12 +87,13 @@ void encodeLine(const TravellerLine& line, std::uint8_t* out) {
 
 TravellerLine decodeLine(const std::uint8_t* in) {
   TravellerLine line;
-  for (int i = 0; i < 4; ++i) line.numbers[i] = getI16(in + kNumbers + 2 * i);
-  for (int k = 0; k < 2; ++k) {
+  for (std::size_t i = 0; i < 4; ++i) line.numbers[i] = getI16(in + kNumbers + 2 * i);
+  for (std::size_t k = 0; k < 2; ++k) {
     line.score[k] = getI16(in + kScore + 2 * k);
     line.matchpoints[k] = in[kMatchpoints + k];
     line.percent[k] = decodeFloat48(in + kPercent + 6 * k);
-    line.imps[k] = static_cast<std::int8_t>(in[kImps + k]);
+    const int imps = in[kImps + k];  // a signed byte
+    line.imps[k] = imps < 128 ? imps : imps - 256;
     line.scoreKind[k] = static_cast<ScoreKind>(in[kKind + k]);
   }
   line.relay = in[kRelay];
@@ -104,8 +105,8 @@ Record encodeTraveller(const Traveller& t) {
   r[0] = t.resultCount;
   r[1] = t.adjustedCount[0];
   r[2] = t.adjustedCount[1];
-  for (int k = 0; k < kLinesPerTraveller; ++k) {
-    encodeLine(t.lines[static_cast<std::size_t>(k)], r.data() + kLinesOffset + kLineSize * k);
+  for (std::size_t k = 0; k < t.lines.size(); ++k) {
+    encodeLine(t.lines[k], r.data() + kLinesOffset + kLineSize * k);
   }
   r[kSavedOffset] = t.saved;
   return r;
@@ -115,8 +116,8 @@ Traveller decodeTraveller(const Record& r) {
   Traveller t;
   t.resultCount = r[0];
   t.adjustedCount = {r[1], r[2]};
-  for (int k = 0; k < kLinesPerTraveller; ++k) {
-    t.lines[static_cast<std::size_t>(k)] = decodeLine(r.data() + kLinesOffset + kLineSize * k);
+  for (std::size_t k = 0; k < t.lines.size(); ++k) {
+    t.lines[k] = decodeLine(r.data() + kLinesOffset + kLineSize * k);
   }
   t.saved = 1;
   return t;

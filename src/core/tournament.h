@@ -137,10 +137,14 @@ struct Tournament {
   int boards() const { return header.boardCount; }
   int sections() const { return header.sectionCount; }
   Traveller& traveller(int board, int section) {
-    return travellers[static_cast<std::size_t>((board - 1) * header.sectionCount + (section - 1))];
+    return travellers[travellerIndex(board, section)];
   }
   const Traveller& traveller(int board, int section) const {
-    return travellers[static_cast<std::size_t>((board - 1) * header.sectionCount + (section - 1))];
+    return travellers[travellerIndex(board, section)];
+  }
+  std::size_t travellerIndex(int board, int section) const {
+    return static_cast<std::size_t>(board - 1) * header.sectionCount +
+           static_cast<std::size_t>(section - 1);
   }
   BoardSlot& slot(int board) { return boardSlots[static_cast<std::size_t>(board)]; }
   const BoardSlot& slot(int board) const { return boardSlots[static_cast<std::size_t>(board)]; }

@@ -202,7 +202,7 @@ class EntryScreen {
     screen_.setCursorAbsolute(kResultColumn, row);
     std::string text = ui_.editText("", "", kResultWidth, kFieldTerminators);
     int k = ui_.lastKey;
-    drawAt(screen_, kResultColumn, row, std::string(kResultWidth, ' '));
+    drawAt(screen_, kResultColumn, row, text::blanks(kResultWidth));
     if (k == '*') {
       permanentMinus_ = !permanentMinus_;
       drawAt(screen_, kMinusColumn, kHeaderRow, permanentMinus_ ? "Minus" : "     ");

@@ -50,8 +50,8 @@ std::string numberText(int number, bool slash) {
 }
 
 std::string sideNumbersText(const TravellerLine& line, int side) {
-  return numberText(line.numbers[static_cast<std::size_t>(2 * side)], false) +
-         numberText(line.numbers[static_cast<std::size_t>(2 * side + 1)], true);
+  const std::size_t first = 2 * static_cast<std::size_t>(side);
+  return numberText(line.numbers[first], false) + numberText(line.numbers[first + 1], true);
 }
 
 std::string scoreColumnText(const TravellerLine& line, int side) {

@@ -38,57 +38,28 @@ class BlockReader {
   // One block; true when it ended with a separator line. A false return with out_.error empty
   // and the file not at its end means a row the tournament's kind cannot take.
   bool readBlock() {
-    const std::string& sectionLine = lines_[next_++];
-    int section = sectionLine.empty() ? -64 : static_cast<unsigned char>(sectionLine[0]) - 64;
-    if (section < 1 || section > setup_.sections) {
-      out_.error = "Nespravne oznaceni sekce ve stridani : " + sectionLine.substr(0, 1);
-      return false;
-    }
-    std::optional<long> board = readBoardNumber();
-    if (!board || *board < 1 || *board > setup_.boards) {
-      out_.error = "Chyba v cisle krabice";
-      return false;
-    }
-    out_.boards.insert(static_cast<int>(*board));
+    int section = 0;
+    int board = 0;
+    if (!readBlockHead(section, board)) return false;
+    out_.boards.insert(board);
     int row = 1;
     bool firstRow = true;
     while (!atEnd()) {
       const std::string& line = lines_[next_++];
       if (line == kMovementSeparator) {
-        out_.closedBlocks.emplace_back(static_cast<int>(*board), section);
+        out_.closedBlocks.emplace_back(board, section);
         return true;
       }
       MovementRow r;
-      r.board = static_cast<int>(*board);
+      r.board = board;
       r.section = section;
-      bool pairStyle = columns(line, 1, 3).find_first_not_of(' ') == std::string::npos;
-      if (pairStyle) {
-        if (setup_.skipFirstLineup && columns(line, 45, 46) == " 1") {
-          ++out_.skippedRows;
-          continue;
-        }
-        if (!checkRowCount(row)) return false;
-        if (!readNumber(line, 10, 14, r.numbers[0]) || !readNumber(line, 20, 24, r.numbers[2]))
-          return false;
-        if (setup_.individual &&
-            (!readNumber(line, 15, 19, r.numbers[1]) || !readNumber(line, 25, 29, r.numbers[3])))
-          return false;
-        if (!readRelay(line, 30, 34, r.relay)) return false;
-      } else {
-        if (!setup_.individual) {
-          unreadable_ = true;
-          return false;
-        }
-        if (setup_.skipFirstLineup && firstRow) {
-          firstRow = false;
-          ++out_.skippedRows;
-          continue;
-        }
-        if (!checkRowCount(row)) return false;
-        if (!readNumber(line, 1, 3, r.numbers[0]) || !readNumber(line, 4, 7, r.numbers[1]) ||
-            !readNumber(line, 11, 13, r.numbers[2]) || !readNumber(line, 14, 17, r.numbers[3]) ||
-            !readRelay(line, 18, 21, r.relay))
-          return false;
+      const bool pairStyle = columns(line, 1, 3).find_first_not_of(' ') == std::string::npos;
+      const RowRead read =
+          pairStyle ? readPairRow(line, row, r) : readCompactRow(line, row, firstRow, r);
+      if (read == RowRead::failed) return false;
+      if (read == RowRead::skipped) {
+        ++out_.skippedRows;
+        continue;
       }
       r.line = row++;
       out_.rows.push_back(r);
@@ -115,6 +86,56 @@ class BlockReader {
       return value;
     }
     return std::nullopt;
+  }
+
+  enum class RowRead { seated, skipped, failed };
+
+  // The block's first line, its section letter, and the board number after it.
+  bool readBlockHead(int& section, int& board) {
+    const std::string& sectionLine = lines_[next_++];
+    section = sectionLine.empty() ? -64 : static_cast<unsigned char>(sectionLine[0]) - 64;
+    if (section < 1 || section > setup_.sections) {
+      out_.error = "Nespravne oznaceni sekce ve stridani : " + sectionLine.substr(0, 1);
+      return false;
+    }
+    std::optional<long> number = readBoardNumber();
+    if (!number || *number < 1 || *number > setup_.boards) {
+      out_.error = "Chyba v cisle krabice";
+      return false;
+    }
+    board = static_cast<int>(*number);
+    return true;
+  }
+
+  // A row with the pair (or North-South) numbers in columns 10-29 and the relay after them.
+  RowRead readPairRow(const std::string& line, int row, MovementRow& r) {
+    if (setup_.skipFirstLineup && columns(line, 45, 46) == " 1") return RowRead::skipped;
+    if (!checkRowCount(row)) return RowRead::failed;
+    if (!readNumber(line, 10, 14, r.numbers[0]) || !readNumber(line, 20, 24, r.numbers[2]))
+      return RowRead::failed;
+    if (setup_.individual &&
+        (!readNumber(line, 15, 19, r.numbers[1]) || !readNumber(line, 25, 29, r.numbers[3])))
+      return RowRead::failed;
+    if (!readRelay(line, 30, 34, r.relay)) return RowRead::failed;
+    return RowRead::seated;
+  }
+
+  // A compact row of the four players from column 1, which only individual tournaments take.
+  RowRead readCompactRow(const std::string& line, int row, bool& firstRow, MovementRow& r) {
+    if (!setup_.individual) {
+      unreadable_ = true;
+      return RowRead::failed;
+    }
+    if (setup_.skipFirstLineup && firstRow) {
+      firstRow = false;
+      return RowRead::skipped;
+    }
+    if (!checkRowCount(row)) return RowRead::failed;
+    if (!readNumber(line, 1, 3, r.numbers[0]) || !readNumber(line, 4, 7, r.numbers[1]) ||
+        !readNumber(line, 11, 13, r.numbers[2]) || !readNumber(line, 14, 17, r.numbers[3]) ||
+        !readRelay(line, 18, 21, r.relay))
+      return RowRead::failed;
+    return RowRead::seated;
   }
 
   // A traveller has 19 lines; a 20th table of a block cannot be seated.

@@ -141,13 +141,14 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
   return rows;
 }
 
-std::vector<RankedRow> rankCombined(TournamentKind kind,
-                                    const std::vector<CombinedSession>& sessions,
-                                    bool weightByBoards) {
+namespace {
+
+// One row per contestant of any session, in order of first appearance, with its result and
+// boards in every session (0 where it did not play).
+void collectSessions(const std::vector<CombinedSession>& sessions, std::vector<RankedRow>& rows,
+                     std::vector<std::vector<int>>& boards) {
   const std::size_t s = sessions.size();
-  std::vector<RankedRow> rows;
-  std::vector<std::vector<int>> boards;
-  std::map<int, std::size_t> rowOf;  // rows stand in order of first appearance
+  std::map<int, std::size_t> rowOf;
   for (std::size_t k = 0; k < s; ++k) {
     if (!sessions[k].file) continue;
     for (const ResultsFileLine& line : sessions[k].file->lines) {
@@ -162,37 +163,52 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
       boards[it->second][k] = line.boards;
     }
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    double sum = 0;
-    long boardSum = 0;
-    for (std::size_t k = 0; k < s; ++k) {
-      if (weightByBoards) {
-        sum += rows[i].sessionResults[k] * boards[i][k];
-        boardSum += boards[i][k];
-      } else {
-        sum += rows[i].sessionResults[k];
-      }
-    }
+}
+
+// The mean of the row's session results, weighted by the boards played when asked.
+double combinedResult(const RankedRow& row, const std::vector<int>& boards, bool weightByBoards) {
+  const std::size_t s = row.sessionResults.size();
+  double sum = 0;
+  long boardSum = 0;
+  for (std::size_t k = 0; k < s; ++k) {
     if (weightByBoards) {
-      rows[i].result = boardSum > 0 ? sum / static_cast<double>(boardSum) : 0.0;
+      sum += row.sessionResults[k] * boards[k];
+      boardSum += boards[k];
     } else {
-      rows[i].result = s > 0 ? sum / static_cast<double>(s) : 0.0;
+      sum += row.sessionResults[k];
     }
   }
-  if (isPercentKind(kind)) {
-    // A zero result of a contestant who played no board takes the last row into its place;
-    // the moved row is looked at in turn, and the last row itself is never looked at (it is
-    // left out when printing instead). One who played and scored nothing stays.
-    std::size_t i = 0;
-    while (i + 1 < rows.size()) {
-      if (rows[i].result == 0 && rows[i].boards == 0) {
-        rows[i] = rows.back();
-        rows.pop_back();
-      } else {
-        ++i;
-      }
+  if (weightByBoards) return boardSum > 0 ? sum / static_cast<double>(boardSum) : 0.0;
+  return s > 0 ? sum / static_cast<double>(s) : 0.0;
+}
+
+// A zero result of a contestant who played no board takes the last row into its place; the
+// moved row is looked at in turn, and the last row itself is never looked at (it is left out
+// when printing instead). One who played and scored nothing stays.
+void dropZeroResults(std::vector<RankedRow>& rows) {
+  std::size_t i = 0;
+  while (i + 1 < rows.size()) {
+    if (rows[i].result == 0 && rows[i].boards == 0) {
+      rows[i] = rows.back();
+      rows.pop_back();
+    } else {
+      ++i;
     }
   }
+}
+
+}  // namespace
+
+std::vector<RankedRow> rankCombined(TournamentKind kind,
+                                    const std::vector<CombinedSession>& sessions,
+                                    bool weightByBoards) {
+  std::vector<RankedRow> rows;
+  std::vector<std::vector<int>> boards;
+  collectSessions(sessions, rows, boards);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].result = combinedResult(rows[i], boards[i], weightByBoards);
+  }
+  if (isPercentKind(kind)) dropZeroResults(rows);
   std::stable_sort(rows.begin(), rows.end(),
                    [](const RankedRow& a, const RankedRow& b) { return a.result > b.result; });
   return rows;

@@ -32,6 +32,60 @@ bool percentKind(TournamentKind kind) {
   return kind == TournamentKind::pairs || kind == TournamentKind::individual;
 }
 
+// The side the contestant sat on in the line, or -1 when it was not at that table.
+int sideOf(const TravellerLine& l, int contestant) {
+  if (l.numbers[0] == contestant || l.numbers[1] == contestant) return kNS;
+  if (l.numbers[2] == contestant || l.numbers[3] == contestant) return kEW;
+  return -1;
+}
+
+// The partner in an individual tournament, the opposing pair otherwise.
+int otherOf(const TravellerLine& l, int side, int contestant, bool individual) {
+  if (!individual) return side == kNS ? l.numbers[2] : l.numbers[0];
+  const std::size_t a = side == kNS ? 0 : 2;
+  return l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
+}
+
+std::string playedCell(const Tournament& t, const TravellerLine& l, int side, int contestant,
+                       int board) {
+  const int other = otherOf(l, side, contestant, t.header.isIndividual());
+  std::string cell = rightInt(board, 2) + rightInt(other, 4) + (side == kNS ? " NS" : " EW");
+  if (l.scoreKind[side] == ScoreKind::points)
+    cell += rightInt((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L, 6);
+  else
+    cell += blanks(6);
+  cell += percentKind(t.header.tournamentKind()) ? rightReal(l.percent[side], 7, 2)
+                                                 : rightInt(l.imps[side], 7);
+  return cell + " | ";
+}
+
+std::string correctionCell(TournamentKind kind, const std::list<Correction>& roundCorrections,
+                           int contestant) {
+  double percent = 0;
+  long pointsSum = 0;
+  for (const Correction& k : roundCorrections) {
+    if (k.contestant != contestant) continue;
+    percent += k.adjustPercent;
+    pointsSum += k.adjustPoints;
+  }
+  return "Correction" + (percentKind(kind) ? rightReal(percent, 12, 2) : rightInt(pointsSum, 12)) +
+         " | ";
+}
+
+std::string totalCell(TournamentKind kind, const ContestantTotal& tot) {
+  return "Total (" + rightInt(tot.boardsPlayed, 2) + " bds) " +
+         (percentKind(kind) ? rightReal(tot.boardsPlayed * tot.percentResult, 7, 2)
+                            : rightInt(tot.impTotal, 7)) +
+         " | ";
+}
+
+std::string resultCell(TournamentKind kind, const ContestantTotal& tot) {
+  std::string value = kind == TournamentKind::skupinovka ? rightReal(tot.impAverage, 16, 2)
+                      : kind == TournamentKind::instant  ? rightInt(tot.impTotal, 16)
+                                                         : rightReal(tot.percentResult, 16, 2);
+  return "Result" + value + " | ";
+}
+
 }  // namespace
 
 std::vector<int> cardContestants(const ContestantTotals& totals, int first, int last) {
@@ -42,30 +96,10 @@ std::vector<int> cardContestants(const ContestantTotals& totals, int first, int 
 }
 
 std::string cardBoardCell(const Tournament& t, int contestant, int board) {
-  const bool individual = t.header.isIndividual();
   for (int s = 1; s <= t.sections(); ++s) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
-      int side = -1;
-      if (l.numbers[0] == contestant || l.numbers[1] == contestant)
-        side = kNS;
-      else if (l.numbers[2] == contestant || l.numbers[3] == contestant)
-        side = kEW;
-      if (side < 0) continue;
-      int other;
-      if (individual) {
-        std::size_t a = side == kNS ? 0 : 2;
-        other = l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
-      } else {
-        other = side == kNS ? l.numbers[2] : l.numbers[0];
-      }
-      std::string cell = rightInt(board, 2) + rightInt(other, 4) + (side == kNS ? " NS" : " EW");
-      if (l.scoreKind[side] == ScoreKind::points)
-        cell += rightInt((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L, 6);
-      else
-        cell += blanks(6);
-      cell += percentKind(t.header.tournamentKind()) ? rightReal(l.percent[side], 7, 2)
-                                                     : rightInt(l.imps[side], 7);
-      return cell + " | ";
+      const int side = sideOf(l, contestant);
+      if (side >= 0) return playedCell(t, l, side, contestant, board);
     }
   }
   return rightInt(board, 2) + blanks(21) + "| ";
@@ -97,31 +131,9 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
       if (t.slot(b).resultCount == 0) continue;
       row([&](int c) { return cardBoardCell(t, c, b); });
     }
-    row([&](int c) {
-      double percent = 0;
-      long pointsSum = 0;
-      for (const Correction& k : roundCorrections) {
-        if (k.contestant != c) continue;
-        percent += k.adjustPercent;
-        pointsSum += k.adjustPoints;
-      }
-      return "Correction" +
-             (percentKind(kind) ? rightReal(percent, 12, 2) : rightInt(pointsSum, 12)) + " | ";
-    });
-    row([&](int c) {
-      const ContestantTotal& tot = totals[static_cast<std::size_t>(c)];
-      return "Total (" + rightInt(tot.boardsPlayed, 2) + " bds) " +
-             (percentKind(kind) ? rightReal(tot.boardsPlayed * tot.percentResult, 7, 2)
-                                : rightInt(tot.impTotal, 7)) +
-             " | ";
-    });
-    row([&](int c) {
-      const ContestantTotal& tot = totals[static_cast<std::size_t>(c)];
-      std::string value = kind == TournamentKind::skupinovka ? rightReal(tot.impAverage, 16, 2)
-                          : kind == TournamentKind::instant  ? rightInt(tot.impTotal, 16)
-                                                             : rightReal(tot.percentResult, 16, 2);
-      return "Result" + value + " | ";
-    });
+    row([&](int c) { return correctionCell(kind, roundCorrections, c); });
+    row([&](int c) { return totalCell(kind, totals[static_cast<std::size_t>(c)]); });
+    row([&](int c) { return resultCell(kind, totals[static_cast<std::size_t>(c)]); });
     out += kEol;
     out += kEol;
   }

@@ -66,6 +66,37 @@ int matchpointsAgainst(int score, const std::vector<int>& sortedScores) {
   return static_cast<int>((below - sortedScores.begin()) + (notAbove - sortedScores.begin()) - 1);
 }
 
+// A lone table has nothing to be compared with: its sides score the average (an adjusted side
+// its own percentage), never whatever an earlier scoring left in the line.
+void scoreLoneTable(Tournament& t, int board) {
+  forEachLine(t, board, [](TravellerLine& l) {
+    for (int k = 0; k < 2; ++k) {
+      if (l.scoreKind[k] == ScoreKind::points) l.percent[k] = 50;
+      if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) l.percent[k] = a->percent;
+    }
+  });
+}
+
+// Side k of a line against the other results of its side on the board.
+void scoreSide(TravellerLine& l, int k, const BoardSlot& slot, const BoardCount& count,
+               bool instant) {
+  if (l.scoreKind[k] == ScoreKind::points) {
+    // Every adjusted result on the side counts as a tie.
+    l.matchpoints[k] =
+        matchpointsAgainst(l.score[k], count.pointsScores[k]) + slot.adjustedCount[k];
+    l.percent[k] = 100.0 * l.matchpoints[k] / (2 * slot.top50);
+    if (instant) {
+      l.imps[k] = instantPoints(l.score[k]);
+    } else {
+      l.imps[k] = k == kNS ? impsFor(l.score[0] - slot.datum) : impsFor(l.score[1] + slot.datum);
+    }
+  } else if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) {
+    l.percent[k] = a->percent;
+    l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.*a->top));
+    l.imps[k] = a->imps;
+  }
+}
+
 // Writes the scores of a board with an even number of sides from its count (whose scores it
 // sorts): the slot's figures, then every side with a result. Matchpoints and IMPs start at 0.
 void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
@@ -75,14 +106,7 @@ void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
   const int tables = count.tables();
   slot.resultCount = tables;
   if (tables < 2) {
-    // A lone table has nothing to be compared with: its sides score the average (an adjusted
-    // side its own percentage), never whatever an earlier scoring left in the line.
-    forEachLine(t, board, [](TravellerLine& l) {
-      for (int k = 0; k < 2; ++k) {
-        if (l.scoreKind[k] == ScoreKind::points) l.percent[k] = 50;
-        if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) l.percent[k] = a->percent;
-      }
-    });
+    scoreLoneTable(t, board);
     return;
   }
 
@@ -90,24 +114,7 @@ void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
   for (auto& v : count.pointsScores) std::sort(v.begin(), v.end());
   const bool instant = t.header.tournamentKind() == TournamentKind::instant;
   forEachLine(t, board, [&](TravellerLine& l) {
-    for (int k = 0; k < 2; ++k) {
-      if (l.scoreKind[k] == ScoreKind::points) {
-        // Every adjusted result on the side counts as a tie.
-        l.matchpoints[k] =
-            matchpointsAgainst(l.score[k], count.pointsScores[k]) + slot.adjustedCount[k];
-        l.percent[k] = 100.0 * l.matchpoints[k] / (2 * slot.top50);
-        if (instant) {
-          l.imps[k] = instantPoints(l.score[k]);
-        } else {
-          l.imps[k] =
-              k == kNS ? impsFor(l.score[0] - slot.datum) : impsFor(l.score[1] + slot.datum);
-        }
-      } else if (const AdjustedScore* a = adjustedScore(l.scoreKind[k])) {
-        l.percent[k] = a->percent;
-        l.matchpoints[k] = static_cast<int>(text::roundHalfAway(slot.*a->top));
-        l.imps[k] = a->imps;
-      }
-    }
+    for (int k = 0; k < 2; ++k) scoreSide(l, k, slot, count, instant);
   });
 }
 
@@ -138,8 +145,8 @@ int computeDatum(std::vector<int> entries) {
 
 BoardCount countBoard(const Tournament& t, int board) {
   BoardCount c;
-  c.datumEntries.reserve(
-      static_cast<std::size_t>(2 * std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller));
+  c.datumEntries.reserve(2 * static_cast<std::size_t>(std::min<int>(t.sections(), kMaxSections)) *
+                         kLinesPerTraveller);
   forEachLine(t, board, [&c](const TravellerLine& l) {
     for (int k = 0; k < 2; ++k) {
       if (l.scoreKind[k] == ScoreKind::points) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/text_fields.h"
@@ -32,9 +33,21 @@ std::string duplicateHead(int board, int number, const char* colon) {
          colon + "\r\n";
 }
 
-}  // namespace
+std::string placeText(const Place& p) {
+  return " sekce " + rightInt(p.section, 3) + " radek " + rightInt(p.line, 3);
+}
 
-std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
+CheckFault duplicateFault(const Place& p, std::string message) {
+  CheckFault f;
+  f.kind = CheckFaultKind::duplicatePlayer;
+  f.section = p.section;
+  f.line = p.line;
+  f.message = std::move(message);
+  return f;
+}
+
+// The scored lines of the board in the order the checks visit them.
+std::vector<Place> scoredPlaces(const Tournament& t, int board) {
   std::vector<Place> scored;
   for (int s = 1; s <= sectionsOf(t); ++s) {
     for (int j = 1; j <= kLinesPerTraveller; ++j) {
@@ -42,6 +55,40 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
       if (isScored(l)) scored.push_back({s, j, &l});
     }
   }
+  return scored;
+}
+
+// The first number that stands twice in the line itself; 0 when none does.
+int numberTwiceInLine(const TravellerLine& l) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (l.numbers[k] == 0) continue;
+    for (std::size_t m = k + 1; m < 4; ++m) {
+      if (l.numbers[k] == l.numbers[m]) return l.numbers[k];
+    }
+  }
+  return 0;
+}
+
+// A seated line without both scores misses its result, and a side scored without all its
+// players misses a player; when both hold, the result is told first if North is seated.
+std::optional<CheckFaultKind> incompleteness(const TravellerLine& l, bool individual) {
+  const bool eitherNone = l.scoreKind[0] == ScoreKind::none || l.scoreKind[1] == ScoreKind::none;
+  const bool playerMissing = (l.scoreKind[0] != ScoreKind::none &&
+                              (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
+                             (l.scoreKind[1] != ScoreKind::none &&
+                              (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)));
+  const bool othersSeated = l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0;
+  if (eitherNone && (l.numbers[0] != 0 || (othersSeated && !playerMissing))) {
+    return CheckFaultKind::missingResult;
+  }
+  if (playerMissing) return CheckFaultKind::missingPlayer;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
+  const std::vector<Place> scored = scoredPlaces(t, board);
   const int n = static_cast<int>(scored.size());
   // For every scored line, the first later scored line sharing one of its numbers, and the
   // number shared (the first index k of the line that matches there). Found by walking the
@@ -69,33 +116,16 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
 
   for (int i = 0; i < n; ++i) {
     const Place& p = scored[static_cast<std::size_t>(i)];
-    const TravellerLine& l = *p.l;
-    for (int k = 0; k < 3; ++k) {
-      if (l.numbers[k] == 0) continue;
-      for (int m = k + 1; m < 4; ++m) {
-        if (l.numbers[k] == l.numbers[m]) {
-          CheckFault f;
-          f.kind = CheckFaultKind::duplicatePlayer;
-          f.section = p.section;
-          f.line = p.line;
-          f.message = duplicateHead(board, l.numbers[k], " dvakrat: ") + " sekce " +
-                      rightInt(p.section, 3) + " radek " + rightInt(p.line, 3) + "  Stisknete ESC.";
-          return f;
-        }
-      }
+    if (const int twice = numberTwiceInLine(*p.l); twice != 0) {
+      return duplicateFault(
+          p, duplicateHead(board, twice, " dvakrat: ") + placeText(p) + "  Stisknete ESC.");
     }
     const int later = laterLine[static_cast<std::size_t>(i)];
     if (later >= 0) {
       const Place& q = scored[static_cast<std::size_t>(later)];
-      CheckFault f;
-      f.kind = CheckFaultKind::duplicatePlayer;
-      f.section = p.section;
-      f.line = p.line;
-      f.message = duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
-                  " sekce " + rightInt(p.section, 3) + " radek " + rightInt(p.line, 3) +
-                  " a sekce " + rightInt(q.section, 3) + " radek " + rightInt(q.line, 3) +
-                  "  Stisknete ESC.";
-      return f;
+      return duplicateFault(
+          p, duplicateHead(board, laterNumber[static_cast<std::size_t>(i)], " dvakrat : ") +
+                 placeText(p) + " a" + placeText(q) + "  Stisknete ESC.");
     }
   }
   return std::nullopt;
@@ -105,20 +135,8 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
   const bool individual = t.header.isIndividual();
   for (int s = 1; s <= sectionsOf(t); ++s) {
     for (int j = 1; j <= kLinesPerTraveller; ++j) {
-      const TravellerLine& l = t.traveller(board, s).line(j);
-      const bool eitherNone =
-          l.scoreKind[0] == ScoreKind::none || l.scoreKind[1] == ScoreKind::none;
-      std::optional<CheckFaultKind> kind;
-      if (l.numbers[0] != 0 && eitherNone) {
-        kind = CheckFaultKind::missingResult;
-      } else if ((l.scoreKind[0] != ScoreKind::none &&
-                  (l.numbers[0] == 0 || (individual && l.numbers[1] == 0))) ||
-                 (l.scoreKind[1] != ScoreKind::none &&
-                  (l.numbers[2] == 0 || (individual && l.numbers[3] == 0)))) {
-        kind = CheckFaultKind::missingPlayer;
-      } else if ((l.numbers[1] != 0 || l.numbers[2] != 0 || l.numbers[3] != 0) && eitherNone) {
-        kind = CheckFaultKind::missingResult;
-      }
+      const std::optional<CheckFaultKind> kind =
+          incompleteness(t.traveller(board, s).line(j), individual);
       if (kind) {
         CheckFault f;
         f.kind = *kind;

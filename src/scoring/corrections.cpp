@@ -99,12 +99,7 @@ bool parseLine(const std::string& line, int roundCount, Correction& c) {
   return true;
 }
 
-bool blankLine(const std::string& line) {
-  for (char ch : line) {
-    if (!isBlank(ch)) return false;
-  }
-  return true;
-}
+bool blankLine(const std::string& line) { return trimBlanks(line).empty(); }
 
 }  // namespace
 

@@ -155,6 +155,43 @@ void deleteAtCursor(Ui& ui, EditorState& s) {
   }
 }
 
+void moveDown(Ui& ui, EditorState& s) {
+  if (s.cursor != s.list.end() && std::next(s.cursor) != s.list.end()) {
+    ++s.cursor;
+    ++s.position;
+    ++s.row;
+  } else {
+    ui.beep();
+  }
+}
+
+void moveUp(Ui& ui, EditorState& s) {
+  if (s.cursor != s.list.end() && s.cursor != s.list.begin()) {
+    --s.cursor;
+    --s.position;
+    --s.row;
+  } else {
+    ui.beep();
+  }
+}
+
+void editAtCursor(Ui& ui, EditorState& s) {
+  if (s.list.empty()) {
+    ui.beep();
+  } else {
+    editCorrection(ui, *s.cursor, s.row);
+  }
+}
+
+// The command line: the letter typed (upper case; 0 for none) on Enter, or the key that ended
+// the field.
+int readCommand(Ui& ui) {
+  ui.screen.gotoXY(kCommandColumn, kCommandRow);
+  const std::string field = ui.editText("Pridani Oprava Smazani Konec: ", "O", 1, kCommandKeys);
+  if (ui.lastKey != key::kEnter) return ui.lastKey;
+  return field.empty() ? 0 : std::toupper(static_cast<unsigned char>(field[0]));
+}
+
 }  // namespace
 
 void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
@@ -179,44 +216,23 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
 
   while (true) {
     drawList(ui, s);
-    ui.screen.gotoXY(kCommandColumn, kCommandRow);
-    const std::string field = ui.editText("Pridani Oprava Smazani Konec: ", "O", 1, kCommandKeys);
-    int command = ui.lastKey;
-    if (command == key::kEnter) {
-      command = field.empty() ? 0 : std::toupper(static_cast<unsigned char>(field[0]));
-    }
+    const int command = readCommand(ui);
     if (command == key::kEsc || command == 'K') break;
     switch (command) {
       case 'P':
         addNew(ui, s, round);
         break;
       case key::kDown:
-        if (s.cursor != s.list.end() && std::next(s.cursor) != s.list.end()) {
-          ++s.cursor;
-          ++s.position;
-          ++s.row;
-        } else {
-          ui.beep();
-        }
+        moveDown(ui, s);
         break;
       case key::kUp:
-        if (s.cursor != s.list.end() && s.cursor != s.list.begin()) {
-          --s.cursor;
-          --s.position;
-          --s.row;
-        } else {
-          ui.beep();
-        }
+        moveUp(ui, s);
         break;
       case 'S':
         deleteAtCursor(ui, s);
         break;
       case 'O':
-        if (s.list.empty()) {
-          ui.beep();
-        } else {
-          editCorrection(ui, *s.cursor, s.row);
-        }
+        editAtCursor(ui, s);
         break;
       default:
         break;

@@ -31,6 +31,33 @@ void addImps(ContestantTotals& totals, int number, const TravellerLine& l, int s
   c->impAverage = static_cast<double>(c->impTotal) / c->boardsPlayed;
 }
 
+// The line's scored sides added to the totals of the contestants who played them.
+void addLine(ContestantTotals& totals, TournamentKind kind, const TravellerLine& l) {
+  const bool ns = l.scoreKind[kNS] != ScoreKind::none;
+  const bool ew = l.scoreKind[kEW] != ScoreKind::none;
+  switch (kind) {
+    case TournamentKind::individual:
+      if (ns) {
+        addMatchpoints(totals, l.numbers[0], l, kNS, 0);
+        addMatchpoints(totals, l.numbers[1], l, kNS, 1);
+      }
+      if (ew) {
+        addMatchpoints(totals, l.numbers[2], l, kEW, 2);
+        addMatchpoints(totals, l.numbers[3], l, kEW, 3);
+      }
+      break;
+    case TournamentKind::skupinovka:
+    case TournamentKind::instant:
+      if (ns) addImps(totals, l.numbers[0], l, kNS, 0);
+      if (ew) addImps(totals, l.numbers[2], l, kEW, 2);
+      break;
+    default:  // pairs
+      if (ns) addMatchpoints(totals, l.numbers[0], l, kNS, 0);
+      if (ew) addMatchpoints(totals, l.numbers[2], l, kEW, 2);
+      break;
+  }
+}
+
 }  // namespace
 
 void sumBoardResults(const Tournament& t, ContestantTotals& totals) {
@@ -40,31 +67,7 @@ void sumBoardResults(const Tournament& t, ContestantTotals& totals) {
   const TournamentKind kind = t.header.tournamentKind();
   for (int b = 1; b <= boards; ++b) {
     for (int s = 1; s <= sections; ++s) {
-      for (const TravellerLine& l : t.traveller(b, s).lines) {
-        const bool ns = l.scoreKind[kNS] != ScoreKind::none;
-        const bool ew = l.scoreKind[kEW] != ScoreKind::none;
-        switch (kind) {
-          case TournamentKind::individual:
-            if (ns) {
-              addMatchpoints(totals, l.numbers[0], l, kNS, 0);
-              addMatchpoints(totals, l.numbers[1], l, kNS, 1);
-            }
-            if (ew) {
-              addMatchpoints(totals, l.numbers[2], l, kEW, 2);
-              addMatchpoints(totals, l.numbers[3], l, kEW, 3);
-            }
-            break;
-          case TournamentKind::skupinovka:
-          case TournamentKind::instant:
-            if (ns) addImps(totals, l.numbers[0], l, kNS, 0);
-            if (ew) addImps(totals, l.numbers[2], l, kEW, 2);
-            break;
-          default:  // pairs
-            if (ns) addMatchpoints(totals, l.numbers[0], l, kNS, 0);
-            if (ew) addMatchpoints(totals, l.numbers[2], l, kEW, 2);
-            break;
-        }
-      }
+      for (const TravellerLine& l : t.traveller(b, s).lines) addLine(totals, kind, l);
     }
   }
 }

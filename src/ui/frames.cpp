@@ -59,7 +59,7 @@ void Ui::setHighlightColours() {
 
 void Ui::beep() { console.bell(); }
 
-ScreenSave Ui::saveScreenRect(const Rect& rect) {
+ScreenSave Ui::saveScreenRect(const Rect& rect) const {
   ScreenSave buffer;
   Rect r = clipToScreen(rect);
   for (int x = r.x1; x <= r.x2; ++x)

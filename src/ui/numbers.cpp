@@ -1,8 +1,8 @@
 // The number readers built on the numeric field.
-#include <cstdio>
 #include <optional>
 
 #include "platform/number_parse.h"
+#include "platform/number_text.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -23,8 +23,7 @@ auto readNumber(Ui& ui, const std::string& prompt, const std::string& initial, i
     auto value = parse(text);
     if (value) return *value;
     ui.beep();
-    drawAt(ui.screen, ui.screen.cursorX(), ui.screen.cursorY(),
-           std::string(static_cast<std::size_t>(length), ' '));
+    drawAt(ui.screen, ui.screen.cursorX(), ui.screen.cursorY(), text::blanks(length));
   }
 }
 
@@ -47,12 +46,7 @@ std::int16_t Ui::readInteger(const std::string& prompt, std::int16_t def,
 
 std::int16_t Ui::readSmallNumber(const std::string& prompt, std::int16_t def,
                                  const KeySet& terminators) {
-  char initial[16];
-  if (def == 0)
-    std::snprintf(initial, sizeof initial, "   ");
-  else
-    std::snprintf(initial, sizeof initial, "%3d", def);
-  const std::string init = initial;
+  const std::string init = def == 0 ? text::blanks(3) : text::rightInt(def, 3);
   long v = readNumber(*this, prompt, init, 3, terminators, [&](const std::string& t) {
     if (t == init) return std::optional<long>(def);
     if (t == "   ") return std::optional<long>(0);
@@ -71,9 +65,8 @@ std::uint8_t Ui::readByte(const std::string& prompt, std::uint8_t def, const Key
 }
 
 double Ui::readReal(const std::string& prompt, double def, const KeySet& terminators) {
-  char initial[64];
-  std::snprintf(initial, sizeof initial, "%10.4f", def);
-  const std::string init = initial;
+  // A negative default that rounds to zero shows its sign, as it always has.
+  const std::string init = text::rightReal(def, 10, 4, text::ZeroSign::kept);
   // The default comes back unrounded when the field is left without typing.
   return readNumber(*this, prompt, init, 12, terminators,
                     [&](const std::string& t) -> std::optional<double> {

@@ -36,8 +36,8 @@ class Ui {
   void setMenuColours();
   void setHighlightColours();
   void beep();
-  ScreenSave saveScreenRect(const Rect& r);
-  ScreenSave saveScreenRect(int x1, int y1, int x2, int y2) {
+  ScreenSave saveScreenRect(const Rect& r) const;
+  ScreenSave saveScreenRect(int x1, int y1, int x2, int y2) const {
     return saveScreenRect(Rect{x1, y1, x2, y2});
   }
   void restoreScreenRect(const Rect& r, const ScreenSave& buffer);

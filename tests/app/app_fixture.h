@@ -1,5 +1,6 @@
 #pragma once
 // The whole program on in-memory files and a scripted keyboard.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,14 @@
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/screen_rows.h"
+#include "support/tournaments.h"
 
 namespace turnaj::testing {
 
 class NullPrinter : public Printer {
  public:
-  bool print(const std::string&) override { return true; }
+  bool print(const std::string& /*text*/) override { return true; }
 };
 
 struct AppFixture {
@@ -41,7 +44,7 @@ struct AppFixture {
   std::vector<std::string> boxTexts() const {
     std::vector<std::string> out;
     for (const TextScreen& s : console.seen) {
-      if (s.cell(10, 10).ch == 201 && s.cell(70, 12).ch == 188) {
+      if (hasBox(s, 10, 10, 70, 12)) {
         std::string t = trimmed(s.rowText(11, 11, 69));
         if (out.empty() || out.back() != t) out.push_back(t);
       }
@@ -51,22 +54,19 @@ struct AppFixture {
   // Some screen that waited for a key read text in row y, columns x1 to x2 (the main frame's
   // inner columns unless told), blanks at the end not counted.
   bool saw(int y, const std::string& text, int x1 = 2, int x2 = 78) const {
-    for (const TextScreen& s : console.seen) {
-      if (trimmed(s.rowText(y, x1, x2)) == text) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        console.seen, [&](const TextScreen& s) { return trimmed(s.rowText(y, x1, x2)) == text; });
   }
 
   // A tournament file made the way the program makes it.
   void makeTournament(const std::string& name, int rounds, int sections, int kind,
                       const std::string& title = "Turnaj") {
-    Tournament t;
-    t.fileName = name;
-    t.header.name = title;
-    t.header.roundCount = static_cast<std::uint8_t>(rounds);
-    t.header.sectionCount = static_cast<std::uint8_t>(sections);
-    t.header.boardCount = 40;
-    t.header.kind = static_cast<std::uint8_t>(kind);
+    Tournament t = testing::makeTournament({.sections = sections,
+                                            .boards = 40,
+                                            .kind = static_cast<TournamentKind>(kind),
+                                            .rounds = rounds,
+                                            .fileName = name,
+                                            .name = title});
     applySettingsDefaults(t.header);
     allocateTravellers(t);
     createTournamentFile(files, t);

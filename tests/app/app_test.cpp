@@ -4,10 +4,14 @@
 
 #include "app/app_fixture.h"
 #include "platform/process.h"
+#include "support/records.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 
 using testing::AppFixture;
+using testing::glyphAt;
+using testing::glyphRow;
 using testing::trimmed;
 
 namespace {
@@ -74,8 +78,8 @@ TEST(StartUp, PromptForTheFileNameInTheMainFrame) {
   AppFixture f;
   f.run({}, "AB");
   EXPECT_EQ(frameRow(f.app.screen, 6), "Nazev souboru                  : AB");
-  EXPECT_EQ(f.app.screen.cell(1, 5).ch, 201);  // the frame's corner
-  EXPECT_EQ(f.app.screen.cell(79, 24).ch, 188);
+  EXPECT_EQ(glyphAt(f.app.screen, 1, 5), "╔");  // the frame's corner
+  EXPECT_EQ(glyphAt(f.app.screen, 79, 24), "╝");
   EXPECT_EQ(f.app.screen.cell(2, 6).attr, 0x1E);  // yellow on blue
 }
 
@@ -101,8 +105,8 @@ TEST(CreateDialog, CreatesTheTournamentAndShowsTheMainScreen) {
   EXPECT_TRUE(f.saw(9, "Pocet sekci (max 20)           : 2"));
   EXPECT_TRUE(f.saw(10, "Cislo kola                     : 1"));
   const TextScreen& s = f.app.screen;
-  EXPECT_EQ(trimmed(s.rowText(2, 2, 79)),
-            "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni\xBA");
+  EXPECT_EQ(trimmed(glyphRow(s, 2, 2, 79)),
+            "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni║");
   EXPECT_EQ(frameRow(s, 6), "Nazev turnaje : Zimni turnaj");
   EXPECT_EQ(frameRow(s, 7), "Druh turnaje  : Parak");
   EXPECT_EQ(frameRow(s, 8), "Pocet kol     : 3");
@@ -116,8 +120,7 @@ TEST(CreateDialog, CreatesTheTournamentAndShowsTheMainScreen) {
   EXPECT_EQ(t.header.boardCount, 40);
   ASSERT_EQ(f.files.data.at("T1.LIS").size(), 593u * (1 + 3 * 40 * 2));
   TournamentHeader stored = decodeHeader(encodeHeader(t.header));
-  Record r0{};
-  for (std::size_t i = 0; i < 593; ++i) r0[i] = f.fileByte("T1.LIS", i);
+  const Record r0 = testing::recordAt(f.files.data.at("T1.LIS"), 0);
   EXPECT_EQ(decodeHeader(r0), stored);
   EXPECT_EQ(r0[34], 0);
   EXPECT_EQ(std::string(r0.begin() + 35, r0.begin() + 38), "BLA");
@@ -363,10 +366,7 @@ TEST(MainMenu, UnstoredTravellersAreStoredBeforeAnotherRoundIsRead) {
   EXPECT_EQ(f.boxTexts(),
             (std::vector<std::string>{"Chyba pri zapisu souboru T.LIS. Stisknete ESC."}));
   EXPECT_EQ(f.app.tournament.currentRound, 2);
-  Record r{};
-  const std::string& d = f.files.data.at("T.LIS");
-  for (std::size_t i = 0; i < 593; ++i) r[i] = static_cast<std::uint8_t>(d.at(3 * 593 + i));
-  EXPECT_EQ(decodeTraveller(r).line(1).score[0], 42);
+  EXPECT_EQ(decodeTraveller(testing::recordAt(f.files.data.at("T.LIS"), 3)).line(1).score[0], 42);
 }
 
 TEST(MainMenu, UnstoredTravellersGetOneMoreTryAtTheEnd) {
@@ -433,10 +433,7 @@ TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
   f.console.before[5] = [] { endProgram(129); };
   f.run({"T.LIS"}, "{Enter}z42{Enter}");
   EXPECT_EQ(f.exitCode, 129);
-  Record r{};
-  const std::string& d = f.files.data.at("T.LIS");
-  for (std::size_t i = 0; i < 593; ++i) r[i] = static_cast<std::uint8_t>(d.at(593 + i));
-  EXPECT_EQ(decodeTraveller(r).line(1).score[0], 42);
+  EXPECT_EQ(decodeTraveller(testing::recordAt(f.files.data.at("T.LIS"), 1)).line(1).score[0], 42);
 }
 
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {

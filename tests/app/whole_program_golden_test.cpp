@@ -12,30 +12,27 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "app/app_fixture.h"
 #include "core/tournament.h"
+#include "support/files.h"
+#include "support/golden.h"
+#include "support/records.h"
+#include "support/screen_rows.h"
+#include "support/tournaments.h"
 
 namespace turnaj {
 namespace {
 
 using testing::AppFixture;
+using testing::readFile;
+using testing::updatingGolden;
 
 const std::string kExamples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
 const std::string kGolden = std::string(TURNAJ_TESTDATA) + "/golden/";
-
-bool updating() { return std::getenv("TURNAJ_UPDATE_GOLDEN") != nullptr; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::uint64_t fnv1a(const std::string& bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -104,11 +101,10 @@ TEST(WholeProgram, SampleTournamentFilesAsBefore) {
   EXPECT_EQ(f.exitCode, 0);
 
   const std::string dir = kGolden + "sample/";
-  if (updating()) {
+  if (updatingGolden()) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    for (const auto& [name, bytes] : f.files.data)
-      std::ofstream(dir + name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : f.files.data) testing::writeFile(dir + name, bytes);
     return;
   }
   std::map<std::string, std::string> expected;
@@ -195,23 +191,17 @@ TEST(WholeProgram, LargeRoundsFilesAsBefore) {
     Tournament t;
     {
       // The travellers of round 1, stored as the entry screen stores them.
-      const std::string& bytes = f.files.data.at(file);
-      Record r;
-      std::copy_n(bytes.begin(), kRecordSize, r.begin());
-      t.header = decodeHeader(r);
+      t.header = decodeHeader(testing::recordAt(f.files.data.at(file), 0));
       t.fileName = file;
       t.currentRound = 1;
-      t.travellers.assign(static_cast<std::size_t>(t.boards() * t.sections()), Traveller{});
+      testing::emptyTravellers(t);
     }
     fillRound(t, c, 17);
     std::string& bytes = f.files.data.at(file);
     for (int b = 1; b <= t.boards(); ++b)
-      for (int s = 1; s <= t.sections(); ++s) {
-        Record r = encodeTraveller(t.traveller(b, s));
-        std::copy(r.begin(), r.end(),
-                  bytes.begin() +
-                      static_cast<std::ptrdiff_t>(recordIndex(t.header, 1, b, s) * kRecordSize));
-      }
+      for (int s = 1; s <= t.sections(); ++s)
+        testing::putRecordAt(bytes, recordIndex(t.header, 1, b, s),
+                             encodeTraveller(t.traveller(b, s)));
     f.files.data["JMENA.TXT"] = "  1 Prvni - Druhy\r\n 77 Sedmdesaty sedmy\r\n";
     // A corrections file of the kind the editor writes, two of them for round 1.
     f.files.data[std::string(c.name) + ".kor"] =
@@ -223,12 +213,7 @@ TEST(WholeProgram, LargeRoundsFilesAsBefore) {
     for (const auto& [name, data] : f.files.data)
       seen << name << " " << data.size() << " " << std::hex << fnv1a(data) << std::dec << "\n";
   }
-  const std::string path = kGolden + "large.txt";
-  if (updating()) {
-    std::ofstream(path, std::ios::binary) << seen.str();
-    return;
-  }
-  EXPECT_EQ(seen.str(), readFile(path));
+  testing::expectGoldenText(seen.str(), kGolden + "large.txt");
 }
 
 }  // namespace

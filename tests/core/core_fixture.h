@@ -13,6 +13,9 @@
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 #include "platform/text_screen.h"
+#include "support/records.h"
+#include "support/screen_rows.h"
+#include "support/tournaments.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -53,56 +56,43 @@ class FlushFailingFiles : public MemoryFiles {
     std::unique_ptr<RecordFile> inner_;
     bool failFlush_;
   };
-  std::unique_ptr<RecordFile> wrap(std::unique_ptr<RecordFile> f, const std::string& path) {
+  std::unique_ptr<RecordFile> wrap(std::unique_ptr<RecordFile> f, const std::string& path) const {
     if (!f) return f;
-    return std::make_unique<File>(std::move(f), failFlushes.count(path) > 0);
+    return std::make_unique<File>(std::move(f), failFlushes.contains(path));
   }
 };
-
-inline std::string trimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 struct CoreFixture {
   TextScreen screen;
   RecordingConsole console;
   Ui ui{screen, console};
   FlushFailingFiles files;
+  // Of 40 boards with the default settings, not yet created or opened.
   Tournament t;
 
-  CoreFixture(int rounds = 2, int sections = 1) {
-    t.fileName = "T.LIS";
-    t.header.name = "Turnaj";
-    t.header.roundCount = static_cast<std::uint8_t>(rounds);
-    t.header.sectionCount = static_cast<std::uint8_t>(sections);
-    t.header.boardCount = 40;
+  CoreFixture(int rounds = 2, int sections = 1)
+      : t(makeTournament({.sections = sections,
+                          .boards = 40,
+                          .rounds = rounds,
+                          .fileName = "T.LIS",
+                          .name = "Turnaj"})) {
+    t.loaded = false;
     applySettingsDefaults(t.header);
     screen.setWindow(2, 6, 78, 23);
   }
 
   // The text of the common message box (columns 10-70, rows 10-12) as last shown.
-  std::string boxText() const { return trimRight(console.lastPresented.rowText(11, 11, 69)); }
-  std::string row(int y) const { return trimRight(screen.rowText(y)); }
+  std::string boxText() const { return trimmed(console.lastPresented.rowText(11, 11, 69)); }
+  std::string row(int y) const { return trimmed(screen.rowText(y)); }
 
   // Creates the file with empty travellers.
   void create() {
     allocateTravellers(t);
     if (!createTournamentFile(files, t).ok()) throw std::runtime_error("create failed");
   }
-  Record record(std::uint64_t index) const {
-    const std::string& d = files.data.at(t.fileName);
-    Record r{};
-    for (std::size_t i = 0; i < kRecordSize; ++i) {
-      r[i] = static_cast<std::uint8_t>(d.at(index * kRecordSize + i));
-    }
-    return r;
-  }
+  Record record(std::uint64_t index) const { return recordAt(files.data.at(t.fileName), index); }
   void putRecord(std::uint64_t index, const Record& r) {
-    std::string& d = files.data[t.fileName];
-    if (d.size() < (index + 1) * kRecordSize) d.resize((index + 1) * kRecordSize, '\0');
-    for (std::size_t i = 0; i < kRecordSize; ++i)
-      d[index * kRecordSize + i] = static_cast<char>(r[i]);
+    putRecordAt(files.data[t.fileName], index, r);
   }
 };
 

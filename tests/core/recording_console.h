@@ -24,9 +24,4 @@ class RecordingConsole : public ScriptedConsole {
   std::map<std::size_t, std::function<void()>> before;
 };
 
-inline std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace turnaj::testing

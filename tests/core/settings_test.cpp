@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 
@@ -165,7 +166,7 @@ TEST(SettingsDialog, DealFileNameProposalAndRoundMark) {
         << c.keys;
     bool sawMessage = false;
     for (const TextScreen& s : f.console.seen) {
-      if (s.cell(10, 13).ch == 201 && s.cell(70, 16).ch == 188) {
+      if (testing::hasBox(s, 10, 13, 70, 16)) {
         sawMessage = true;
         // Broken between words, not inside "souboru".
         EXPECT_EQ(

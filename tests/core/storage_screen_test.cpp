@@ -6,16 +6,14 @@
 
 #include "core/core_fixture.h"
 #include "platform/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 namespace {
 
 using testing::CoreFixture;
-using testing::trimRight;
-
-bool hasBox(const TextScreen& s, int x1, int y1, int x2, int y2) {
-  return s.cell(x1, y1).ch == 201 && s.cell(x2, y2).ch == 188;
-}
+using testing::hasBox;
+using testing::trimmed;
 
 TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
   struct Case {
@@ -47,7 +45,7 @@ TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
     showStorageOutcome(f.ui, c.outcome);
     EXPECT_EQ(f.console.pendingKeys(), 0u);  // Enter did not close it
     EXPECT_TRUE(hasBox(f.console.lastPresented, 10, 10, 70, 12));
-    EXPECT_EQ(f.boxText(), trimRight(c.shown));
+    EXPECT_EQ(f.boxText(), trimmed(c.shown));
     EXPECT_EQ(messageText(c.outcome), c.shown);
     EXPECT_EQ(plainText(c.outcome), c.plain);
     EXPECT_EQ(f.screen.rowText(11), before.rowText(11));  // put back what it covered
@@ -62,8 +60,8 @@ TEST(StorageOutcomes, MemoryMessageHasABoxOfItsOwn) {
   EXPECT_EQ(f.console.pendingKeys(), 0u);
   const TextScreen& s = f.console.lastPresented;
   EXPECT_TRUE(hasBox(s, 10, 5, 70, 8));
-  EXPECT_EQ(trimRight(s.rowText(6, 11, 69)), "Neni dost mista v pameti na tak velky turnaj.");
-  EXPECT_EQ(trimRight(s.rowText(7, 11, 69)), "Stisknete ESC");
+  EXPECT_EQ(trimmed(s.rowText(6, 11, 69)), "Neni dost mista v pameti na tak velky turnaj.");
+  EXPECT_EQ(trimmed(s.rowText(7, 11, 69)), "Stisknete ESC");
   EXPECT_EQ(plainText(lack), "Neni dost mista v pameti na tak velky turnaj.");
 }
 

@@ -80,8 +80,9 @@ TEST(TravellerCodec, LinesAtTheirPlacesAndSavedFlag) {
   EXPECT_EQ(r[1], 1);
   EXPECT_EQ(r[2], 2);
   EXPECT_EQ(u16(r.data() + 3), 12);
-  EXPECT_EQ(u16(r.data() + 3 + 31 * 18), 500);
-  EXPECT_EQ(r[3 + 31 * 18 + 30], 1);  // relay of line 19, the last byte before the flag
+  constexpr std::size_t kLine19 = 3 + std::size_t{31} * 18;  // lines of 31 bytes from byte 3
+  EXPECT_EQ(u16(r.data() + kLine19), 500);
+  EXPECT_EQ(r[kLine19 + 30], 1);  // relay of line 19, the last byte before the flag
   EXPECT_EQ(r[592], 0);
   Traveller back = decodeTraveller(r);
   EXPECT_EQ(back.saved, 1);  // every read counts as saved

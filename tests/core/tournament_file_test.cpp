@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "core/core_fixture.h"
+#include "support/files.h"
 
 namespace turnaj {
 
 using testing::CoreFixture;
+using testing::readFile;
+using testing::TempDir;
 
 const StorageOutcome kDone;
 const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
@@ -115,9 +113,9 @@ TEST(CreateTournamentFile, ProgressFromTheHeaderOnThroughEveryBoardOfEveryRound)
 
 TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   // The disk writes a board of records in one go; the result must be the same file.
-  namespace fs = std::filesystem;
-  std::string dir = (fs::temp_directory_path() / "turnaj-create-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const TempDir scratch("turnaj-create");
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string dir = scratch.path().string();
   CoreFixture f(3, 7);
   f.create();
   CoreFixture d(3, 7);
@@ -125,11 +123,9 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   DiskFiles disk;
   allocateTravellers(d.t);
   ASSERT_EQ(createTournamentFile(disk, d.t), kDone);
-  std::ifstream in(d.t.fileName, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = readFile(d.t.fileName);
   EXPECT_EQ(bytes.size(), 593u * (1 + 3 * 40 * 7));
   EXPECT_TRUE(bytes == f.files.data.at("T.LIS"));
-  fs::remove_all(dir);
 }
 
 TEST(CreateTournamentFile, FailureIsReported) {
@@ -152,15 +148,16 @@ TEST(CreateTournamentFile, FileLeftUnfinishedIsTakenAway) {
 TEST(CreateTournamentFile, HighRecordsAreAddressedInSixtyFourBits) {
   CoreFixture f(82, 20);
   f.create();
-  EXPECT_EQ(f.files.data.at("T.LIS").size(), 593u * (1 + 82u * 800u));
+  EXPECT_EQ(f.files.data.at("T.LIS").size(), kRecordSize * (1 + 82 * 800));
   f.t.currentRound = 82;
   ASSERT_EQ(readRound(f.files, f.t), kDone);
   f.t.traveller(40, 20).line(1).score = {42, -42};
   f.t.traveller(40, 20).saved = 0;
   ASSERT_EQ(writeBackTraveller(f.files, f.t, 40, 20), kDone);
-  EXPECT_EQ(decodeTraveller(f.record(82u * 800u)).line(1).score[0], 42);
+  constexpr std::uint64_t kLastRecord = std::uint64_t{82} * 800;  // board 40, section 20
+  EXPECT_EQ(decodeTraveller(f.record(kLastRecord)).line(1).score[0], 42);
   // A 16-bit record number would have wrapped round to record 64 of round 1.
-  EXPECT_EQ(decodeTraveller(f.record((82u * 800u) % 65536u)).line(1).score[0], 0);
+  EXPECT_EQ(decodeTraveller(f.record(kLastRecord % 65536u)).line(1).score[0], 0);
 }
 
 TEST(ReadRound, ReadsTheRoundsTravellersAndHeader) {
@@ -233,7 +230,7 @@ TEST(ReadRound, FileThatCannotBeATournamentIsRefused) {
       {"no boards", 1, 0, 2, -1},
       {"41 boards", 1, 41, 2, -1},
       {"no rounds", 1, 40, 0, -1},
-      {"shorter than its header says", 1, 40, 2, 593 * 80},
+      {"shorter than its header says", 1, 40, 2, 593L * 80},
       {"too short for a header", 1, 40, 2, 100},
       {"empty", 1, 40, 2, 0},
   };
@@ -403,7 +400,7 @@ TEST(ReadCheckedHeader, HeaderOnlyWhenTheFileCanBeATournament) {
   EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got), kReadFailed);
   EXPECT_EQ(got, untouched);
   f.files.failReads.clear();
-  f.files.data["T.LIS"].resize(593 * 40);
+  f.files.data["T.LIS"].resize(kRecordSize * 40);
   EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got),
             (StorageOutcome{StorageFailure::notATournament, "T.LIS"}));
   EXPECT_EQ(got, untouched);

@@ -2,59 +2,23 @@
 // The real program in a real terminal: a detached tmux session of 80 x 25 on its own server
 // socket, in a scratch directory. Keys are sent with send-keys and the screen is read back
 // with capture-pane.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/files.h"
+#include "support/process.h"
+
 namespace turnaj::e2e {
 
-// Runs a command without a shell; its standard output when asked for, else it goes nowhere.
-inline std::string runCommand(const std::vector<std::string>& args, bool captureOutput) {
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  int pipeFd[2] = {-1, -1};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (captureOutput && pipe(pipeFd) == 0) {
-    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFd[1]);
-  } else {
-    // A server started by the command must not keep a pipe of ours open.
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  std::string out;
-  if (pipeFd[1] >= 0) close(pipeFd[1]);
-  if (rc == 0 && pipeFd[0] >= 0) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
-  }
-  if (pipeFd[0] >= 0) close(pipeFd[0]);
-  if (rc == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
-  return out;
-}
+using testing::Output;
+using testing::runCommand;
 
 inline std::string shellQuoted(const std::string& s) {
   std::string q = "'";
@@ -65,17 +29,11 @@ inline std::string shellQuoted(const std::string& s) {
 class TmuxSession {
  public:
   // A fresh scratch directory; the program is started later with start().
-  explicit TmuxSession(const std::string& name) {
-    char dirTemplate[] = "/tmp/turnaj-e2e-XXXXXX";
-    const char* d = mkdtemp(dirTemplate);
-    dir_ = d ? d : "";
-    name_ = "turnaj-e2e-" + std::to_string(getpid()) + "-" + name;
-  }
-  ~TmuxSession() {
-    stop();
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
+  explicit TmuxSession(const std::string& name)
+      : dir_(scratch_.path().string()),
+        name_("turnaj-e2e-" + std::to_string(getpid()) + "-" + name) {}
+  // The server goes first, then the scratch directory with everything in it.
+  ~TmuxSession() { stop(); }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
@@ -94,19 +52,20 @@ class TmuxSession {
     socket_ = name_ + "-" + std::to_string(++runs_);
     runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
                 "25", "-c", dir_, cmd},
-               false);
+               Output::discarded);
   }
 
   void sendText(const std::string& text) {
-    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", text}, false);
+    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", text}, Output::discarded);
   }
   // A key by its tmux name: Enter, Escape, Left, Right, ...
   void sendKey(const std::string& key) {
-    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", key}, false);
+    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", key}, Output::discarded);
   }
 
   std::string screen() {
-    return runCommand({"tmux", "-L", socket_, "capture-pane", "-p", "-t", "0"}, true);
+    return runCommand({"tmux", "-L", socket_, "capture-pane", "-p", "-t", "0"}, Output::captured)
+        .out;
   }
 
   // Polls the screen until it holds text; false when it never did (the last screen is kept
@@ -123,7 +82,7 @@ class TmuxSession {
   void keepScreen(const std::string& screen) { last_ = screen; }
 
   void stop() {
-    if (!socket_.empty()) runCommand({"tmux", "-L", socket_, "kill-server"}, false);
+    if (!socket_.empty()) runCommand({"tmux", "-L", socket_, "kill-server"}, Output::discarded);
     socket_.clear();
   }
 
@@ -132,9 +91,10 @@ class TmuxSession {
   bool waitForCursor(int x, int y) {
     const std::string want = std::to_string(x - 1) + " " + std::to_string(y - 1) + "\n";
     for (int i = 0; i < 400; ++i) {
-      std::string at = runCommand(
-          {"tmux", "-L", socket_, "display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"},
-          true);
+      std::string at = runCommand({"tmux", "-L", socket_, "display-message", "-p", "-t", "0",
+                                   "#{cursor_x} #{cursor_y}"},
+                                  Output::captured)
+                           .out;
       if (at == want) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
@@ -153,14 +113,10 @@ class TmuxSession {
     return std::nullopt;
   }
 
-  std::string fileBytes(const std::string& file) const {
-    std::ifstream in(path(file), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string fileBytes(const std::string& file) const { return testing::readFile(path(file)); }
 
  private:
+  testing::TempDir scratch_{"turnaj-e2e"};
   std::string dir_;
   std::string name_;
   std::string socket_;

@@ -5,11 +5,15 @@
 #include "core/recording_console.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/records.h"
+#include "support/screen_rows.h"
+#include "support/tournaments.h"
 
 namespace turnaj {
 
 namespace {
 
+using testing::glyphRow;
 using Scores = std::array<std::int16_t, 2>;
 using Kinds = std::array<ScoreKind, 2>;
 
@@ -23,16 +27,10 @@ struct EntryFixture : ::testing::Test {
   Tournament t;
 
   void SetUp() override {
-    t.fileName = "T.LIS";
-    t.loaded = true;
-    t.currentRound = 1;
-    t.header.name = "Jarni turnaj";
-    t.header.sectionCount = 2;
-    t.header.boardCount = 40;
-    t.header.roundCount = 1;
+    t = testing::makeTournament(
+        {.sections = 2, .boards = 40, .fileName = "T.LIS", .name = "Jarni turnaj"});
     t.header.movementMode = MovementMode::automatic;
     t.header.beepOnRelay = 1;
-    t.travellers.resize(80);
     for (Traveller& tr : t.travellers)
       for (int k = 1; k <= kLinesPerTraveller; ++k)
         tr.line(k).numbers = {static_cast<std::int16_t>(k), 0, static_cast<std::int16_t>(20 + k),
@@ -64,17 +62,13 @@ struct EntryFixture : ::testing::Test {
   }
   // The traveller as its record in the file says.
   Traveller stored(int board, int section) {
-    Record r;
-    std::uint64_t at = recordIndex(t.header, 1, board, section) * kRecordSize;
-    std::copy_n(files.data["T.LIS"].begin() + static_cast<long>(at), kRecordSize, r.begin());
-    return decodeTraveller(r);
+    return decodeTraveller(
+        testing::recordAt(files.data["T.LIS"], recordIndex(t.header, 1, board, section)));
   }
 };
 
-// Columns 35 to 52: the NS score column, the bar at 45, the EW score column.
-std::string scoreColumns(const std::string& ns, const std::string& ew) {
-  return ns + "   \xB3" + ew;
-}
+// Columns 35 to 52 as glyphs: the NS score column, the bar at 45, the EW score column.
+std::string scoreColumns(const std::string& ns, const std::string& ew) { return ns + "   │" + ew; }
 
 }  // namespace
 
@@ -87,28 +81,17 @@ TEST_F(EntryFixture, DrawsTheScreen) {
   line(5, 3, 2).relay = 1;
   run("{Esc}", 3, 2);
   EXPECT_EQ(screen.rowText(1), "  Rozdani  3  Sekce B  Kolo 1" + std::string(51, ' '));
-  EXPECT_EQ(screen.rowText(2, 1, 55),
-            "\xDA\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-            "\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-            "\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
-  EXPECT_EQ(screen.rowText(3, 1, 55),
-            "\xB3 c. \xB3  NS   \xB3  EW   \xB3 vysledek  \xB3  skoreNS \xB3 skoreEW \xB3");
-  std::string mid = screen.rowText(4, 1, 55);
-  EXPECT_EQ(mid.front(), '\xC3');
-  EXPECT_EQ(mid[5], '\xC5');
-  EXPECT_EQ(mid.back(), '\xB4');
-  std::string bottom = screen.rowText(24, 1, 55);
-  EXPECT_EQ(bottom.front(), '\xC0');
-  EXPECT_EQ(bottom[13], '\xC1');
-  EXPECT_EQ(bottom.back(), '\xD9');
+  EXPECT_EQ(glyphRow(screen, 2, 1, 55), "┌────┬───────┬───────┬───────────┬──────────┬─────────┐");
+  EXPECT_EQ(glyphRow(screen, 3, 1, 55), "│ c. │  NS   │  EW   │ vysledek  │  skoreNS │ skoreEW │");
+  EXPECT_EQ(glyphRow(screen, 4, 1, 55), "├────┼───────┼───────┼───────────┼──────────┼─────────┤");
+  EXPECT_EQ(glyphRow(screen, 24, 1, 55), "└────┴───────┴───────┴───────────┴──────────┴─────────┘");
   EXPECT_EQ(screen.rowText(25), "Soubor T.LIS \"Jarni turnaj\"" + std::string(53, ' '));
 
-  EXPECT_EQ(screen.rowText(5, 1, 55),
-            "\xB3  1 \xB3  1    \xB3 21    \xB3           \xB3  420     \xB3         \xB3");
-  EXPECT_EQ(screen.rowText(6, 35, 52), scoreColumns("  420 *", " -450 *"));
-  EXPECT_EQ(screen.rowText(7, 35, 52), scoreColumns("   60% ", "   40% "));
-  EXPECT_EQ(screen.rowText(8, 35, 52), scoreColumns("   --  ", "   --  "));
-  EXPECT_EQ(screen.rowText(9, 1, 6), "\xB3*** \xB3");
+  EXPECT_EQ(glyphRow(screen, 5, 1, 55), "│  1 │  1    │ 21    │           │  420     │         │");
+  EXPECT_EQ(glyphRow(screen, 6, 35, 52), scoreColumns("  420 *", " -450 *"));
+  EXPECT_EQ(glyphRow(screen, 7, 35, 52), scoreColumns("   60% ", "   40% "));
+  EXPECT_EQ(glyphRow(screen, 8, 35, 52), scoreColumns("   --  ", "   --  "));
+  EXPECT_EQ(glyphRow(screen, 9, 1, 6), "│*** │");
 
   EXPECT_EQ(screen.rowText(5, 56), std::string(25, ' '));
   EXPECT_EQ(screen.rowText(6, 56), "F2    - smazat s posunem ");
@@ -170,7 +153,7 @@ TEST_F(EntryFixture, F9SwapsTheSidesAndStaysOnLine19) {
   fillAll();
   run("{F9}7{Enter}{Esc}", 1, 1, 19);
   EXPECT_EQ(line(19).numbers, (std::array<std::int16_t, 4>{39, 0, 19, 0}));
-  EXPECT_EQ(screen.rowText(23, 7, 21), " 39    \xB3 19    ");
+  EXPECT_EQ(glyphRow(screen, 23, 7, 21), " 39    │ 19    ");
   EXPECT_EQ(line(19).score, (Scores{7, -7}));  // the field opened on line 19 again
   EXPECT_EQ(console.bells, 2);                 // F9's Down on line 19, then the entry's Down
   EXPECT_EQ(stored(1, 1).line(19).numbers[0], 39);
@@ -312,7 +295,7 @@ TEST_F(EntryFixture, ManualModeAsksTheNumbersFirst) {
   run("12{Enter}34{Enter}42{Enter}{Esc}");
   EXPECT_EQ(line(1).numbers, (std::array<std::int16_t, 4>{12, 0, 34, 0}));
   EXPECT_EQ(line(1).score, (Scores{42, -42}));
-  EXPECT_EQ(screen.rowText(5, 7, 21), " 12    \xB3 34    ");
+  EXPECT_EQ(glyphRow(screen, 5, 7, 21), " 12    │ 34    ");
   EXPECT_EQ(line(2).numbers, (std::array<std::int16_t, 4>{}));  // asked, left with Esc
   EXPECT_EQ(stored(1, 1).line(1).numbers[2], 34);
 }
@@ -336,7 +319,7 @@ TEST_F(EntryFixture, IndividualCorrectionAsksFourNumbers) {
   t.header.kind = static_cast<std::uint8_t>(TournamentKind::individual);
   run("{C-Left}1{Enter}2{Enter}3{Enter}400{Enter}{Esc}");
   EXPECT_EQ(line(1).numbers, (std::array<std::int16_t, 4>{1, 2, 3, 400}));
-  EXPECT_EQ(screen.rowText(5, 7, 21), "  1/  2\xB3  3/400");
+  EXPECT_EQ(glyphRow(screen, 5, 7, 21), "  1/  2│  3/400");
 }
 
 TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
@@ -371,9 +354,8 @@ TEST_F(EntryFixture, F3PrintsTheCurrentBoardAndStaysOnTheLine) {
   EXPECT_FALSE(overlayWhilePrinting);  // a print file name is typed as letters
   EXPECT_EQ(line(2, 2, 2).score, (Scores{4, -4}));
   // The row the question was written over is whole again.
-  EXPECT_EQ(screen.rowText(6),
-            "\xB3  2 \xB3  2    \xB3 22    \xB3           \xB3   40     \xB3         \xB3"
-            "F2    - smazat s posunem ");
+  EXPECT_EQ(glyphRow(screen, 6),
+            "│  2 │  2    │ 22    │           │   40     │         │F2    - smazat s posunem ");
 }
 
 TEST_F(EntryFixture, NothingLoaded) {

@@ -8,6 +8,8 @@
 #include "movement/movement_parser.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/records.h"
+#include "support/tournaments.h"
 
 namespace turnaj {
 
@@ -38,13 +40,8 @@ struct LoaderFixture : ::testing::Test {
   Tournament t;
 
   void SetUp() override {
-    t.fileName = "T.LIS";
-    t.loaded = true;
-    t.header.sectionCount = 2;
-    t.header.boardCount = 40;
-    t.header.roundCount = 1;
+    t = testing::makeTournament({.sections = 2, .boards = 40, .fileName = "T.LIS"});
     t.header.skipFirstLineup = 0;
-    t.travellers.resize(80);
     files.data["T.LIS"] = std::string(kRecordSize * 81, '\0');
     screen.setWindow(2, 6, 78, 23);
   }
@@ -67,10 +64,8 @@ struct LoaderFixture : ::testing::Test {
     return n;
   }
   Traveller stored(int board, int section) {
-    Record r;
-    std::uint64_t at = recordIndex(t.header, 1, board, section) * kRecordSize;
-    std::copy_n(files.data["T.LIS"].begin() + static_cast<long>(at), kRecordSize, r.begin());
-    return decodeTraveller(r);
+    return decodeTraveller(
+        testing::recordAt(files.data["T.LIS"], recordIndex(t.header, 1, board, section)));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/number_parse.h"
+#include "support/tournaments.h"
 
 namespace turnaj {
 
@@ -242,10 +243,7 @@ TEST(MovementParser, FirstLineMustBeTheSeparator) {
 }
 
 TEST(MovementParser, RowsFillNumbersAndRelayOnly) {
-  Tournament t;
-  t.header.sectionCount = 1;
-  t.header.boardCount = 2;
-  t.travellers.resize(2);
+  Tournament t = testing::makeTournament(1, 2);
   TravellerLine& l = t.traveller(2, 1).line(3);
   l.numbers = {9, 9, 9, 9};
   l.score = {42, -42};

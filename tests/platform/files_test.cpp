@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "support/files.h"
 
 namespace turnaj {
 
@@ -17,19 +16,14 @@ namespace fs = std::filesystem;
 class DiskFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "turnaj-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl + "/";
+    ASSERT_FALSE(scratch.path().empty());
+    dir = scratch.path().string() + "/";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir + name, std::ios::binary) << bytes;
+    testing::writeFile(dir + name, bytes);
   }
-  std::string get(const std::string& name) {
-    std::ifstream in(dir + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string get(const std::string& name) { return testing::readFile(dir + name); }
   std::vector<std::string> listing() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
@@ -37,6 +31,7 @@ class DiskFilesTest : public ::testing::Test {
     return names;
   }
 
+  testing::TempDir scratch{"turnaj-files"};
   std::string dir;
   DiskFiles files;
 };

@@ -3,11 +3,7 @@
 // text lies under testdata/reports/ with LF line ends; the reports write CR LF.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/output_channel.h"
@@ -18,21 +14,18 @@
 #include "scoring/board_scoring.h"
 #include "scoring/scoring_fixture.h"
 #include "scoring/totals.h"
+#include "support/golden.h"
+#include "support/screen_rows.h"
+#include "support/tournaments.h"
 
 namespace turnaj::reporttest {
 
 inline Tournament makeRound(TournamentKind kind, int sections, int boards = 40) {
-  Tournament t;
-  t.fileName = "KLUB.LIS";
-  t.loaded = true;
-  t.currentRound = 1;
-  t.header.name = "Klubovy turnaj 2026";
-  t.header.sectionCount = static_cast<std::uint8_t>(sections);
-  t.header.boardCount = static_cast<std::uint8_t>(boards);
-  t.header.roundCount = 1;
-  t.header.kind = static_cast<std::uint8_t>(kind);
-  t.travellers.assign(static_cast<std::size_t>(sections * boards), Traveller{});
-  return t;
+  return testing::makeTournament({.sections = sections,
+                                  .boards = boards,
+                                  .kind = kind,
+                                  .fileName = "KLUB.LIS",
+                                  .name = "Klubovy turnaj 2026"});
 }
 
 inline std::int16_t n16(int v) { return static_cast<std::int16_t>(v); }
@@ -90,20 +83,20 @@ inline void scoreAll(Tournament& t) {
 inline ContestantTotals simpleTotals(const Tournament& t) {
   ContestantTotals totals{};
   std::array<double, kMaxContestant + 1> percentSum{};
+  auto add = [&](const TravellerLine& l) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto c = static_cast<std::size_t>(l.numbers[k]);
+      if (c == 0) continue;
+      const int side = k < 2 ? kNS : kEW;
+      ++totals[c].boardsPlayed;
+      percentSum[c] += l.percent[side];
+      totals[c].impTotal += l.imps[side];
+    }
+  };
   for (int b = 1; b <= t.boards(); ++b)
     for (int s = 1; s <= t.sections(); ++s)
-      for (const TravellerLine& l : t.traveller(b, s).lines) {
-        if (l.scoreKind[kNS] == ScoreKind::none) continue;
-        for (int k = 0; k < 4; ++k) {
-          int c = l.numbers[static_cast<std::size_t>(k)];
-          if (c == 0) continue;
-          int side = k < 2 ? kNS : kEW;
-          auto& tot = totals[static_cast<std::size_t>(c)];
-          ++tot.boardsPlayed;
-          percentSum[static_cast<std::size_t>(c)] += l.percent[side];
-          tot.impTotal += l.imps[side];
-        }
-      }
+      for (const TravellerLine& l : t.traveller(b, s).lines)
+        if (l.scoreKind[kNS] != ScoreKind::none) add(l);
   for (std::size_t c = 1; c < totals.size(); ++c)
     if (totals[c].boardsPlayed > 0) {
       totals[c].percentResult = percentSum[c] / totals[c].boardsPlayed;
@@ -112,36 +105,17 @@ inline ContestantTotals simpleTotals(const Tournament& t) {
   return totals;
 }
 
-inline std::string toLf(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
-  return out;
-}
+using testing::toLf;
 
 inline std::string goldenPath(const std::string& name) {
   return std::string(TURNAJ_TESTDATA) + "/reports/" + name;
 }
 
-// Compares text written with CR LF against the golden file. With TURNAJ_UPDATE_GOLDEN set the
-// file is rewritten instead (then read it through before committing it).
+// Compares text written with CR LF against the golden file under testdata/reports/, kept with
+// LF line ends (support/golden.h: TURNAJ_UPDATE_GOLDEN rewrites it).
 inline void expectGolden(const std::string& actual, const std::string& name) {
-  std::string lf = toLf(actual);
-  std::size_t crlf = 0;
-  for (std::size_t p = actual.find("\r\n"); p != std::string::npos; p = actual.find("\r\n", p + 2))
-    ++crlf;
-  EXPECT_EQ(crlf, static_cast<std::size_t>(std::count(actual.begin(), actual.end(), '\n')))
-      << "every line of " << name << " ends in CR LF";
-  EXPECT_EQ(lf.find('\r'), std::string::npos) << "a stray CR in " << name;
-  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
-    std::ofstream(goldenPath(name), std::ios::binary) << lf;
-    return;
-  }
-  std::ifstream in(goldenPath(name), std::ios::binary);
-  ASSERT_TRUE(in) << "missing golden file " << name;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(lf, expected.str()) << "golden file " << name;
+  testing::expectCrLfLines(actual, name);
+  testing::expectGoldenText(toLf(actual), goldenPath(name));
 }
 
 class CollectingPrinter : public Printer {
@@ -168,10 +142,7 @@ struct ReportBench {
     return printer.jobs[0].substr(2);
   }
   // Row y (1..18) of the report window.
-  std::string windowRow(int y) const {
-    std::string r = screen.rowText(5 + y, 2, 78);
-    return r.substr(0, r.find_last_not_of(' ') + 1);
-  }
+  std::string windowRow(int y) const { return testing::trimmed(screen.rowText(5 + y, 2, 78)); }
 
   Tournament t;
   TextScreen screen;

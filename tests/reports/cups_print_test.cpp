@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <list>
 #include <optional>
 #include <sstream>
@@ -28,6 +26,8 @@
 #include "platform/memory_files.h"
 #include "platform/printer.h"
 #include "platform/scripted_console.h"
+#include "support/files.h"
+#include "support/process.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -39,42 +39,14 @@ const char* const kPrinterMessageRow1 = "Chyba pri pokusu o tisk. Zkontrolujte, 
 const char* const kPrinterMessageRow2 = "on-line. Stisknete ESC.";
 const char* const kQueuePpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
 
-struct RunResult {
-  int exitCode = -1;  // -1: could not be started or did not exit normally
-  std::string out;    // stdout and stderr together
-};
+using testing::CommandResult;
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
 
-// Runs a command without a shell and collects what it writes.
-RunResult run(const std::vector<std::string>& command) {
-  RunResult r;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return r;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-  std::vector<std::string> args = command;
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (rc != 0) {
-    close(fds[0]);
-    return r;
-  }
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-  return r;
+// Runs a command without a shell and collects what it writes, stdout and stderr together.
+CommandResult run(const std::vector<std::string>& command) {
+  return testing::runCommand(command, testing::Output::capturedWithErrors);
 }
 
 // The scheduler's full path: the usual sbin folders, then PATH; empty when not installed.
@@ -106,17 +78,6 @@ int freeLoopbackPort() {
   return port;
 }
 
-void writeFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Sets (or, given no value, unsets) an environment variable for the test's lifetime and puts
 // the old value back.
 class ScopedEnv {
@@ -140,22 +101,6 @@ class ScopedEnv {
  private:
   const char* name_;
   std::optional<std::string> old_;
-};
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "turnaj-print-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
 };
 
 // A private scheduler: started in SetUp, always stopped in TearDown.
@@ -247,31 +192,32 @@ class PrivateCups : public ::testing::Test {
   }
 
   static bool schedulerRunning() {
-    RunResult r = run({"lpstat", "-r"});
+    CommandResult r = run({"lpstat", "-r"});
     return r.exitCode == 0 && r.out.find("scheduler is running") != std::string::npos;
   }
 
   // A file: queue, the default destination, writing PostScript with readable text.
   static void addQueue(const fs::path& output) {
     ASSERT_EQ(access(kQueuePpd, R_OK), 0) << kQueuePpd << " missing (printer-driver-cups-pdf)";
-    RunResult add = run({"lpadmin", "-p", "turnaj_test", "-E", "-v", "file://" + output.string(),
-                         "-P", kQueuePpd, "-o", "pdftops-renderer-default=pdftocairo"});
+    CommandResult add =
+        run({"lpadmin", "-p", "turnaj_test", "-E", "-v", "file://" + output.string(), "-P",
+             kQueuePpd, "-o", "pdftops-renderer-default=pdftocairo"});
     ASSERT_EQ(add.exitCode, 0) << add.out;
-    RunResult def = run({"lpadmin", "-d", "turnaj_test"});
+    CommandResult def = run({"lpadmin", "-d", "turnaj_test"});
     ASSERT_EQ(def.exitCode, 0) << def.out;
   }
 
   // Bounded wait until no job is left unfinished.
   static bool jobsFinished() {
     for (int i = 0; i < 600; ++i) {
-      RunResult r = run({"lpstat", "-W", "not-completed", "-o"});
+      CommandResult r = run({"lpstat", "-W", "not-completed", "-o"});
       if (r.exitCode == 0 && r.out.empty()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
 
-  TempDir dir_;
+  TempDir dir_{"turnaj-print"};
   std::string cupsd_;
   std::string socket_;
   pid_t pid_ = 0;
@@ -298,12 +244,12 @@ TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
   EXPECT_EQ(console.bells, 0);
 
   ASSERT_TRUE(jobsFinished());
-  RunResult completed = run({"lpstat", "-W", "completed", "-o"});
+  CommandResult completed = run({"lpstat", "-W", "completed", "-o"});
   EXPECT_NE(completed.out.find("turnaj_test-1"), std::string::npos) << completed.out;
   EXPECT_EQ(completed.out.find("turnaj_test-2"), std::string::npos) << "one report, one job";
 
   ASSERT_TRUE(fs::exists(output)) << readFile(dir_.path() / "log/error_log");
-  RunResult text = run({"ps2ascii", output.string()});
+  CommandResult text = run({"ps2ascii", output.string()});
   ASSERT_EQ(text.exitCode, 0) << text.out;
   EXPECT_NE(text.out.find("Klubovy turnaj"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Novak - Svoboda"), std::string::npos) << text.out;
@@ -334,8 +280,8 @@ TEST_F(PrivateCups, AccentedNamesArePrintedAsTheirLetters) {
   ASSERT_TRUE(jobsFinished());
   ASSERT_TRUE(fs::exists(output)) << readFile(dir_.path() / "log/error_log");
 
-  RunResult text = run({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
-                        "-sOutputFile=-", output.string()});
+  CommandResult text = run({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
+                            "-sOutputFile=-", output.string()});
   ASSERT_EQ(text.exitCode, 0) << text.out;
   EXPECT_NE(text.out.find("Podzimn\u00ED poh\u00E1r"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Dvo\u0159\u00E1k - \u010Cern\u00FD"), std::string::npos) << text.out;
@@ -344,7 +290,7 @@ TEST_F(PrivateCups, AccentedNamesArePrintedAsTheirLetters) {
 TEST_F(PrivateCups, StoppedSchedulerIsAPrinterFault) {
   addQueue(dir_.path() / "out" / "report.ps");
   stopScheduler();
-  RunResult lp = run({"lp", "-s"});
+  CommandResult lp = run({"lp", "-s"});
   EXPECT_NE(lp.exitCode, 0) << lp.out;
 
   SpoolerPrinter printer;
@@ -380,7 +326,7 @@ class PrinterFault : public ::testing::Test {
 };
 
 TEST_F(PrinterFault, FailingSpoolerCommand) {
-  TempDir bin;
+  TempDir bin{"turnaj-print"};
   ASSERT_FALSE(bin.path().empty());
   const fs::path lp = bin.path() / "lp";
   writeFile(lp,

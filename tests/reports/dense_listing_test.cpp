@@ -64,7 +64,7 @@ TEST(DenseListing, TwelveSideBySideMeansTen) {
   // boxes of boards 11 and 12, which have no results, and an empty line.
   ASSERT_EQ(lines.size(), 10u + 1 + 4 + 1);
   EXPECT_EQ(lines[0].size(), 260u);
-  EXPECT_EQ(lines[0].substr(9 * 26, 26), "+-Board No 10 -+ Points+  ");
+  EXPECT_EQ(lines[0].substr(std::size_t{9} * 26, 26), "+-Board No 10 -+ Points+  ");
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11].size(), 52u);
   EXPECT_EQ(lines[11].substr(26), "+-Board No 12 -+ Points+  ");

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/memory_files.h"
 #include "reports/board_reports_fixture.h"
+#include "support/files.h"
 
 namespace turnaj {
 namespace {
@@ -14,10 +12,7 @@ namespace {
 using namespace reporttest;
 
 std::string dealFileText() {
-  std::ifstream in(std::string(TURNAJ_TESTDATA) + "/deals/deals.roz", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return testing::readFile(std::string(TURNAJ_TESTDATA) + "/deals/deals.roz");
 }
 
 // Line b of the 20-line deal file.

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/files.h"
 
 namespace turnaj {
 namespace {
@@ -157,10 +155,9 @@ TEST_F(OutputChannelTest, ReportIsWrittenInOneEncodingAndPrintedInUtf8) {
 }
 
 TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
-  namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "turnaj-tisk-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  const fs::path dir = tmpl;
+  const testing::TempDir scratch("turnaj-tisk");
+  ASSERT_FALSE(scratch.path().empty());
+  const std::filesystem::path& dir = scratch.path();
   TextScreen screen;
   ScriptedConsole console;
   Ui ui{screen, console};
@@ -176,10 +173,7 @@ TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
     channel.writeLine(line);
     channel.close(ui);
   }
-  std::ifstream in(dir / "TISK.TXT", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "first\r\nsecond\r\n");
+  EXPECT_EQ(testing::readFile(dir / "TISK.TXT"), "first\r\nsecond\r\n");
 
   // A folder of that name can be neither appended to nor created.
   header.printFileName = dir.string();
@@ -190,7 +184,6 @@ TEST(OutputChannelOnDisk, AppendsToTheRealFileAndTellsWhenItCannot) {
   EXPECT_EQ(console.pendingKeys(), 0u);
   EXPECT_NE(console.lastPresented.rowText(14).find("Chyba pri pokusu o tisk do souboru"),
             std::string::npos);
-  fs::remove_all(dir);
 }
 
 TEST_F(OutputChannelTest, ScreenAndUnknownTargetsDropTheText) {

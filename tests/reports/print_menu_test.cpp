@@ -5,6 +5,7 @@
 #include "platform/scripted_console.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_fixture.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 namespace {
@@ -14,7 +15,7 @@ using testing::plain;
 
 class NoPrinter : public Printer {
  public:
-  bool print(const std::string&) override { return false; }
+  bool print(const std::string& /*text*/) override { return false; }
 };
 
 // A sound round of two boards, three tables, printing to TISK.TXT.

@@ -4,47 +4,28 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/output_channel.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 #include "reports/results_reports.h"
+#include "support/files.h"
+#include "support/golden.h"
 
 namespace turnaj {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::expectCrLfLines;
+using testing::expectGoldenText;
+using testing::toLf;
 
 const fs::path kListing = fs::path(TURNAJ_TESTDATA) / "listing";
 
+// An input or expected file of the fixtures; a missing one fails the test.
 std::string readFixture(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  EXPECT_TRUE(in.good()) << p;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The expected listings are kept with plain line ends for reading; the listing ends every
-// line with CR LF.
-std::string withLf(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
-}
-
-void expectCrLfLines(const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
-    }
-  }
-  ASSERT_TRUE(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n");
+  EXPECT_TRUE(fs::exists(p)) << p;
+  return testing::readFile(p);
 }
 
 NamesFile namesOf(const std::string& dir) {
@@ -68,8 +49,9 @@ TEST_P(SingleRoundListing, MatchesItsExpectedListing) {
   const std::string text =
       singleRoundListing(c.kind, parseResultsFile(readFixture(kListing / c.dir / c.resultsFile)),
                          c.round, c.passes, namesOf(c.dir));
-  expectCrLfLines(text);
-  EXPECT_EQ(withLf(text), readFixture(kListing / c.dir / c.expected));
+  expectCrLfLines(text, c.expected);
+  // The expected listings are kept with LF line ends for reading.
+  expectGoldenText(toLf(text), kListing / c.dir / c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +89,8 @@ TEST_P(CombinedListing, MatchesItsExpectedListing) {
                 readFixture(kListing / c.dir / ("T." + std::string(c.ext) + std::to_string(s))))});
   }
   const std::string text = combinedListing(c.kind, sessions, c.weight, namesOf(c.dir));
-  expectCrLfLines(text);
-  EXPECT_EQ(withLf(text), readFixture(kListing / c.dir / c.expected));
+  expectCrLfLines(text, c.expected);
+  expectGoldenText(toLf(text), kListing / c.dir / c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +182,7 @@ class PrintResults : public ::testing::Test {
     printResultsListing(env);
     EXPECT_EQ(console.pendingKeys(), 0u);
   }
-  std::string printed() { return withLf(files.data["TISK.TXT"]); }
+  std::string printed() { return toLf(files.data["TISK.TXT"]); }
 
   TextScreen screen;
   ScriptedConsole console;
@@ -211,7 +193,7 @@ class PrintResults : public ::testing::Test {
   ScoringState scoring;
   class NoPrinter : public Printer {
    public:
-    bool print(const std::string&) override { return false; }
+    bool print(const std::string& /*text*/) override { return false; }
   } printer;
   OutputChannel output{files, printer};
   DealFileReader deals;

@@ -8,10 +8,9 @@
 // and commit the rewritten files.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "entry/result_text.h"
 #include "movement/movement_parser.h"
@@ -21,34 +20,26 @@
 #include "reports/names_list.h"
 #include "scoring/checks.h"
 #include "scoring/scoring_run.h"
+#include "support/files.h"
+#include "support/golden.h"
+#include "support/records.h"
+#include "support/tournaments.h"
 
 namespace turnaj {
 namespace {
 
 using namespace reporttest;
+using text::rightInt;
 
 const std::string kExamples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
 constexpr int kTables = 4;
 constexpr int kPlayedBoards = 12;
 
-std::string readFile(const std::string& name) {
-  std::ifstream in(kExamples + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readFile(const std::string& name) { return testing::readFile(kExamples + name); }
 
+// The sample in examples/ is made here: compared, or rewritten under TURNAJ_UPDATE_GOLDEN.
 void checkOrUpdate(const std::string& name, const std::string& bytes) {
-  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
-    std::ofstream(kExamples + name, std::ios::binary) << bytes;
-    return;
-  }
-  EXPECT_TRUE(readFile(name) == bytes) << "examples/" << name << " differs from what is made here";
-}
-
-std::string field(int value, int width) {
-  std::string s = std::to_string(value);
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+  testing::expectGoldenBytes(bytes, kExamples + name);
 }
 
 // Four tables, NS pairs 1-4 staying at their tables, EW pairs 5-8 and four sets of three
@@ -69,8 +60,8 @@ std::string movementText() {
       int table = set ^ kAlpha[r];  // the table that plays this set in round r
       int ew = 5 + (table ^ r);
       // Columns 4-9 hold the table; NS 10-14, South 15-19, EW 20-24, West 25-29, relay 30-34.
-      out += "   " + field(table + 1, 6) + field(table + 1, 5) + field(0, 5) + field(ew, 5) +
-             field(0, 5) + field(0, 5) + "\r\n";
+      out += "   " + rightInt(table + 1, 6) + rightInt(table + 1, 5) + rightInt(0, 5) +
+             rightInt(ew, 5) + rightInt(0, 5) + rightInt(0, 5) + "\r\n";
     }
   }
   return out;
@@ -85,19 +76,15 @@ const char* const kTyped[kPlayedBoards][kTables] = {
 };
 
 Tournament demoRound1() {
-  Tournament t;
-  t.fileName = "DEMO.LIS";
-  t.loaded = true;
-  t.currentRound = 1;
-  applySettingsDefaults(t.header);
-  t.header.name = "Demo turnaj";
-  t.header.sectionCount = 1;
-  t.header.roundCount = 2;
-  t.header.boardCount = 40;
   // A pairs tournament scored by matchpoints; opening the file keeps its kind.
-  t.header.kind = static_cast<std::uint8_t>(TournamentKind::pairs);
+  Tournament t = testing::makeTournament({.sections = 1,
+                                          .boards = 40,
+                                          .kind = TournamentKind::pairs,
+                                          .rounds = 2,
+                                          .fileName = "DEMO.LIS",
+                                          .name = "Demo turnaj"});
+  applySettingsDefaults(t.header);
   t.header.dealFileName = "DEMO#.ROZ";
-  t.travellers.assign(40, Traveller{});
 
   MovementSetup setup;
   setup.sections = 1;
@@ -162,11 +149,7 @@ TEST(SampleTournament, EveryReportPrints) {
   Tournament t;
   std::string lis = readFile("DEMO.LIS");
   ASSERT_EQ(lis.size(), kRecordSize * 81);
-  auto record = [&](std::size_t i) {
-    Record r;
-    std::copy_n(lis.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), kRecordSize, r.begin());
-    return r;
-  };
+  auto record = [&](std::size_t i) { return testing::recordAt(lis, i); };
   t.fileName = "DEMO.LIS";
   t.loaded = true;
   t.header = decodeHeader(record(0));

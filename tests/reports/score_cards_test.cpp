@@ -51,7 +51,7 @@ TEST(ScoreCards, SkupinovkaShowsImps) {
   scoreAll(t);
   ContestantTotals totals = simpleTotals(t);
   totals[2].impTotal += 2;
-  totals[2].impAverage = totals[2].impTotal / 3.0;
+  totals[2].impAverage = static_cast<double>(totals[2].impTotal) / 3.0;
   std::list<Correction> corrections = {correction(2, 2, 0)};
   expectGolden(formatScoreCards(t, totals, corrections, 1, 2, 2), "score_cards_skupinovka.txt");
 }
@@ -91,7 +91,7 @@ TEST(ScoreCards, GroupsOfAtMostTenSkippingNumbersWithoutBoards) {
   ASSERT_EQ(lines.size(), 2u * 9);
   EXPECT_EQ(lines[0].size(), 10u * kCardWidth);
   EXPECT_EQ(lines[1].substr(0, 25), "Sess. 1       Pair   1 | ");
-  EXPECT_EQ(lines[1].substr(9 * 25, 25), "Sess. 1       Pair  19 | ");
+  EXPECT_EQ(lines[1].substr(std::size_t{9} * kCardWidth, kCardWidth), "Sess. 1       Pair  19 | ");
   EXPECT_EQ(lines[9 + 1], "Sess. 1       Pair  21 | Sess. 1       Pair  23 | ");
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], "");

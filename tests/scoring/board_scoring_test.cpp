@@ -175,30 +175,52 @@ TEST(BoardScoring, FullBoardOfMoreThan128TablesIsScoredInFull) {
   EXPECT_EQ(t.slot(1).datum, 190);  // mean of 57..322 is 189.5, rounded up
 }
 
-// Random boards against the definition: 2 for every other result on the side beaten, 1 for
-// every one equalled or adjusted; a plain line's two percentages add up to 100.
+// A random board 1 over the sections: some tables without a result, and with adjusted on some
+// lines adjusted and some split scores.
+Tournament randomBoard(std::mt19937& rng, int sections, bool withAdjusted) {
+  Tournament t = makeTournament(sections);
+  std::uniform_int_distribution<int> scoreDist(-20, 20);
+  for (int s = 1; s <= sections; ++s) {
+    for (int j = 1; j <= 19; ++j) {
+      const unsigned pick = rng() % 10;
+      if (pick < 2) continue;  // no result
+      TravellerLine& l = t.traveller(1, s).line(j);
+      if (withAdjusted && pick == 2) {
+        l = adjusted(j, 100 + j, static_cast<ScoreKind>(2 + rng() % 3),
+                     static_cast<ScoreKind>(2 + rng() % 3));
+      } else if (withAdjusted && pick == 3) {
+        l = split(j, 100 + j, scoreDist(rng), scoreDist(rng));
+      } else {
+        l = plain(j, 100 + j, scoreDist(rng) * 5);
+      }
+    }
+  }
+  return t;
+}
+
+// The definition: 2 for every other result on side k beaten, 1 for every one equalled or
+// adjusted.
+int pairwiseMatchpoints(const TravellerLine& l, int k,
+                        const std::vector<const TravellerLine*>& lines) {
+  int expected = 0;
+  for (const TravellerLine* o : lines) {
+    if (o == &l) continue;
+    if (o->scoreKind[k] != ScoreKind::points || l.score[k] == o->score[k]) {
+      expected += 1;
+    } else if (l.score[k] > o->score[k]) {
+      expected += 2;
+    }
+  }
+  return expected;
+}
+
+// Random boards against the definition; a plain line's two percentages add up to 100.
 TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
   std::mt19937 rng(20261222);
   for (int round = 0; round < 200; ++round) {
     const int sections = 1 + static_cast<int>(rng() % 4);
     const bool withAdjusted = round % 2 == 1;
-    Tournament t = makeTournament(sections);
-    std::uniform_int_distribution<int> scoreDist(-20, 20);
-    for (int s = 1; s <= sections; ++s) {
-      for (int j = 1; j <= 19; ++j) {
-        const unsigned pick = rng() % 10;
-        if (pick < 2) continue;  // no result
-        TravellerLine& l = t.traveller(1, s).line(j);
-        if (withAdjusted && pick == 2) {
-          l = adjusted(j, 100 + j, static_cast<ScoreKind>(2 + rng() % 3),
-                       static_cast<ScoreKind>(2 + rng() % 3));
-        } else if (withAdjusted && pick == 3) {
-          l = split(j, 100 + j, scoreDist(rng), scoreDist(rng));
-        } else {
-          l = plain(j, 100 + j, scoreDist(rng) * 5);
-        }
-      }
-    }
+    Tournament t = randomBoard(rng, sections, withAdjusted);
     ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
     std::vector<const TravellerLine*> lines;
     for (int s = 1; s <= sections; ++s) {
@@ -211,17 +233,7 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
     for (const TravellerLine* l : lines) {
       for (int k = 0; k < 2; ++k) {
         if (l->scoreKind[k] != ScoreKind::points) continue;
-        int expected = 0;
-        for (const TravellerLine* o : lines) {
-          if (o == l) continue;
-          if (o->scoreKind[k] != ScoreKind::points) {
-            expected += 1;
-          } else if (l->score[k] > o->score[k]) {
-            expected += 2;
-          } else if (l->score[k] == o->score[k]) {
-            expected += 1;
-          }
-        }
+        const int expected = pairwiseMatchpoints(*l, k, lines);
         ASSERT_EQ(l->matchpoints[k], expected) << "round " << round;
         ASSERT_DOUBLE_EQ(l->percent[k], 100.0 * expected / (2 * (tables - 1)));
       }

@@ -79,13 +79,33 @@ TEST(DuplicatePlayers, ZerosAndUnscoredLinesNeverMatch) {
 }
 
 // Plain reference: every scored line against itself and every later scored line.
+struct NaivePlace {
+  int s, j;
+  const TravellerLine* l;
+};
+
+std::optional<int> naiveTwiceInLine(const TravellerLine& l) {
+  const auto& n = l.numbers;
+  for (int k = 0; k < 3; ++k) {
+    for (int m = k + 1; m < 4; ++m) {
+      if (n[k] != 0 && n[k] == n[m]) return n[k];
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> naiveShared(const TravellerLine& a, const TravellerLine& b) {
+  for (int k = 0; k < 4; ++k) {
+    for (int m = 0; m < 4; ++m) {
+      if (a.numbers[k] != 0 && a.numbers[k] == b.numbers[m]) return a.numbers[k];
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::pair<int, int>> naiveDuplicate(const Tournament& t, int board,
                                                   std::string& detail) {
-  struct P {
-    int s, j;
-    const TravellerLine* l;
-  };
-  std::vector<P> v;
+  std::vector<NaivePlace> v;
   for (int s = 1; s <= t.sections(); ++s) {
     for (int j = 1; j <= 19; ++j) {
       const TravellerLine& l = t.traveller(board, s).line(j);
@@ -94,24 +114,15 @@ std::optional<std::pair<int, int>> naiveDuplicate(const Tournament& t, int board
     }
   }
   for (std::size_t a = 0; a < v.size(); ++a) {
-    const auto& n = v[a].l->numbers;
-    for (int k = 0; k < 3; ++k) {
-      for (int m = k + 1; m < 4; ++m) {
-        if (n[k] != 0 && n[k] == n[m]) {
-          detail = "in " + std::to_string(n[k]);
-          return std::pair{v[a].s, v[a].j};
-        }
-      }
+    if (const std::optional<int> twice = naiveTwiceInLine(*v[a].l)) {
+      detail = "in " + std::to_string(*twice);
+      return std::pair{v[a].s, v[a].j};
     }
     for (std::size_t b = a + 1; b < v.size(); ++b) {
-      for (int k = 0; k < 4; ++k) {
-        for (int m = 0; m < 4; ++m) {
-          if (n[k] != 0 && n[k] == v[b].l->numbers[m]) {
-            detail =
-                std::to_string(n[k]) + " " + std::to_string(v[b].s) + "/" + std::to_string(v[b].j);
-            return std::pair{v[a].s, v[a].j};
-          }
-        }
+      if (const std::optional<int> shared = naiveShared(*v[a].l, *v[b].l)) {
+        detail =
+            std::to_string(*shared) + " " + std::to_string(v[b].s) + "/" + std::to_string(v[b].j);
+        return std::pair{v[a].s, v[a].j};
       }
     }
   }

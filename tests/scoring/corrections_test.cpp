@@ -126,18 +126,21 @@ TEST(CorrectionsFile, BadLinesAreKeptAsideAndWrittenBackAfterTheGoodOnes) {
   for (const std::string& line : bad) {
     SCOPED_TRACE(line);
     Corrections c;
-    parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  good\r\n\r\n" + line +
-                             "\r\n 2     2     0     0     0     0.00  good too\r\n",
-                         3, c);
+    std::string file = kHeading + " 1     1     0     0     0     0.00  good\r\n\r\n";
+    file += line;
+    file += "\r\n 2     2     0     0     0     0.00  good too\r\n";
+    parseCorrectionsFile(file, 3, c);
     EXPECT_EQ(c.round(1).size(), 1u);
     EXPECT_EQ(c.round(2).size(), 1u);
     ASSERT_EQ(c.badLines.size(), 1u);
     EXPECT_EQ(c.badLines[0], line);
     EXPECT_EQ(c.firstBadLineNumber, 4);
-    EXPECT_EQ(formatCorrectionsFile(c), kHeading +
-                                            "  1     1     0     0     0     0.00  good\r\n"
-                                            "  2     2     0     0     0     0.00  good too\r\n" +
-                                            line + "\r\n");
+    std::string kept = kHeading +
+                       "  1     1     0     0     0     0.00  good\r\n"
+                       "  2     2     0     0     0     0.00  good too\r\n";
+    kept += line;
+    kept += "\r\n";
+    EXPECT_EQ(formatCorrectionsFile(c), kept);
   }
 }
 

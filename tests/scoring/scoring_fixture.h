@@ -1,25 +1,12 @@
 #pragma once
-// Small tournaments built in memory for the scoring tests.
+// Traveller lines built in memory for the scoring and report tests, over the tournaments of
+// support/tournaments.h.
 #include <cstdint>
 
 #include "core/tournament.h"
+#include "support/tournaments.h"
 
 namespace turnaj::testing {
-
-inline Tournament makeTournament(int sections, int boards = 1,
-                                 TournamentKind kind = TournamentKind::pairs, int rounds = 1) {
-  Tournament t;
-  t.fileName = "TURNAJ.LIS";
-  t.loaded = true;
-  t.currentRound = 1;
-  t.header.name = "Test";
-  t.header.sectionCount = static_cast<std::uint8_t>(sections);
-  t.header.boardCount = static_cast<std::uint8_t>(boards);
-  t.header.roundCount = static_cast<std::uint8_t>(rounds);
-  t.header.kind = static_cast<std::uint8_t>(kind);
-  t.travellers.assign(static_cast<std::size_t>(sections * boards), Traveller{});
-  return t;
-}
 
 // A plain entry: NS score and its negation for EW, both kinds points.
 inline TravellerLine plain(int ns, int ew, int score) {

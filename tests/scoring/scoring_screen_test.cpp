@@ -11,32 +11,20 @@
 #include "scoring/checks.h"
 #include "scoring/scoring_run.h"
 #include "scoring_fixture.h"
+#include "support/screen_rows.h"
 #include "ui/ui.h"
 
 namespace turnaj {
 namespace {
 
 using testing::adjusted;
+using testing::hasBox;
 using testing::makeTournament;
 using testing::plain;
+using testing::screenHas;
+using testing::trimmed;
 
 constexpr DateTime kWhen{21, 12, 2026, 10, 5};
-
-bool screenHas(const TextScreen& s, const std::string& text) {
-  for (int y = 1; y <= kScreenHeight; ++y) {
-    if (s.rowText(y).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-bool hasBox(const TextScreen& s, int x1, int y1, int x2, int y2) {
-  return s.cell(x1, y1).ch == 201 && s.cell(x2, y2).ch == 188;
-}
-
-std::string trimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 struct ScoringScreen : ::testing::Test {
   TextScreen screen;
@@ -151,7 +139,7 @@ TEST_F(ScoringScreen, AResultsFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(console.pendingKeys(), 0u);
     EXPECT_TRUE(screenHas(console.lastPresented,
                           std::string("Chyba pri zapisu souboru ") + name + ". Stisknete ESC."));
-    EXPECT_EQ(trimRight(console.lastPresented.rowText(5)), "Zapis vysledku");
+    EXPECT_EQ(trimmed(console.lastPresented.rowText(5)), "Zapis vysledku");
   }
 }
 
@@ -218,7 +206,7 @@ TEST_F(ScoringScreen, CorrectionsFileMessagesInTheScoringRun) {
   EXPECT_EQ(recording.pendingKeys(), 0u);
   std::vector<std::string> boxes;
   for (const TextScreen& s : recording.seen) {
-    if (hasBox(s, 10, 10, 70, 12)) boxes.push_back(trimRight(s.rowText(11, 11, 69)));
+    if (hasBox(s, 10, 10, 70, 12)) boxes.push_back(trimmed(s.rowText(11, 11, 69)));
   }
   EXPECT_EQ(boxes, (std::vector<std::string>{
                        "V souboru TURNAJ.kor je chybny radek 2. Stisknete ESC.",
@@ -260,7 +248,7 @@ TEST_F(ScoringScreen, SoundRoundShowsEveryStageAndWritesTheFiles) {
                         "Scitani vysledku",
                         "Zapis vysledku",
                         "---"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(trimRight(screen.rowText(6 + i, 2)), rows[i]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(trimmed(screen.rowText(6 + i, 2)), rows[i]);
   EXPECT_EQ(console.pendingKeys(), 0u);
 
   // Pair 3 topped 39 boards and had 60% on board 7: the board counts at its own 100%.
@@ -297,9 +285,9 @@ TEST_F(ScoringScreen, FaultOpensTheEntryScreenAtTheDuplicateFirst) {
   EXPECT_NE(console.lastPresented.rowText(1).find("Rozdani  3  Sekce A"), std::string::npos);
   // The screen the run was started from comes back whole: its frames, its captions, its
   // window and colours.
-  EXPECT_EQ(trimRight(screen.rowText(1)), "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
-  EXPECT_EQ(trimRight(screen.rowText(24)), "+----+");
-  EXPECT_EQ(trimRight(screen.rowText(6, 2)), "Kontrola duplicitniho hrani krabice");
+  EXPECT_EQ(trimmed(screen.rowText(1)), "Kolo/Stridani/Zapisovani/Korekce/Tisk/Nastaveni");
+  EXPECT_EQ(trimmed(screen.rowText(24)), "+----+");
+  EXPECT_EQ(trimmed(screen.rowText(6, 2)), "Kontrola duplicitniho hrani krabice");
   EXPECT_EQ(screen.window(), (Window{2, 6, 78, 23}));
   EXPECT_EQ(screen.attribute(), 0x1E);
   EXPECT_EQ(state.totals[1].boardsPlayed, 99);

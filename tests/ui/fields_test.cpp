@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ui/ui.h"
 #include "ui_fixture.h"
 
@@ -239,6 +241,24 @@ TEST(NumberReaders, ReadReal) {
   UiRig shown("{Enter}");
   shown.ui.readReal("", 2.5, kEnterOnly);
   EXPECT_EQ(shown.console.lastPresented.rowText(1, 1, 12), "    2.5000  ");
+}
+
+TEST(NumberReaders, RealDefaultRoundsAnExactHalfAwayFromZeroAndKeepsTheSignOfZero) {
+  const struct {
+    double def;
+    const char* shown;
+  } cases[] = {
+      {0.78125, "    0.7813"},  // an exact binary half, which printf would round to even
+      {-0.78125, "   -0.7813"},
+      {-0.00004, "   -0.0000"},
+      {123456.5, "123456.5000"},  // wider than its field: whole
+  };
+  for (const auto& c : cases) {
+    UiRig r("{Enter}");
+    EXPECT_DOUBLE_EQ(r.ui.readReal("", c.def, kEnterOnly), c.def);
+    EXPECT_EQ(r.console.lastPresented.rowText(1, 1, static_cast<int>(std::strlen(c.shown))),
+              c.shown);
+  }
 }
 
 TEST(NumberReaders, EscReturnsTheDefaultWithEscAsLastKey) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "support/screen_rows.h"
 #include "ui/ui.h"
 #include "ui_fixture.h"
 
 namespace turnaj {
+
+using testing::glyphAt;
+using testing::glyphRow;
 
 TEST(DrawFrame, MainFrameSetsWindowAndCursor) {
   UiRig r;
@@ -12,17 +16,17 @@ TEST(DrawFrame, MainFrameSetsWindowAndCursor) {
   EXPECT_EQ(r.screen.window(), (Window{2, 6, 78, 23}));
   EXPECT_EQ(r.screen.cursorX(), 2);
   EXPECT_EQ(r.screen.cursorY(), 6);
-  EXPECT_EQ(r.screen.cell(1, 5).ch, 201);
-  EXPECT_EQ(r.screen.cell(79, 5).ch, 187);
-  EXPECT_EQ(r.screen.cell(1, 24).ch, 200);
-  EXPECT_EQ(r.screen.cell(79, 24).ch, 188);
+  EXPECT_EQ(glyphAt(r.screen, 1, 5), "╔");
+  EXPECT_EQ(glyphAt(r.screen, 79, 5), "╗");
+  EXPECT_EQ(glyphAt(r.screen, 1, 24), "╚");
+  EXPECT_EQ(glyphAt(r.screen, 79, 24), "╝");
   for (int x = 2; x <= 78; ++x) {
-    EXPECT_EQ(r.screen.cell(x, 5).ch, 205);
-    EXPECT_EQ(r.screen.cell(x, 24).ch, 205);
+    EXPECT_EQ(glyphAt(r.screen, x, 5), "═");
+    EXPECT_EQ(glyphAt(r.screen, x, 24), "═");
   }
   for (int y = 6; y <= 23; ++y) {
-    EXPECT_EQ(r.screen.cell(1, y).ch, 186);
-    EXPECT_EQ(r.screen.cell(79, y).ch, 186);
+    EXPECT_EQ(glyphAt(r.screen, 1, y), "║");
+    EXPECT_EQ(glyphAt(r.screen, 79, y), "║");
   }
   EXPECT_EQ(r.screen.cell(1, 5).attr, 0x1E);
   EXPECT_EQ(r.screen.cell(40, 10), (Cell{' ', 0x1E}));
@@ -34,9 +38,9 @@ TEST(DrawFrame, ClearsTheAreaAndTouchesNothingOutside) {
   fillPattern(r.screen);
   TextScreen before = r.screen;
   r.ui.drawFrame(20, 12, 50, 12);
-  EXPECT_EQ(r.screen.rowText(11, 19, 51), "\xC9" + std::string(31, '\xCD') + "\xBB");
-  EXPECT_EQ(r.screen.rowText(12, 19, 51), "\xBA" + std::string(31, ' ') + "\xBA");
-  EXPECT_EQ(r.screen.rowText(13, 19, 51), "\xC8" + std::string(31, '\xCD') + "\xBC");
+  EXPECT_EQ(glyphRow(r.screen, 11, 19, 51), "╔═══════════════════════════════╗");
+  EXPECT_EQ(glyphRow(r.screen, 12, 19, 51), "║                               ║");
+  EXPECT_EQ(glyphRow(r.screen, 13, 19, 51), "╚═══════════════════════════════╝");
   for (int y = 1; y <= kScreenHeight; ++y)
     for (int x = 1; x <= kScreenWidth; ++x)
       if (x < 19 || x > 51 || y < 11 || y > 13) {
@@ -48,9 +52,9 @@ TEST(DrawFrame, BorderInTheBottomRightCornerDoesNotScroll) {
   UiRig r;
   r.screen.setCell(5, 1, Cell{'Q', 0x07});
   r.ui.drawFrame(2, 2, 79, 24);
-  EXPECT_EQ(r.screen.cell(80, 25).ch, 188);
-  EXPECT_EQ(r.screen.cell(1, 1).ch, 201);
-  EXPECT_EQ(r.screen.cell(5, 1).ch, 205);
+  EXPECT_EQ(glyphAt(r.screen, 80, 25), "╝");
+  EXPECT_EQ(glyphAt(r.screen, 1, 1), "╔");
+  EXPECT_EQ(glyphAt(r.screen, 5, 1), "═");
 }
 
 TEST(Colours, MenuAndHighlightPairs) {

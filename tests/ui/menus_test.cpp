@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/screen_rows.h"
 #include "ui/ui.h"
 #include "ui_fixture.h"
 
 namespace turnaj {
+
+using testing::glyphRow;
 
 namespace {
 
@@ -51,10 +54,8 @@ TEST(HorizontalMenu, DrawsTheBarAndLeavesItDrawnOnEsc) {
   EXPECT_EQ(r.screen.attribute(), 0x1E);  // the caller's colours come back
   EXPECT_EQ(r.screen.window(), (Window{1, 1, 80, 24}));
   // w = 42 + 12 = 54: inner area 3..54, border 2 and 55.
-  EXPECT_EQ(r.screen.rowText(2, 2, 56),
-            "\xBA"
-            "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni"
-            "\xBA ");
+  EXPECT_EQ(glyphRow(r.screen, 2, 2, 56),
+            "║Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni║ ");
   EXPECT_EQ(r.screen.cell(2, 1), (Cell{201, 0x17}));  // frame light grey on the blue
   EXPECT_EQ(r.screen.cell(55, 3), (Cell{188, 0x17}));
   // The highlight stays on the item it was on: Stridani.
@@ -100,10 +101,10 @@ TEST(VerticalMenu, BodyIsLightGreyWithTheHighlightOverTheItemOnly) {
   EXPECT_EQ(r.screen.attribute(), 0x1E);
   EXPECT_EQ(r.screen.window(), (Window{1, 1, 80, 24}));
   // Longest item "Vysledky"/"Frekvence": 9 wide, columns 30..38, rows 8..12.
-  EXPECT_EQ(r.screen.rowText(7, 29, 39), "\xC9" + std::string(9, '\xCD') + "\xBB");
-  EXPECT_EQ(r.screen.rowText(8, 29, 39), "\xBAVysledky \xBA");
-  EXPECT_EQ(r.screen.rowText(12, 29, 39), "\xBARozdani  \xBA");
-  EXPECT_EQ(r.screen.rowText(13, 29, 39), "\xC8" + std::string(9, '\xCD') + "\xBC");
+  EXPECT_EQ(glyphRow(r.screen, 7, 29, 39), "╔═════════╗");
+  EXPECT_EQ(glyphRow(r.screen, 8, 29, 39), "║Vysledky ║");
+  EXPECT_EQ(glyphRow(r.screen, 12, 29, 39), "║Rozdani  ║");
+  EXPECT_EQ(glyphRow(r.screen, 13, 29, 39), "╚═════════╝");
   EXPECT_EQ(r.screen.cell(29, 8).attr, 0x17);
   EXPECT_EQ(r.screen.cell(38, 12).attr, 0x70);
   for (int x = 30; x <= 36; ++x) EXPECT_EQ(r.screen.cell(x, 9).attr, 0x0F) << x;  // Korekce
@@ -116,7 +117,7 @@ TEST(Menus, AnEmptyLabelOrNoLabelsAtAllIsOneEmptyItem) {
     UiRig r("{Down}{Enter}{Right}{Enter}");
     EXPECT_EQ(r.ui.verticalMenu(10, 10, 1, labels), 1);
     EXPECT_EQ(r.ui.horizontalMenu(10, 3, 1, labels), 1);
-    EXPECT_EQ(r.screen.rowText(3, 9, 11), "\xBA \xBA");  // a one-cell bar
+    EXPECT_EQ(glyphRow(r.screen, 3, 9, 11), "║ ║");  // a one-cell bar
   }
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstring>
 
+#include "support/screen_rows.h"
 #include "ui/ui.h"
 #include "ui_fixture.h"
 
 namespace turnaj {
+
+using testing::glyphAt;
+using testing::glyphRow;
 
 namespace {
 
@@ -41,8 +45,8 @@ TEST(MessageBox, DrawsBorderTitleAndWrappedText) {
   r.ui.messageBox(10, 10, 70, 12, "Tisk", "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna",
                   kEscOnly);
   const TextScreen& shown = r.console.lastPresented;
-  EXPECT_EQ(shown.cell(10, 10).ch, 201);
-  EXPECT_EQ(shown.cell(70, 12).ch, 188);
+  EXPECT_EQ(glyphAt(shown, 10, 10), "╔");
+  EXPECT_EQ(glyphAt(shown, 70, 12), "╝");
   // Title centred on the top border, framed by blanks.
   int column = (10 + 70) / 2 - 4 / 2 - 1;
   EXPECT_EQ(shown.rowText(10, column, column + 5), " Tisk ");
@@ -66,14 +70,8 @@ TEST(MessageBox, TwoLineTextShowsBothLines) {
 TEST(MessageBox, LongTextWrapsAtTheInnerEdge) {
   UiRig r("{Esc}");
   r.ui.messageBox(10, 10, 20, 13, "", "abcdefghijKL", kEscOnly);
-  EXPECT_EQ(r.console.lastPresented.rowText(11, 10, 20),
-            "\xBA"
-            "abcdefghi"
-            "\xBA");
-  EXPECT_EQ(r.console.lastPresented.rowText(12, 10, 20),
-            "\xBA"
-            "jKL      "
-            "\xBA");
+  EXPECT_EQ(glyphRow(r.console.lastPresented, 11, 10, 20), "║abcdefghi║");
+  EXPECT_EQ(glyphRow(r.console.lastPresented, 12, 10, 20), "║jKL      ║");
 }
 
 TEST(MessageBox, TextFillingTheWholeRowStaysShown) {
@@ -107,11 +105,11 @@ TEST(ErrorBox, OneLineBoxSizedToItsText) {
   TextScreen before = r.screen;
   r.ui.errorBox(text);
   const TextScreen& shown = r.console.lastPresented;
-  EXPECT_EQ(shown.cell(5, 5).ch, 201);
-  EXPECT_EQ(shown.cell(35, 5).ch, 187);
-  EXPECT_EQ(shown.cell(5, 7).ch, 200);
-  EXPECT_EQ(shown.cell(35, 7).ch, 188);
-  EXPECT_EQ(shown.rowText(6, 5, 35), "\xBA" + text + " \xBA");
+  EXPECT_EQ(glyphAt(shown, 5, 5), "╔");
+  EXPECT_EQ(glyphAt(shown, 35, 5), "╗");
+  EXPECT_EQ(glyphAt(shown, 5, 7), "╚");
+  EXPECT_EQ(glyphAt(shown, 35, 7), "╝");
+  EXPECT_EQ(glyphRow(shown, 6, 5, 35), "║" + text + " ║");
   EXPECT_EQ(shown.cell(36, 6), before.cell(36, 6));
   EXPECT_EQ(shown.cell(4, 6), before.cell(4, 6));
   expectSameScreen(r.screen, before);
