@@ -15,7 +15,8 @@
 // (blocked in poll without a timeout), read from /proc. Every case runs in pairs, reference
 // and program one after the other; the ratios' minimum and median are printed.
 //
-//   side_by_side TURNAJ_BINARY [WORK_DIR]      (TURNAJ_BENCH_PAIRS: pairs per case, 5)
+//   side_by_side TURNAJ_BINARY [WORK_DIR]
+// TURNAJ_BENCH_PAIRS: pairs per case (5); TURNAJ_BENCH_ONLY: the cases to run ("P2 P3").
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -416,6 +417,9 @@ int main(int argc, char** argv) {
   const std::string dir = fs::absolute(argc > 2 ? argv[2] : "side-by-side-work").string();
   const char* pairsEnv = std::getenv("TURNAJ_BENCH_PAIRS");
   const int n = std::max(1, pairsEnv ? std::atoi(pairsEnv) : 5);
+  const char* onlyEnv = std::getenv("TURNAJ_BENCH_ONLY");
+  const std::string only = onlyEnv ? onlyEnv : "P1 P2 P3 P4";
+  auto wanted = [&](const char* c) { return only.find(c) != std::string::npos; };
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::printf("side by side, %d pairs a case, %s\n", n, binary.c_str());
@@ -428,7 +432,13 @@ int main(int argc, char** argv) {
     fs::remove(dir + "/" + big);
     auto t0 = Stopwatch::now();
     PtyRun run({binary, big}, dir);
-    run.send("A" "Bench\r" "P" "255\r" "20\r" "1\r");
+    run.send(
+        "A"
+        "Bench\r"
+        "P"
+        "255\r"
+        "20\r"
+        "1\r");
     run.untilWaiting();
     double s = secondsSince(t0);
     peak = std::max(peak, run.peakKb());
@@ -437,13 +447,19 @@ int main(int argc, char** argv) {
   };
   auto dd = [&] {
     fs::remove(dir + "/dd.out");
-    return timeProcess({"dd", "if=/dev/zero", "of=dd.out", "bs=1M",
-                        "count=" + std::to_string(bigBytes), "iflag=count_bytes",
-                        "conv=fdatasync", "status=none"},
-                       dir);
+    return timeProcess(
+        {"dd", "if=/dev/zero", "of=dd.out", "bs=1M", "count=" + std::to_string(bigBytes),
+         "iflag=count_bytes", "conv=fdatasync", "status=none"},
+        dir);
   };
-  print(pairs("P1 create 255 rounds x 20 sections", n, dd, create, &peak));
-  fs::remove(dir + "/dd.out");
+  if (wanted("P1") || wanted("P4")) {
+    if (wanted("P1")) {
+      print(pairs("P1 create 255 rounds x 20 sections", n, dd, create, &peak));
+      fs::remove(dir + "/dd.out");
+    } else {
+      create();
+    }
+  }
 
   // P4: start-up with that file, to the main menu.
   peak = 0;
@@ -457,7 +473,8 @@ int main(int argc, char** argv) {
     return s;
   };
   auto tput = [&] { return timeProcess({"tput", "clear"}, dir); };
-  print(pairs("P4 start-up, 121 MB file", n, tput, startUp, &peak));
+  if (wanted("P4")) print(pairs("P4 start-up, 121 MB file", n, tput, startUp, &peak));
+  fs::remove(dir + "/" + big);
 
   // P2: the scoring run of the largest rounds.
   struct Round {
@@ -465,6 +482,7 @@ int main(int argc, char** argv) {
     int sections, tables;
   };
   for (const Round& r : {Round{"P13.LIS", 13, 19}, Round{"P20.LIS", 20, 12}}) {
+    if (!wanted("P2")) break;
     makeScoredRound(dir + "/" + r.name, r.sections, r.tables);
     const std::string base = std::string(r.name).substr(0, 3);
     std::map<std::string, std::string> outputs;
@@ -497,6 +515,7 @@ int main(int argc, char** argv) {
   }
 
   // P3: bytes for a digit and for Enter storing "42", in the entry screen of an empty round.
+  if (!wanted("P3")) return 0;
   makeEmptyTournament(dir + "/KEYS.LIS");
   std::vector<std::size_t> sent;
   {
@@ -509,15 +528,24 @@ int main(int argc, char** argv) {
     }
     peak = run.peakKb();
   }
-  const std::vector<TextScreen> screens = screensOf(readWhole(dir + "/KEYS.LIS"), "{Enter}z42{Enter}");
+  const std::vector<TextScreen> screens =
+      screensOf(readWhole(dir + "/KEYS.LIS"), "{Enter}z42{Enter}");
   if (screens.size() < 6) fail("the entry screen was not reached in memory");
   // screens[2] waits for "4", [3] for "2", [4] for Enter, [5] after it.
   const int refDigit = referenceBytes(screens[2], screens[3]);
   const int refEnter = referenceBytes(screens[4], screens[5]);
-  Figure digit{"P3 bytes for a digit", {double(sent[0]) / refDigit}, double(refDigit),
-               double(sent[0]), "bytes", peak};
-  Figure enter{"P3 bytes for Enter storing 42", {double(sent[2]) / refEnter}, double(refEnter),
-               double(sent[2]), "bytes", peak};
+  Figure digit{"P3 bytes for a digit",
+               {double(sent[0]) / refDigit},
+               double(refDigit),
+               double(sent[0]),
+               "bytes",
+               peak};
+  Figure enter{"P3 bytes for Enter storing 42",
+               {double(sent[2]) / refEnter},
+               double(refEnter),
+               double(sent[2]),
+               "bytes",
+               peak};
   print(digit);
   print(enter);
   fs::remove_all(dir);

@@ -34,7 +34,19 @@ std::string leftText(std::string_view text, int width) {
   return std::string(text) + blanks(width - textWidth(text));
 }
 
-std::string rightInt(long long value, int width) { return rightText(std::to_string(value), width); }
+std::string rightInt(long long value, int width) {
+  std::string out;
+  appendRightInt(out, value, width);
+  return out;
+}
+
+void appendRightInt(std::string& out, long long value, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int n = static_cast<int>(end - digits);
+  if (width > n) out.append(static_cast<std::size_t>(width - n), ' ');
+  out.append(digits, end);
+}
 
 std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
   if (!std::isfinite(value)) value = 0;
@@ -68,6 +80,13 @@ std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
 
 std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign) {
   return rightText(fixedPoint(value, decimals, zeroSign), width);
+}
+
+void appendRightReal(std::string& out, double value, int width, int decimals, ZeroSign zeroSign) {
+  const std::string digits = fixedPoint(value, decimals, zeroSign);
+  if (width > textWidth(digits))
+    out.append(static_cast<std::size_t>(width - textWidth(digits)), ' ');
+  out += digits;
 }
 
 long long roundHalfAway(double value) { return std::llround(value); }

@@ -1,6 +1,7 @@
 #include "core/tournament_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -82,12 +83,12 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   if (!file || !file->write(0, encodeHeader(h))) return fail();
   if (progress) progress(0, 0);
   // Every round gets the same travellers; they are encoded once for the first round (flags as
-  // they are) and once for the others (flags set), and written a board at a time.
-  const std::size_t sections = h.sectionCount;
+  // they are) and once for the others (flags set), and written a round at a time: the disk,
+  // not the number of calls, sets the pace. The counter still shows every board.
   const std::size_t perRound = t.travellers.size();
   std::vector<std::uint8_t> round(perRound * kRecordSize);
   std::uint64_t index = 1;
-  for (int r = 1; r <= h.roundCount; ++r) {
+  for (int r = 1; r <= h.roundCount; ++r, index += perRound) {
     if (r <= 2) {
       for (std::size_t i = 0; i < perRound; ++i) {
         Record rec = encodeTraveller(t.travellers[i]);
@@ -95,11 +96,10 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
                   round.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize));
       }
     }
-    for (int b = 1; b <= h.boardCount; ++b, index += sections) {
-      const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
-      if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) return fail();
-      for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
-      if (progress) progress(r, b);
+    if (!file->writeRecords(index, round.data(), perRound)) return fail();
+    for (Traveller& tr : t.travellers) tr.saved = 1;
+    if (progress) {
+      for (int b = 1; b <= h.boardCount; ++b) progress(r, b);
     }
   }
   if (!file->flush()) return fail();
@@ -118,23 +118,28 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
   }
   Record rec{};
   // Read into fresh storage and take it over only when the whole round has been read, so a
-  // failing read leaves the tournament in memory as it was.
+  // failing read leaves the tournament in memory as it was. The round is read in one go.
   const int boards = h.boardCount, sections = h.sectionCount;
+  const std::size_t count = static_cast<std::size_t>(boards) * sections;
   std::vector<Traveller> travellers;
+  std::vector<std::uint8_t> bytes;
   try {
-    travellers.resize(static_cast<std::size_t>(boards) * sections);
+    travellers.resize(count);
+    bytes.resize(count * kRecordSize);
   } catch (const std::bad_alloc&) {
     return {StorageFailure::outOfMemory};
   }
+  if (!file->readRecords(recordIndex(h, t.currentRound, 1, 1), bytes.data(), count)) {
+    return {StorageFailure::readFailed, t.fileName};
+  }
   auto slots = t.boardSlots;
-  std::uint64_t index = recordIndex(h, t.currentRound, 1, 1);
   std::size_t i = 0;
   for (int b = 1; b <= boards; ++b) {
     BoardSlot& slot = slots[static_cast<std::size_t>(b)];
     slot.resultCount = 0;
     slot.adjustedCount = {0, 0};
-    for (int s = 1; s <= sections; ++s, ++i, ++index) {
-      if (!file->read(index, rec)) return {StorageFailure::readFailed, t.fileName};
+    for (int s = 1; s <= sections; ++s, ++i) {
+      std::memcpy(rec.data(), bytes.data() + i * kRecordSize, kRecordSize);
       travellers[i] = decodeTraveller(rec);
       slot.resultCount += travellers[i].resultCount;
       slot.adjustedCount[0] += travellers[i].adjustedCount[0];

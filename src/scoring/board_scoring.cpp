@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "core/storage_screen.h"
 #include "core/text_fields.h"
@@ -71,7 +72,7 @@ int matchpointsAgainst(int score, const std::vector<int>& sortedScores) {
 void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
   BoardSlot& slot = t.slot(board);
   slot.adjustedCount = count.adjustedCount;
-  slot.datum = computeDatum(count.datumEntries);
+  slot.datum = computeDatum(std::move(count.datumEntries));
   const int tables = count.tables();
   slot.resultCount = tables;
   if (tables < 2) {
@@ -125,11 +126,17 @@ int instantPoints(int score) {
 int computeDatum(std::vector<int> entries) {
   const std::size_t n = entries.size();
   if (n == 0) return 0;
-  std::sort(entries.begin(), entries.end());
   // k tables (2k entries) are left out at each end: 15% of the n / 2 tables, rounded down.
+  // Only the sum of the middle counts, so a selection of its two ends does, not a sort.
   const std::size_t k = 3 * n / 40;
+  const auto low = entries.begin() + static_cast<std::ptrdiff_t>(2 * k);
+  const auto high = entries.end() - static_cast<std::ptrdiff_t>(2 * k);
+  if (k > 0) {
+    std::nth_element(entries.begin(), low, entries.end());
+    std::nth_element(low, high, entries.end());
+  }
   long long sum = 0;
-  for (std::size_t i = 2 * k; i < n - 2 * k; ++i) sum += entries[i];
+  for (auto it = low; it != high; ++it) sum += *it;
   const long long count = static_cast<long long>(n - 4 * k);
   // Mean of the absolute sum rounded half away from zero, then the sign.
   const long long rounded = (2 * std::llabs(sum) + count) / (2 * count);
@@ -138,8 +145,10 @@ int computeDatum(std::vector<int> entries) {
 
 BoardCount countBoard(const Tournament& t, int board) {
   BoardCount c;
-  c.datumEntries.reserve(
-      static_cast<std::size_t>(2 * std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller));
+  const auto lines =
+      static_cast<std::size_t>(std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller);
+  c.datumEntries.reserve(2 * lines);
+  for (auto& v : c.pointsScores) v.reserve(lines);
   forEachLine(t, board, [&c](const TravellerLine& l) {
     for (int k = 0; k < 2; ++k) {
       if (l.scoreKind[k] == ScoreKind::points) {

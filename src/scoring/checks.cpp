@@ -3,7 +3,8 @@
 #include "scoring/checks.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "core/text_fields.h"
@@ -35,35 +36,51 @@ std::string duplicateHead(int board, int number, const char* colon) {
 }  // namespace
 
 std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
-  std::vector<Place> scored;
+  // A board holds at most kMaxSections * kLinesPerTraveller lines; the check runs for every
+  // board of every scoring run, so it works in fixed arrays rather than allocating.
+  constexpr std::size_t kMaxLines = static_cast<std::size_t>(kMaxSections) * kLinesPerTraveller;
+  std::array<Place, kMaxLines> scored;
+  int n = 0;
   for (int s = 1; s <= sectionsOf(t); ++s) {
     for (int j = 1; j <= kLinesPerTraveller; ++j) {
       const TravellerLine& l = t.traveller(board, s).line(j);
-      if (isScored(l)) scored.push_back({s, j, &l});
+      if (isScored(l)) scored[static_cast<std::size_t>(n++)] = {s, j, &l};
     }
   }
-  const int n = static_cast<int>(scored.size());
   // For every scored line, the first later scored line sharing one of its numbers, and the
   // number shared (the first index k of the line that matches there). Found by walking the
-  // lines backwards with the nearest later occurrence of every number, so a full board costs
-  // a few hundred map look-ups instead of all pairs.
-  std::vector<int> laterLine(static_cast<std::size_t>(n), -1);
-  std::vector<int> laterNumber(static_cast<std::size_t>(n), 0);
-  std::unordered_map<int, int> nextOccurrence;
+  // lines backwards with the nearest later occurrence of every number, kept in a table by
+  // number; a number outside 1..500 (a damaged file) goes to a short list beside it.
+  std::array<int, kMaxLines> laterLine;
+  std::array<int, kMaxLines> laterNumber;
+  std::array<int, kMaxContestant + 1> nextByNumber;
+  nextByNumber.fill(-1);
+  std::vector<std::pair<int, int>> nextOther;
+  auto nextOccurrence = [&](int number) -> int& {
+    if (number >= 1 && number <= kMaxContestant) {
+      return nextByNumber[static_cast<std::size_t>(number)];
+    }
+    for (auto& [num, at] : nextOther)
+      if (num == number) return at;
+    nextOther.emplace_back(number, -1);
+    return nextOther.back().second;
+  };
   for (int i = n - 1; i >= 0; --i) {
     const TravellerLine& l = *scored[static_cast<std::size_t>(i)].l;
+    int& best = laterLine[static_cast<std::size_t>(i)];
+    best = -1;
+    laterNumber[static_cast<std::size_t>(i)] = 0;
     for (int k = 0; k < 4; ++k) {
       if (l.numbers[k] == 0) continue;
-      auto it = nextOccurrence.find(l.numbers[k]);
-      if (it == nextOccurrence.end()) continue;
-      int& best = laterLine[static_cast<std::size_t>(i)];
-      if (best < 0 || it->second < best) {  // equal: the earlier k stays
-        best = it->second;
+      const int at = nextOccurrence(l.numbers[k]);
+      if (at < 0) continue;
+      if (best < 0 || at < best) {  // equal: the earlier k stays
+        best = at;
         laterNumber[static_cast<std::size_t>(i)] = l.numbers[k];
       }
     }
     for (int k = 0; k < 4; ++k) {
-      if (l.numbers[k] != 0) nextOccurrence[l.numbers[k]] = i;
+      if (l.numbers[k] != 0) nextOccurrence(l.numbers[k]) = i;
     }
   }
 
