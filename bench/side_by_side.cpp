@@ -487,7 +487,9 @@ int main(int argc, char** argv) {
     const std::string base = std::string(r.name).substr(0, 3);
     std::map<std::string, std::string> outputs;
     peak = 0;
+    const std::vector<std::string> written = {base + ".VY1", base + ".IV1", base + ".kor"};
     auto scoring = [&] {
+      for (const std::string& name : written) fs::remove(dir + "/" + name);
       PtyRun run({binary, r.name}, dir);
       run.send("\rt");
       run.untilWaiting();
@@ -496,13 +498,16 @@ int main(int argc, char** argv) {
       const std::string seen = run.untilWaiting();
       double s = secondsSince(t0);
       peak = std::max(peak, run.peakKb());
-      for (const char* ext : {".VY1", ".IV1"}) {
-        const std::string path = dir + "/" + base + ext;
-        if (!fs::exists(path)) {
+      // Both results files; the corrections file when the average-plus rule added some.
+      outputs.clear();
+      for (const std::string& name : written) {
+        const std::string path = dir + "/" + name;
+        if (fs::exists(path)) {
+          outputs[name] = readWhole(path);
+        } else if (name != written.back()) {
           std::fwrite(seen.data(), 1, seen.size(), stderr);
-          fail(std::string("the scoring run wrote no ") + base + ext);
+          fail("the scoring run wrote no " + name);
         }
-        outputs[base + ext] = readWhole(path);
       }
       return s;
     };
