@@ -474,6 +474,17 @@ int main(int argc, char** argv) {
   };
   auto tput = [&] { return timeProcess({"tput", "clear"}, dir); };
   if (wanted("P4")) print(pairs("P4 start-up, 121 MB file", n, tput, startUp, &peak));
+  if (wanted("P4")) {
+    makeEmptyTournament(dir + "/SMALL.LIS");
+    auto small = [&] {
+      auto t0 = Stopwatch::now();
+      PtyRun run({binary, "SMALL.LIS"}, dir);
+      run.send("\r");
+      run.untilWaiting();
+      return secondsSince(t0);
+    };
+    print(pairs("P4 start-up, one section", n, tput, small));
+  }
   fs::remove(dir + "/" + big);
 
   // P2: the scoring run of the largest rounds.

@@ -1,7 +1,6 @@
 #include "core/tournament_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -116,31 +115,32 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
   if (t.currentRound < 1 || t.currentRound > h.roundCount) {
     return {StorageFailure::notATournament, t.fileName};
   }
-  Record rec{};
-  // Read into fresh storage and take it over only when the whole round has been read, so a
-  // failing read leaves the tournament in memory as it was. The round is read in one go.
+  // The whole round is read in one go before anything of t changes, so a failing read leaves
+  // the tournament in memory as it was; decoding cannot fail. The travellers are decoded into
+  // the storage t already has for them (the caller has just allocated it), else into fresh.
   const int boards = h.boardCount, sections = h.sectionCount;
   const std::size_t count = static_cast<std::size_t>(boards) * sections;
-  std::vector<Traveller> travellers;
   std::vector<std::uint8_t> bytes;
+  std::vector<Traveller> fresh;
   try {
-    travellers.resize(count);
     bytes.resize(count * kRecordSize);
+    if (t.travellers.size() != count) fresh.resize(count);
   } catch (const std::bad_alloc&) {
     return {StorageFailure::outOfMemory};
   }
   if (!file->readRecords(recordIndex(h, t.currentRound, 1, 1), bytes.data(), count)) {
     return {StorageFailure::readFailed, t.fileName};
   }
-  auto slots = t.boardSlots;
+  if (!fresh.empty()) t.travellers.swap(fresh);
+  std::vector<Traveller>& travellers = t.travellers;
+  auto& slots = t.boardSlots;
   std::size_t i = 0;
   for (int b = 1; b <= boards; ++b) {
     BoardSlot& slot = slots[static_cast<std::size_t>(b)];
     slot.resultCount = 0;
     slot.adjustedCount = {0, 0};
     for (int s = 1; s <= sections; ++s, ++i) {
-      std::memcpy(rec.data(), bytes.data() + i * kRecordSize, kRecordSize);
-      travellers[i] = decodeTraveller(rec);
+      decodeTraveller(bytes.data() + i * kRecordSize, travellers[i]);
       slot.resultCount += travellers[i].resultCount;
       slot.adjustedCount[0] += travellers[i].adjustedCount[0];
       slot.adjustedCount[1] += travellers[i].adjustedCount[1];
@@ -153,8 +153,6 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
     if (onBoard) onBoard(b);
   }
   t.header = h;
-  t.travellers.swap(travellers);
-  t.boardSlots = slots;
   return {};
 }
 
