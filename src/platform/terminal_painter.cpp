@@ -199,7 +199,7 @@ void TerminalPainter::clearAll(std::string& out, const TextScreen& screen, bool 
 
 std::string TerminalPainter::paint(const TextScreen& screen, int cols, int rows) {
   std::string out;
-  if (cols != cols_ || rows != rows_) known_ = false;
+  if (cols != cols_ || rows != rows_) forget();
   cols_ = cols;
   rows_ = rows;
   const bool exact = cols == kScreenWidth && rows == kScreenHeight;

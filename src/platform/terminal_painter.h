@@ -35,9 +35,13 @@ class TerminalPainter {
  public:
   explicit TerminalPainter(TerminalCaps caps);
 
-  // What the terminal shows is unknown (the start, a resize, a notice drawn over it): the next
-  // paint clears it first.
-  void forget() { known_ = false; }
+  // What the terminal shows, its colours and its cursor are unknown (the start, a resize, a
+  // notice drawn over it): the next paint sets them and clears it first.
+  void forget() {
+    known_ = false;
+    pen_ = -1;
+    x_ = y_ = 0;
+  }
   // The bytes that make a terminal of cols x rows show the screen (its 80 x 25 cells at the
   // top left) with the cursor where the screen has it.
   std::string paint(const TextScreen& screen, int cols, int rows);
