@@ -42,7 +42,7 @@ std::string rightInt(long long value, int width) {
 
 void appendRightInt(std::string& out, long long value, int width) {
   char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  auto* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   const int n = static_cast<int>(end - digits);
   if (width > n) out.append(static_cast<std::size_t>(width - n), ' ');
   out.append(digits, end);

@@ -121,7 +121,8 @@ void decodeTraveller(const std::uint8_t* r, Traveller& t) {
   t.resultCount = r[0];
   t.adjustedCount = {r[1], r[2]};
   for (int k = 0; k < kLinesPerTraveller; ++k) {
-    t.lines[static_cast<std::size_t>(k)] = decodeLine(r + kLinesOffset + kLineSize * k);
+    t.lines[static_cast<std::size_t>(k)] =
+        decodeLine(r + kLinesOffset + static_cast<std::ptrdiff_t>(kLineSize) * k);
   }
   t.saved = 1;
 }

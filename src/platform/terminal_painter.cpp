@@ -64,7 +64,7 @@ std::optional<std::string> TerminalPainter::param(const std::string& cap, int a,
   return s;
 }
 
-std::optional<std::string> TerminalPainter::repeated(const std::string& s, int n) const {
+std::optional<std::string> TerminalPainter::repeated(const std::string& s, int n) {
   if (s.empty() || n > kMaxRepeat) return std::nullopt;
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
@@ -126,40 +126,41 @@ std::string TerminalPainter::moveTo(int x, int y) {
 
 std::string TerminalPainter::pen(int drawn) {
   if (pen_ == drawn) return {};
-  std::string out;
+  std::string out =
+      caps_.colours == TerminalCaps::Colours::none ? monoPen(drawn) : colourPen(drawn);
+  pen_ = drawn;
+  return out;
+}
+
+std::string TerminalPainter::resetPen() {
+  pen_ = resetAttr();
+  return caps_.sgr0;
+}
+
+std::string TerminalPainter::colourPen(int drawn) {
+  const bool sixteen = caps_.colours == TerminalCaps::Colours::sixteen;
   const int fg = drawn & 0x0F, bg = (drawn >> 4) & 0x07;
   const bool bright = (drawn & 0x08) != 0;
-  auto reset = [&] {
-    out += caps_.sgr0;
-    pen_ = resetAttr();
-  };
-  switch (caps_.colours) {
-    case TerminalCaps::Colours::sixteen:
-    case TerminalCaps::Colours::eight: {
-      const bool sixteen = caps_.colours == TerminalCaps::Colours::sixteen;
-      // Eight colours show a bright text colour in bold, and only sgr0 ends bold.
-      if (pen_ < 0 || (!sixteen && pen_ != kTerminalDefault && (pen_ & 0x08) != 0 && !bright))
-        reset();
-      const bool fresh = pen_ == kTerminalDefault;
-      const int colour = sixteen ? kAnsiColour[fg & 7] + (bright ? 8 : 0) : kAnsiColour[fg & 7];
-      const int before = sixteen ? (pen_ & 0x0F) : (pen_ & 0x07);
-      if (fresh || before != (sixteen ? fg : (fg & 7)))
-        out += param(caps_.setaf, colour).value_or("");
-      if (fresh || ((pen_ >> 4) & 0x07) != bg)
-        out += param(caps_.setab, kAnsiColour[bg]).value_or("");
-      if (!sixteen && bright && (fresh || (pen_ & 0x08) == 0)) out += caps_.bold;
-      break;
-    }
-    case TerminalCaps::Colours::none: {
-      if (pen_ < 0 || ((pen_ & 0x08) != 0 && !bright) ||
-          ((pen_ & 0x10) != 0 && (drawn & 0x10) == 0))
-        reset();
-      if (bright && (pen_ & 0x08) == 0) out += caps_.bold;
-      if ((drawn & 0x10) != 0 && (pen_ & 0x10) == 0) out += caps_.rev;
-      break;
-    }
-  }
-  pen_ = drawn;
+  std::string out;
+  // Eight colours show a bright text colour in bold, and only sgr0 ends bold.
+  const bool boldNow = !sixteen && pen_ >= 0 && pen_ != kTerminalDefault && (pen_ & 0x08) != 0;
+  if (pen_ < 0 || (boldNow && !bright)) out += resetPen();
+  const bool fresh = pen_ == kTerminalDefault;
+  const int colour = kAnsiColour[fg & 7] + (sixteen && bright ? 8 : 0);
+  const int textMask = sixteen ? 0x0F : 0x07;
+  if (fresh || (pen_ & textMask) != (fg & textMask)) out += param(caps_.setaf, colour).value_or("");
+  if (fresh || ((pen_ >> 4) & 0x07) != bg) out += param(caps_.setab, kAnsiColour[bg]).value_or("");
+  if (!sixteen && bright && (fresh || (pen_ & 0x08) == 0)) out += caps_.bold;
+  return out;
+}
+
+std::string TerminalPainter::monoPen(int drawn) {
+  std::string out;
+  const bool bold = (drawn & 0x08) != 0, reverse = (drawn & 0x10) != 0;
+  if (pen_ < 0 || ((pen_ & 0x08) != 0 && !bold) || ((pen_ & 0x10) != 0 && !reverse))
+    out += resetPen();
+  if (bold && (pen_ & 0x08) == 0) out += caps_.bold;
+  if (reverse && (pen_ & 0x10) == 0) out += caps_.rev;
   return out;
 }
 
@@ -185,8 +186,7 @@ void TerminalPainter::clearAll(std::string& out, const TextScreen& screen, bool 
     }
   }
   if (fill < 0) {
-    out += caps_.sgr0;
-    pen_ = resetAttr();
+    out += resetPen();
   } else {
     out += pen(fill);
   }
@@ -195,6 +195,26 @@ void TerminalPainter::clearAll(std::string& out, const TextScreen& screen, bool 
   x_ = 1;
   y_ = 1;
   known_ = true;
+}
+
+// Blanks from (x, y) to the end of the row, where one erase is shorter than writing them; the
+// pen is already the cells' own. An erase beyond the screen's columns must leave what was
+// there, the terminal's own colours.
+bool TerminalPainter::eraseRowEnd(std::string& out, const TextScreen& screen, int x, int y,
+                                  int drawn, bool exact) {
+  if (caps_.el.empty() || blankKey(erasedAttr(drawn)) != blankKey(drawn)) return false;
+  if (!exact && erasedAttr(drawn) != resetAttr()) return false;
+  int changed = 0;
+  for (int e = x; e <= kScreenWidth; ++e) {
+    const Cell& r = screen.cell(e, y);
+    const int attr = drawnAttr(r.attr);
+    if (!isBlank(r.ch) || blankKey(attr) != blankKey(drawn)) return false;
+    if (!looksSame(shown(e, y), r.ch, attr)) ++changed;
+  }
+  if (changed <= static_cast<int>(caps_.el.size())) return false;
+  out += caps_.el;
+  for (int e = x; e <= kScreenWidth; ++e) shown(e, y) = {' ', erasedAttr(drawn)};
+  return true;
 }
 
 std::string TerminalPainter::paint(const TextScreen& screen, int cols, int rows) {
@@ -213,32 +233,12 @@ std::string TerminalPainter::paint(const TextScreen& screen, int cols, int rows)
       if (x == cols && y == rows && caps_.am && !caps_.xenl) continue;
       out += moveTo(x, y);
       out += pen(drawn);
-      // An erase beyond the screen's columns must leave what was there: the terminal's own
-      // colours.
-      if (isBlank(c.ch) && !caps_.el.empty() && blankKey(erasedAttr(drawn)) == blankKey(drawn) &&
-          (exact || erasedAttr(drawn) == resetAttr())) {
-        // Blanks to the end of the row: one erase, when that is shorter.
-        int changed = 0;
-        bool allBlank = true;
-        for (int e = x; e <= kScreenWidth && allBlank; ++e) {
-          const Cell& r = screen.cell(e, y);
-          allBlank = isBlank(r.ch) && blankKey(drawnAttr(r.attr)) == blankKey(drawn);
-          if (!looksSame(shown(e, y), r.ch, drawnAttr(r.attr))) ++changed;
-        }
-        if (allBlank && changed > static_cast<int>(caps_.el.size())) {
-          out += caps_.el;
-          for (int e = x; e <= kScreenWidth; ++e) shown(e, y) = {' ', erasedAttr(drawn)};
-          break;
-        }
-      }
+      if (isBlank(c.ch) && eraseRowEnd(out, screen, x, y, drawn, exact)) break;
       out += caps_.glyphs[c.ch];
       shown(x, y) = {c.ch, drawn};
       // At the right margin the cursor's place is the terminal's business.
-      if (x == cols) {
-        x_ = y_ = 0;
-      } else {
-        ++x_;
-      }
+      x_ = x == cols ? 0 : x_ + 1;
+      if (x_ == 0) y_ = 0;
     }
   }
   const int cx = std::clamp(screen.cursorX(), 1, std::min(cols, kScreenWidth));

@@ -66,11 +66,16 @@ class TerminalPainter {
   }
 
   std::optional<std::string> param(const std::string& cap, int a, int b = 0) const;
-  std::optional<std::string> repeated(const std::string& s, int n) const;
+  static std::optional<std::string> repeated(const std::string& s, int n);
   std::optional<std::string> rewrite(int fromX, int toX, int y);
   std::optional<std::string> horizontal(int fromX, int toX, int y);
   std::string moveTo(int x, int y);
+  // The bytes that make the terminal write in the drawn attribute.
   std::string pen(int drawn);
+  std::string resetPen();
+  std::string colourPen(int drawn);
+  std::string monoPen(int drawn);
+  bool eraseRowEnd(std::string& out, const TextScreen& screen, int x, int y, int drawn, bool exact);
   void clearAll(std::string& out, const TextScreen& screen, bool wholeTerminal);
 
   TerminalCaps caps_;

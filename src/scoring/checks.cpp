@@ -33,12 +33,55 @@ std::string duplicateHead(int board, int number, const char* colon) {
          colon + "\r\n";
 }
 
+// A board holds at most this many lines; the check runs for every board of every scoring run,
+// so it works in fixed arrays rather than allocating.
+constexpr std::size_t kMaxLines = static_cast<std::size_t>(kMaxSections) * kLinesPerTraveller;
+
+// The nearest later occurrence of every number while the lines are walked backwards: a table
+// by number, and a short list beside it for a number outside 1..500 (a damaged file).
+class NextOccurrence {
+ public:
+  NextOccurrence() { byNumber_.fill(-1); }
+  int& operator[](int number) {
+    if (number >= 1 && number <= kMaxContestant) return byNumber_[static_cast<std::size_t>(number)];
+    for (auto& [num, at] : other_)
+      if (num == number) return at;
+    other_.emplace_back(number, -1);
+    return other_.back().second;
+  }
+
+ private:
+  std::array<int, kMaxContestant + 1> byNumber_;
+  std::vector<std::pair<int, int>> other_;
+};
+
+// For every scored line, the first later scored line sharing one of its numbers (-1 if none),
+// and the number shared (the first index k of the line that matches there).
+void findLaterSharing(const std::array<Place, kMaxLines>& scored, int n,
+                      std::array<int, kMaxLines>& laterLine,
+                      std::array<int, kMaxLines>& laterNumber) {
+  NextOccurrence next;
+  for (int i = n - 1; i >= 0; --i) {
+    const auto at = static_cast<std::size_t>(i);
+    const TravellerLine& l = *scored[at].l;
+    laterLine[at] = -1;
+    laterNumber[at] = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int later = l.numbers[k] == 0 ? -1 : next[l.numbers[k]];
+      if (later >= 0 && (laterLine[at] < 0 || later < laterLine[at])) {  // equal: earlier k
+        laterLine[at] = later;
+        laterNumber[at] = l.numbers[k];
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (l.numbers[k] != 0) next[l.numbers[k]] = i;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
-  // A board holds at most kMaxSections * kLinesPerTraveller lines; the check runs for every
-  // board of every scoring run, so it works in fixed arrays rather than allocating.
-  constexpr std::size_t kMaxLines = static_cast<std::size_t>(kMaxSections) * kLinesPerTraveller;
   std::array<Place, kMaxLines> scored;
   int n = 0;
   for (int s = 1; s <= sectionsOf(t); ++s) {
@@ -47,42 +90,9 @@ std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
       if (isScored(l)) scored[static_cast<std::size_t>(n++)] = {s, j, &l};
     }
   }
-  // For every scored line, the first later scored line sharing one of its numbers, and the
-  // number shared (the first index k of the line that matches there). Found by walking the
-  // lines backwards with the nearest later occurrence of every number, kept in a table by
-  // number; a number outside 1..500 (a damaged file) goes to a short list beside it.
   std::array<int, kMaxLines> laterLine;
   std::array<int, kMaxLines> laterNumber;
-  std::array<int, kMaxContestant + 1> nextByNumber;
-  nextByNumber.fill(-1);
-  std::vector<std::pair<int, int>> nextOther;
-  auto nextOccurrence = [&](int number) -> int& {
-    if (number >= 1 && number <= kMaxContestant) {
-      return nextByNumber[static_cast<std::size_t>(number)];
-    }
-    for (auto& [num, at] : nextOther)
-      if (num == number) return at;
-    nextOther.emplace_back(number, -1);
-    return nextOther.back().second;
-  };
-  for (int i = n - 1; i >= 0; --i) {
-    const TravellerLine& l = *scored[static_cast<std::size_t>(i)].l;
-    int& best = laterLine[static_cast<std::size_t>(i)];
-    best = -1;
-    laterNumber[static_cast<std::size_t>(i)] = 0;
-    for (int k = 0; k < 4; ++k) {
-      if (l.numbers[k] == 0) continue;
-      const int at = nextOccurrence(l.numbers[k]);
-      if (at < 0) continue;
-      if (best < 0 || at < best) {  // equal: the earlier k stays
-        best = at;
-        laterNumber[static_cast<std::size_t>(i)] = l.numbers[k];
-      }
-    }
-    for (int k = 0; k < 4; ++k) {
-      if (l.numbers[k] != 0) nextOccurrence(l.numbers[k]) = i;
-    }
-  }
+  findLaterSharing(scored, n, laterLine, laterNumber);
 
   for (int i = 0; i < n; ++i) {
     const Place& p = scored[static_cast<std::size_t>(i)];

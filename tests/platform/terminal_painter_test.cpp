@@ -74,30 +74,13 @@ struct Look {
 class AnsiTerminal {
  public:
   AnsiTerminal(int cols, int rows, bool bce)
-      : cols_(cols), rows_(rows), bce_(bce), cells_(static_cast<std::size_t>(cols * rows)) {}
+      : cols_(cols), rows_(rows), bce_(bce), cells_(static_cast<std::size_t>(cols) * rows) {}
 
   void play(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const char c = bytes[i];
       if (c == '\x1b') {
-        ASSERT_LT(i + 1, bytes.size());
-        ASSERT_EQ(bytes[i + 1], '[');
-        std::size_t j = i + 2;
-        std::vector<int> args;
-        std::string num;
-        while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';')) {
-          if (bytes[j] == ';') {
-            args.push_back(num.empty() ? 0 : std::stoi(num));
-            num.clear();
-          } else {
-            num += bytes[j];
-          }
-          ++j;
-        }
-        args.push_back(num.empty() ? 0 : std::stoi(num));
-        ASSERT_LT(j, bytes.size());
-        control(bytes[j], args);
-        i = j;
+        i = sequence(bytes, i);
       } else if (c == '\r') {
         x_ = 0;
       } else if (c == '\n') {
@@ -105,28 +88,57 @@ class AnsiTerminal {
       } else if (c == '\b') {
         x_ = std::max(x_ - 1, 0);
       } else {
-        ASSERT_GE(static_cast<unsigned char>(c), 32) << "a control byte reached the terminal";
-        if (x_ >= cols_) {  // the pending wrap
-          x_ = 0;
-          y_ = std::min(y_ + 1, rows_ - 1);
-        }
-        Look& l = at(x_, y_);
-        l = pen_;
-        l.ch = c;
-        ++x_;
+        put(c);
       }
     }
   }
-  const Look& look(int x, int y) const { return cells_[static_cast<std::size_t>(y * cols_ + x)]; }
+  const Look& look(int x, int y) const { return cells_[static_cast<std::size_t>(y) * cols_ + x]; }
   int x() const { return x_; }
   int y() const { return y_; }
 
  private:
-  Look& at(int x, int y) { return cells_[static_cast<std::size_t>(y * cols_ + x)]; }
+  // An escape sequence from bytes[i]; the index of its last byte.
+  std::size_t sequence(const std::string& bytes, std::size_t i) {
+    EXPECT_EQ(bytes.substr(i, 2), "\x1b[");
+    std::size_t j = i + 2;
+    std::vector<int> args{0};
+    for (; j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';'); ++j) {
+      if (bytes[j] == ';') {
+        args.push_back(0);
+      } else {
+        args.back() = args.back() * 10 + (bytes[j] - '0');
+      }
+    }
+    EXPECT_LT(j, bytes.size());
+    if (j < bytes.size()) control(bytes[j], args);
+    return j;
+  }
+  void put(char c) {
+    EXPECT_GE(static_cast<unsigned char>(c), 32) << "a control byte reached the terminal";
+    if (x_ >= cols_) {  // the pending wrap
+      x_ = 0;
+      y_ = std::min(y_ + 1, rows_ - 1);
+    }
+    Look& l = at(x_, y_);
+    l = pen_;
+    l.ch = c;
+    ++x_;
+  }
+  Look& at(int x, int y) { return cells_[static_cast<std::size_t>(y) * cols_ + x]; }
   Look blank() const {
     Look l;
     if (bce_) l.bg = pen_.bg;  // erasing fills with the current background
     return l;
+  }
+  void sgr(int p) {
+    if (p == 0) pen_ = Look{};
+    if (p == 1) pen_.bold = true;
+    if (p == 7) pen_.reverse = true;
+    if (p >= 30 && p <= 37) pen_.fg = p - 30;
+    if (p >= 90 && p <= 97) pen_.fg = p - 82;
+    if (p == 39) pen_.fg = -1;
+    if (p >= 40 && p <= 47) pen_.bg = p - 40;
+    if (p == 49) pen_.bg = -1;
   }
   void control(char f, const std::vector<int>& a) {
     const int n = std::max(a[0], 1);
@@ -160,16 +172,7 @@ class AnsiTerminal {
         for (int x = std::min(x_, cols_ - 1); x < cols_; ++x) at(x, y_) = blank();
         break;
       case 'm':
-        for (int p : a) {
-          if (p == 0) pen_ = Look{};
-          if (p == 1) pen_.bold = true;
-          if (p == 7) pen_.reverse = true;
-          if (p >= 30 && p <= 37) pen_.fg = p - 30;
-          if (p >= 90 && p <= 97) pen_.fg = p - 82;
-          if (p == 39) pen_.fg = -1;
-          if (p >= 40 && p <= 47) pen_.bg = p - 40;
-          if (p == 49) pen_.bg = -1;
-        }
+        for (int p : a) sgr(p);
         break;
       default:
         FAIL() << "unexpected control " << f;
