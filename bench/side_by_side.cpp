@@ -407,6 +407,41 @@ std::vector<TextScreen> screensOf(const std::string& lisBytes, const std::string
   return console.seen;
 }
 
+// P3: bytes for a digit and for Enter storing "42", in the entry screen of an empty round.
+void measureKeystrokes(const std::string& binary, const std::string& dir) {
+  makeEmptyTournament(dir + "/KEYS.LIS");
+  std::vector<std::size_t> sent;
+  long peak = 0;
+  {
+    PtyRun run({binary, "KEYS.LIS"}, dir);
+    run.send("\rz");
+    run.untilWaiting();
+    for (const char* key : {"4", "2", "\r"}) {
+      run.send(key);
+      sent.push_back(run.untilWaiting().size());
+    }
+    peak = run.peakKb();
+  }
+  const std::vector<TextScreen> screens =
+      screensOf(readWhole(dir + "/KEYS.LIS"), "{Enter}z42{Enter}");
+  if (screens.size() < 6) fail("the entry screen was not reached in memory");
+  // screens[2] waits for "4", [3] for "2", [4] for Enter, [5] after it.
+  const int refDigit = referenceBytes(screens[2], screens[3]);
+  const int refEnter = referenceBytes(screens[4], screens[5]);
+  print({"P3 bytes for a digit",
+         {double(sent[0]) / refDigit},
+         double(refDigit),
+         double(sent[0]),
+         "bytes",
+         peak});
+  print({"P3 bytes for Enter storing 42",
+         {double(sent[2]) / refEnter},
+         double(refEnter),
+         double(sent[2]),
+         "bytes",
+         peak});
+}
+
 }  // namespace
 }  // namespace turnaj
 
@@ -530,40 +565,7 @@ int main(int argc, char** argv) {
                 n, reference, scoring, &peak));
   }
 
-  // P3: bytes for a digit and for Enter storing "42", in the entry screen of an empty round.
-  if (!wanted("P3")) return 0;
-  makeEmptyTournament(dir + "/KEYS.LIS");
-  std::vector<std::size_t> sent;
-  {
-    PtyRun run({binary, "KEYS.LIS"}, dir);
-    run.send("\rz");
-    run.untilWaiting();
-    for (const char* key : {"4", "2", "\r"}) {
-      run.send(key);
-      sent.push_back(run.untilWaiting().size());
-    }
-    peak = run.peakKb();
-  }
-  const std::vector<TextScreen> screens =
-      screensOf(readWhole(dir + "/KEYS.LIS"), "{Enter}z42{Enter}");
-  if (screens.size() < 6) fail("the entry screen was not reached in memory");
-  // screens[2] waits for "4", [3] for "2", [4] for Enter, [5] after it.
-  const int refDigit = referenceBytes(screens[2], screens[3]);
-  const int refEnter = referenceBytes(screens[4], screens[5]);
-  Figure digit{"P3 bytes for a digit",
-               {double(sent[0]) / refDigit},
-               double(refDigit),
-               double(sent[0]),
-               "bytes",
-               peak};
-  Figure enter{"P3 bytes for Enter storing 42",
-               {double(sent[2]) / refEnter},
-               double(refEnter),
-               double(sent[2]),
-               "bytes",
-               peak};
-  print(digit);
-  print(enter);
+  if (wanted("P3")) measureKeystrokes(binary, dir);
   fs::remove_all(dir);
   return 0;
 }
