@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text_fields.h"
@@ -38,21 +38,18 @@ std::string duplicateHead(int board, int number, const char* colon) {
 constexpr std::size_t kMaxLines = static_cast<std::size_t>(kMaxSections) * kLinesPerTraveller;
 
 // The nearest later occurrence of every number while the lines are walked backwards: a table
-// by number, and a short list beside it for a number outside 1..500 (a damaged file).
+// by number, and a map beside it for a number outside 1..500 (a damaged file).
 class NextOccurrence {
  public:
   NextOccurrence() { byNumber_.fill(-1); }
   int& operator[](int number) {
     if (number >= 1 && number <= kMaxContestant) return byNumber_[static_cast<std::size_t>(number)];
-    for (auto& [num, at] : other_)
-      if (num == number) return at;
-    other_.emplace_back(number, -1);
-    return other_.back().second;
+    return other_.try_emplace(number, -1).first->second;
   }
 
  private:
   std::array<int, kMaxContestant + 1> byNumber_;
-  std::vector<std::pair<int, int>> other_;
+  std::unordered_map<int, int> other_;
 };
 
 // For every scored line, the first later scored line sharing one of its numbers (-1 if none),

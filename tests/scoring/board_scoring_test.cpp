@@ -195,7 +195,8 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
         } else if (withAdjusted && pick == 3) {
           l = split(j, 100 + j, scoreDist(rng), scoreDist(rng));
         } else {
-          l = plain(j, 100 + j, scoreDist(rng) * 5);
+          // Scores close together, and (every other pair of rounds) spread far apart.
+          l = plain(j, 100 + j, scoreDist(rng) * (round % 4 < 2 ? 5 : 500));
         }
       }
     }
