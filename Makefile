@@ -1,5 +1,6 @@
 # make run: install what is missing, build, start on the sample tournament in build/demo.
 # make test: install what is missing, build and run every test, then again under ASan+UBSan.
+# make bench: the Google benchmarks, then the side-by-side harness (bench/side_by_side.cpp).
 # make lint: the include check, clang-format and clang-tidy over the tree; any finding fails.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
@@ -40,6 +41,7 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTURNAJ_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench_*; do $$b; done
+	build-bench/side_by_side build-bench/turnaj build-bench/side-by-side-work
 
 clean:
 	rm -rf build build-asan build-bench

@@ -114,13 +114,17 @@ Record encodeTraveller(const Traveller& t) {
 
 Traveller decodeTraveller(const Record& r) {
   Traveller t;
+  decodeTraveller(r.data(), t);
+  return t;
+}
+
+void decodeTraveller(const std::uint8_t* r, Traveller& t) {
   t.resultCount = r[0];
   t.adjustedCount = {r[1], r[2]};
   for (std::size_t k = 0; k < t.lines.size(); ++k) {
-    t.lines[k] = decodeLine(r.data() + kLinesOffset + kLineSize * k);
+    t.lines[k] = decodeLine(r + kLinesOffset + kLineSize * k);
   }
   t.saved = 1;
-  return t;
 }
 
 Record encodeHeader(const TournamentHeader& h) {

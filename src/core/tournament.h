@@ -122,6 +122,8 @@ Record encodeHeader(const TournamentHeader& h);
 TournamentHeader decodeHeader(const Record& r);
 Record encodeTraveller(const Traveller& t);
 Traveller decodeTraveller(const Record& r);  // saved flag in memory is set to 1
+// The same from the record's kRecordSize bytes into t, every field of which it sets.
+void decodeTraveller(const std::uint8_t* record, Traveller& t);
 void encodeLine(const TravellerLine& line, std::uint8_t* out31);
 TravellerLine decodeLine(const std::uint8_t* in31);
 

@@ -83,12 +83,12 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   if (!file || !file->write(0, encodeHeader(h))) return fail();
   if (progress) progress(0, 0);
   // Every round gets the same travellers; they are encoded once for the first round (flags as
-  // they are) and once for the others (flags set), and written a board at a time.
-  const std::size_t sections = h.sectionCount;
+  // they are) and once for the others (flags set), and written a round at a time: the disk,
+  // not the number of calls, sets the pace. The counter still shows every board.
   const std::size_t perRound = t.travellers.size();
   std::vector<std::uint8_t> round(perRound * kRecordSize);
   std::uint64_t index = 1;
-  for (int r = 1; r <= h.roundCount; ++r) {
+  for (int r = 1; r <= h.roundCount; ++r, index += perRound) {
     if (r <= 2) {
       for (std::size_t i = 0; i < perRound; ++i) {
         Record rec = encodeTraveller(t.travellers[i]);
@@ -96,11 +96,10 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
                   round.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize));
       }
     }
-    for (int b = 1; b <= h.boardCount; ++b, index += sections) {
-      const std::size_t first = static_cast<std::size_t>(b - 1) * sections;
-      if (!file->writeRecords(index, round.data() + first * kRecordSize, sections)) return fail();
-      for (std::size_t i = first; i < first + sections; ++i) t.travellers[i].saved = 1;
-      if (progress) progress(r, b);
+    if (!file->writeRecords(index, round.data(), perRound)) return fail();
+    for (Traveller& tr : t.travellers) tr.saved = 1;
+    if (progress) {
+      for (int b = 1; b <= h.boardCount; ++b) progress(r, b);
     }
   }
   if (!file->flush()) return fail();
@@ -117,26 +116,32 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
   if (t.currentRound < 1 || t.currentRound > h.roundCount) {
     return {StorageFailure::notATournament, t.fileName};
   }
-  Record rec{};
-  // Read into fresh storage and take it over only when the whole round has been read, so a
-  // failing read leaves the tournament in memory as it was.
+  // The whole round is read in one go before anything of t changes, so a failing read leaves
+  // the tournament in memory as it was; decoding cannot fail. The travellers are decoded into
+  // the storage t already has for them (the caller has just allocated it), else into fresh.
   const int boards = h.boardCount, sections = h.sectionCount;
-  std::vector<Traveller> travellers;
+  const std::size_t count = static_cast<std::size_t>(boards) * sections;
+  std::vector<std::uint8_t> bytes;
+  std::vector<Traveller> fresh;
   try {
-    travellers.resize(static_cast<std::size_t>(boards) * sections);
+    bytes.resize(count * kRecordSize);
+    if (t.travellers.size() != count) fresh.resize(count);
   } catch (const std::bad_alloc&) {
     return {StorageFailure::outOfMemory};
   }
-  auto slots = t.boardSlots;
-  std::uint64_t index = recordIndex(h, t.currentRound, 1, 1);
+  if (!file->readRecords(recordIndex(h, t.currentRound, 1, 1), bytes.data(), count)) {
+    return {StorageFailure::readFailed, t.fileName};
+  }
+  if (!fresh.empty()) t.travellers.swap(fresh);
+  std::vector<Traveller>& travellers = t.travellers;
+  auto& slots = t.boardSlots;
   std::size_t i = 0;
   for (int b = 1; b <= boards; ++b) {
     BoardSlot& slot = slots[static_cast<std::size_t>(b)];
     slot.resultCount = 0;
     slot.adjustedCount = {0, 0};
-    for (int s = 1; s <= sections; ++s, ++i, ++index) {
-      if (!file->read(index, rec)) return {StorageFailure::readFailed, t.fileName};
-      travellers[i] = decodeTraveller(rec);
+    for (int s = 1; s <= sections; ++s, ++i) {
+      decodeTraveller(bytes.data() + i * kRecordSize, travellers[i]);
       slot.resultCount += travellers[i].resultCount;
       slot.adjustedCount[0] += travellers[i].adjustedCount[0];
       slot.adjustedCount[1] += travellers[i].adjustedCount[1];
@@ -149,8 +154,6 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
     if (onBoard) onBoard(b);
   }
   t.header = h;
-  t.travellers.swap(travellers);
-  t.boardSlots = slots;
   return {};
 }
 

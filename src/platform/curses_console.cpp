@@ -22,10 +22,15 @@
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/process.h"
+#include "platform/terminal_painter.h"
 
-#define NCURSES_WIDECHAR 1
+// Only the terminfo level of ncurses: its screen optimiser puts the terminal back to default
+// colours after every update, which made a keystroke cost a screen line of colour codes.
 #define NCURSES_NOMACROS 1
 #include <curses.h>
+#include <term.h>
+// term.h names every capability as a macro; these clash with names of the program's own.
+#undef bell
 
 namespace turnaj {
 
@@ -107,55 +112,121 @@ std::string capability(const char* name) {
   return out;
 }
 
-// DOS colour order to curses colours.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+std::string capabilityOrDefault(const char* name, const char* fallback) {
+  std::string s = capability(name);
+  return s.empty() ? fallback : s;
+}
+
+// The character's glyph as UTF-8; one the locale would draw wider or not at all would shift
+// the rest of the row, so it becomes "?".
+std::string glyphBytes(std::uint8_t b) {
+  auto wc = static_cast<wchar_t>(cp437Glyph(b));
+  if (wcwidth(wc) != 1) return "?";
+  char buf[MB_LEN_MAX];
+  std::mbstate_t st{};
+  std::size_t n = std::wcrtomb(buf, wc, &st);
+  if (n == static_cast<std::size_t>(-1)) return "?";
+  return std::string(buf, n);
+}
+
+std::string expandCapability(const std::string& cap, int a, int b) {
+  const char* s = tiparm(cap.c_str(), a, b);
+  if (s == nullptr) return {};
+  // Padding marks ("$<5>") mean nothing to a terminal emulator; only tputs would act on them.
+  std::string out;
+  for (const char* p = s; *p; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      if (const char* end = std::strchr(p, '>')) {
+        p = end;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
+TerminalCaps terminalCaps() {
+  TerminalCaps c;
+  c.clear = capability("clear");
+  c.sgr0 = capability("sgr0");
+  c.op = capability("op");
+  c.bold = capability("bold");
+  c.rev = capability("rev");
+  c.el = capability("el");
+  c.cr = capabilityOrDefault("cr", "\r");
+  c.home = capability("home");
+  c.cuf1 = capability("cuf1");
+  c.cub1 = capability("cub1");
+  c.cud1 = capability("cud1");
+  c.cuu1 = capability("cuu1");
+  for (auto [field, name] : {std::pair{&c.cup, "cup"},
+                             {&c.hpa, "hpa"},
+                             {&c.vpa, "vpa"},
+                             {&c.cuf, "cuf"},
+                             {&c.cub, "cub"},
+                             {&c.cud, "cud"},
+                             {&c.cuu, "cuu"},
+                             {&c.setaf, "setaf"},
+                             {&c.setab, "setab"}}) {
+    const char* raw = tigetstr(name);
+    if (isString(raw)) *field = raw;
+  }
+  c.expand = expandCapability;
+  c.bce = tigetflag("bce") > 0;
+  c.am = tigetflag("am") > 0;
+  c.xenl = tigetflag("xenl") > 0;
+  const int colours = tigetnum("colors"), pairs = tigetnum("pairs");
+  if (!c.setaf.empty() && !c.setab.empty()) {
+    if (colours >= 16 && pairs >= 128) {
+      c.colours = TerminalCaps::Colours::sixteen;
+    } else if (colours >= 8 && pairs >= 64) {
+      c.colours = TerminalCaps::Colours::eight;
+    }
+  }
+  for (int b = 0; b < 256; ++b)
+    c.glyphs[static_cast<std::size_t>(b)] = glyphBytes(static_cast<std::uint8_t>(b));
+  return c;
+}
+
+// Everything to the terminal in one go, so a keystroke's update is one write.
+void send(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    done += static_cast<std::size_t>(w);
+  }
+}
 
 }  // namespace
 
 struct CursesConsole::State {
-  SCREEN* screen = nullptr;
+  bool haveTerm = false;
+  std::unique_ptr<TerminalPainter> painter;
   KeyDecoder decoder;
   TextScreen last;
-  bool useColour = false;
-  bool colours16 = false;  // 16 text colours of their own, else bright ones via A_BOLD
   bool showingNotice = false;
-  wchar_t glyph[256] = {};
+  int rows = kScreenHeight, cols = kScreenWidth;
 
-  short pairOf(int fg, int bg) const {
-    // Light grey on black gets pair 0, the terminal's default pair.
-    return static_cast<short>(colours16 ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7));
-  }
-  static bool tooSmall() { return LINES < kScreenHeight || COLS < kScreenWidth; }
+  bool tooSmall() const { return rows < kScreenHeight || cols < kScreenWidth; }
 
-  void setUpColours() {
-    if (!has_colors() || start_color() != OK) return;
-    colours16 = COLORS >= 16 && COLOR_PAIRS >= 128;
-    if (!colours16 && COLOR_PAIRS < 64) return;
-    useColour = true;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg) {
-      for (int fg = 0; fg < (colours16 ? 16 : 8); ++fg) {
-        short pair = pairOf(fg, bg);
-        if (pair == 0) continue;
-        short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-        init_pair(pair, f, kCursesColour[bg]);
-      }
+  void readSize() {
+    struct winsize ws {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+      rows = ws.ws_row;
+      cols = ws.ws_col;
+      return;
     }
+    rows = std::max(tigetnum("lines"), 1);
+    cols = std::max(tigetnum("cols"), 1);
   }
 
-  void setUpGlyphs() {
-    for (int b = 0; b < 256; ++b) {
-      auto wc = static_cast<wchar_t>(cp437Glyph(static_cast<std::uint8_t>(b)));
-      // A glyph the locale would draw wider or not at all would shift the rest of the row.
-      glyph[b] = wcwidth(wc) == 1 ? wc : L'?';
-    }
-  }
-
-  static void prepareRestoreBytes() {
+  void prepareRestoreBytes() const {
     std::string s = capability("sgr0") + capability("cnorm");
     if (const char* cup = tigetstr("cup"); isString(cup)) {
-      if (const char* at = tiparm(cup, LINES - 1, 0)) s += at;
+      if (const char* at = tiparm(cup, rows - 1, 0)) s += at;
     }
     s += capability("rmcup");
     sigset_t set = endSignalSet(), old;
@@ -171,57 +242,41 @@ struct CursesConsole::State {
       return;
     }
     if (showingNotice) {
-      erase();
+      painter->forget();
       showingNotice = false;
     }
-    cchar_t row[kScreenWidth];
-    for (int y = 1; y <= kScreenHeight; ++y) {
-      for (int x = 1; x <= kScreenWidth; ++x) {
-        const Cell& c = last.cell(x, y);
-        int fg = c.attr & 0x0F, bg = (c.attr >> 4) & 0x07;
-        attr_t a = A_NORMAL;
-        short pair = 0;
-        if (useColour) {
-          pair = pairOf(fg, bg);
-          if (!colours16 && fg >= 8) a |= A_BOLD;
-        } else {
-          if (bg != 0) a |= A_REVERSE;
-          if (fg >= 8) a |= A_BOLD;
-        }
-        wchar_t wc[2] = {glyph[c.ch], 0};
-        setcchar(&row[x - 1], wc, a, pair, nullptr);
-      }
-      mvadd_wchnstr(y - 1, 0, row, kScreenWidth);
-    }
-    move(last.cursorY() - 1, last.cursorX() - 1);
-    refresh();
+    send(painter->paint(last, cols, rows));
   }
 
   void drawNotice() {
     showingNotice = true;
-    erase();
-    attrset(A_NORMAL);
+    std::string out = capability("sgr0") + capability("clear");
     std::string text = "Okno terminalu je mensi nez 80 x 25. Zvetsete ho. (Ted je " +
-                       std::to_string(COLS) + " x " + std::to_string(LINES) + ".)";
+                       std::to_string(cols) + " x " + std::to_string(rows) + ".)";
+    const char* cup = tigetstr("cup");
     // Word-wrapped to whatever width there is.
     int y = 0, x = 0;
     std::size_t i = 0;
-    while (i < text.size() && y < LINES) {
+    while (i < text.size() && y < rows) {
       std::size_t end = text.find(' ', i);
       if (end == std::string::npos) end = text.size();
       int len = static_cast<int>(end - i);
-      if (x > 0 && x + len > COLS) {
+      if (x > 0 && x + len > cols) {
         ++y;
         x = 0;
       }
-      if (y >= LINES) break;
-      std::string word = text.substr(i, static_cast<std::size_t>(std::min(len, COLS)));
-      mvaddnstr(y, x, word.c_str(), COLS - x);
+      if (y >= rows) break;
+      if (x == 0) {
+        if (const char* at = tiparm(cup, y, 0)) out += at;
+      } else {
+        out += ' ';
+      }
+      out += text.substr(i, static_cast<std::size_t>(std::min(len, cols - x)));
       x += len + 1;
       i = end + 1;
     }
-    move(0, 0);
-    refresh();
+    if (const char* at = tiparm(cup, 0, 0)) out += at;
+    send(out);
   }
 
   void handleResize() {
@@ -230,12 +285,9 @@ struct CursesConsole::State {
     char buf[64];
     while (::read(wakePipe[0], buf, sizeof buf) > 0) {
     }
-    struct winsize ws {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-      resizeterm(ws.ws_row, ws.ws_col);
+    readSize();
     prepareRestoreBytes();
-    erase();
-    clearok(curscr, TRUE);
+    painter->forget();
     draw();
   }
 
@@ -283,12 +335,14 @@ struct CursesConsole::State {
   }
 
   // Keys are the program's: no signals, no flow control, no translation of CR or 8-bit bytes.
+  // A line feed sent moves the cursor straight down, as the painter counts on.
   static void makeRaw() {
     struct termios t {};
     if (tcgetattr(STDIN_FILENO, &t) != 0) return;
     t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | ISTRIP | ICRNL | INLCR | IGNCR |
                                         BRKINT | PARMRK | INPCK);
     t.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | IEXTEN | ECHO);
+    t.c_oflag &= ~static_cast<tcflag_t>(ONLCR | OCRNL | ONLRET);
     t.c_cflag = (t.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
@@ -298,11 +352,12 @@ struct CursesConsole::State {
   void tearDown() {
     sigset_t set = endSignalSet(), old;
     sigprocmask(SIG_BLOCK, &set, &old);
+    if (painter) send(std::string(restoreBytes, restoreLength));
+    painter.reset();
     restoreLength = 0;
-    if (screen) {
-      endwin();
-      delscreen(screen);
-      screen = nullptr;
+    if (haveTerm) {
+      del_curterm(cur_term);
+      haveTerm = false;
     }
     if (haveSavedTermios) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
     haveSavedTermios = false;
@@ -330,43 +385,34 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
     throw std::runtime_error("cannot set up the terminal");
   consoleActive = true;
   haveSavedTermios = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
-  // Ours before ncurses starts, so that it leaves these signals to us.
   State::installHandlers();
-  st.screen = newterm(nullptr, stdout, stdin);
   const char* term = std::getenv("TERM");
   const std::string termName = term ? term : "";
-  if (!st.screen) {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     st.tearDown();
     throw std::runtime_error("unknown terminal type: TERM=" + termName);
   }
-  set_term(st.screen);
-  // Without cursor addressing ncurses draws nothing at all, and the run would go on blind.
+  st.haveTerm = true;
+  // Without cursor addressing nothing could be drawn, and the run would go on blind.
   if (capability("cup").empty()) {
     st.tearDown();
     throw std::runtime_error("the terminal cannot place the cursor: TERM=" + termName);
   }
   try {
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);  // the bytes are decoded here, see readKey
-    meta(stdscr, TRUE);
-    typeahead(-1);  // draw whole screens even while keys are waiting: ncurses never reads them
     State::makeRaw();
-    def_prog_mode();
-    curs_set(1);
-    st.setUpColours();
-    st.setUpGlyphs();
+    st.readSize();
     std::vector<KeyString> strings;
     for (const TerminfoKey& k : terminfoKeys()) {
       std::string s = capability(k.capName);
       if (!s.empty()) strings.push_back({s, k.key});
     }
     st.decoder = KeyDecoder(strings);
-    State::prepareRestoreBytes();
-    erase();
-    refresh();
+    st.painter = std::make_unique<TerminalPainter>(terminalCaps());
+    st.prepareRestoreBytes();
+    // The alternate screen, the normal cursor, eight-bit input; the screen itself is drawn at
+    // the first present, in its own colours.
+    send(capability("smcup") + capability("cnorm") + capability("smm"));
   } catch (...) {
     st.tearDown();
     throw;
@@ -405,14 +451,14 @@ RawKey CursesConsole::readKey() {
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }
     // A character the PC lacks, or a key typed while the screen cannot be seen: refused.
-    if (s.kind == DecodeStep::Kind::kDropped || State::tooSmall()) {
-      beep();
+    if (s.kind == DecodeStep::Kind::kDropped || st.tooSmall()) {
+      bell();
       continue;
     }
     return s.key;
   }
 }
 
-void CursesConsole::bell() { beep(); }
+void CursesConsole::bell() { send(capabilityOrDefault("bel", "\a")); }
 
 }  // namespace turnaj

@@ -1,7 +1,7 @@
 #pragma once
-// The terminal backend on ncursesw. It reads the terminal's bytes itself (raw, no signals, no
-// flow control) and decodes them with the terminfo key strings, draws every cell as its code
-// page 437 glyph, and puts the terminal back on every way out: destruction, SIGTERM, SIGHUP,
+// The terminal backend on ncursesw's terminfo. It reads the terminal's bytes itself (raw, no
+// signals, no flow control) and decodes them with the terminfo key strings, draws every cell as its
+// code page 437 glyph, and puts the terminal back on every way out: destruction, SIGTERM, SIGHUP,
 // SIGINT and SIGQUIT (those end the run with 128 + the signal number).
 #include <memory>
 

@@ -45,11 +45,14 @@ class DiskRecordFile : public RecordFile {
  public:
   explicit DiskRecordFile(int fd) : fd_(fd) {}
   ~DiskRecordFile() override { ::close(fd_); }
-  bool read(std::uint64_t index, Record& out) override {
-    off_t at = static_cast<off_t>(index * kRecordSize);
+  bool read(std::uint64_t index, Record& out) override { return readRecords(index, out.data(), 1); }
+  // One system call for a whole round.
+  bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) override {
+    const std::size_t n = count * kRecordSize;
+    const off_t at = static_cast<off_t>(first * kRecordSize);
     std::size_t got = 0;
-    while (got < kRecordSize) {
-      ssize_t r = pread(fd_, out.data() + got, kRecordSize - got, at + static_cast<off_t>(got));
+    while (got < n) {
+      ssize_t r = pread(fd_, bytes + got, n - got, at + static_cast<off_t>(got));
       if (r < 0 && errno == EINTR) continue;
       if (r <= 0) return false;
       got += static_cast<std::size_t>(r);

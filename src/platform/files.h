@@ -21,8 +21,18 @@ class RecordFile {
   virtual ~RecordFile() = default;
   virtual bool read(std::uint64_t index, Record& out) = 0;
   virtual bool write(std::uint64_t index, const Record& rec) = 0;
+  // Reads count consecutive records into bytes (count * kRecordSize of them), starting at
+  // record first; a file may do it in one go. Opening a round reads it whole.
+  virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) {
+    Record rec;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!read(first + i, rec)) return false;
+      std::memcpy(bytes + i * kRecordSize, rec.data(), kRecordSize);
+    }
+    return true;
+  }
   // Writes count consecutive records from bytes (count * kRecordSize of them), starting at
-  // record first; a file may do it in one go. Creating a tournament writes a board at a time.
+  // record first; a file may do it in one go. Creating a tournament writes a round at a time.
   virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) {
     Record rec;
     for (std::size_t i = 0; i < count; ++i) {

@@ -25,7 +25,17 @@ std::string rightAligned(std::string number, int width) {
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 std::string rightInt(long long value, int width) {
-  return rightAligned(std::to_string(value), width);
+  std::string out;
+  appendRightInt(out, value, width);
+  return out;
+}
+
+void appendRightInt(std::string& out, long long value, int width) {
+  char digits[24];
+  auto* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int n = static_cast<int>(end - digits);
+  if (width > n) out.append(static_cast<std::size_t>(width - n), ' ');
+  out.append(digits, end);
 }
 
 std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
@@ -60,6 +70,13 @@ std::string fixedPoint(double value, int decimals, ZeroSign zeroSign) {
 
 std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign) {
   return rightAligned(fixedPoint(value, decimals, zeroSign), width);
+}
+
+void appendRightReal(std::string& out, double value, int width, int decimals, ZeroSign zeroSign) {
+  const std::string digits = fixedPoint(value, decimals, zeroSign);
+  const int n = static_cast<int>(digits.size());
+  if (width > n) out.append(static_cast<std::size_t>(width - n), ' ');
+  out += digits;
 }
 
 long long roundHalfAway(double value) { return std::llround(value); }

@@ -12,6 +12,8 @@ std::string blanks(int n);  // n blanks; none when n <= 0
 
 // An integer in decimal, right-aligned in width.
 std::string rightInt(long long value, int width);
+// rightInt appended to out, for files of many numbers: no string of its own per number.
+void appendRightInt(std::string& out, long long value, int width);
 
 // What a negative figure that rounds to zero prints as: "0.00" (dropped), or "-0.00" (kept)
 // in the results and corrections files, which have always written it so.
@@ -24,6 +26,8 @@ enum class ZeroSign { dropped, kept };
 // as 0.
 std::string fixedPoint(double value, int decimals, ZeroSign zeroSign = ZeroSign::dropped);
 std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign = ZeroSign::dropped);
+void appendRightReal(std::string& out, double value, int width, int decimals,
+                     ZeroSign zeroSign = ZeroSign::dropped);
 
 // Rounded to the nearest integer, halves away from zero.
 long long roundHalfAway(double value);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "core/storage_screen.h"
 #include "core/text_fields.h"
@@ -59,12 +60,42 @@ void forEachLine(TournamentT& t, int board, Visit visit) {
     for (auto& l : t.traveller(board, s).lines) visit(l);
 }
 
-// 2 for every score of the side beaten, 1 for every one equalled, the score itself aside.
-int matchpointsAgainst(int score, const std::vector<int>& sortedScores) {
-  const auto below = std::lower_bound(sortedScores.begin(), sortedScores.end(), score);
-  const auto notAbove = std::upper_bound(sortedScores.begin(), sortedScores.end(), score);
-  return static_cast<int>((below - sortedScores.begin()) + (notAbove - sortedScores.begin()) - 1);
-}
+// Matchpoints of a score against the other points scores of its side: 2 for every score
+// beaten, 1 for every one equalled, the score itself aside. Scores lie close together, so they
+// are counted in a table over their range; a side spread too wide for that is sorted instead.
+class MatchpointTable {
+ public:
+  explicit MatchpointTable(std::vector<int>& scores) {
+    if (scores.empty()) return;
+    const auto [lo, hi] = std::minmax_element(scores.begin(), scores.end());
+    low_ = *lo;
+    const long long range = static_cast<long long>(*hi) - *lo + 1;
+    if (range > 4 * static_cast<long long>(scores.size()) + 64) {
+      std::sort(scores.begin(), scores.end());
+      sorted_ = &scores;
+      return;
+    }
+    // below_[i]: how many scores lie below low_ + i.
+    below_.assign(static_cast<std::size_t>(range) + 1, 0);
+    for (int v : scores) ++below_[static_cast<std::size_t>(v - low_) + 1];
+    for (std::size_t i = 1; i < below_.size(); ++i) below_[i] += below_[i - 1];
+  }
+  // score is one of the side's scores.
+  int operator()(int score) const {
+    if (sorted_ != nullptr) {
+      const auto below = std::lower_bound(sorted_->begin(), sorted_->end(), score);
+      const auto notAbove = std::upper_bound(sorted_->begin(), sorted_->end(), score);
+      return static_cast<int>((below - sorted_->begin()) + (notAbove - sorted_->begin()) - 1);
+    }
+    const auto i = static_cast<std::size_t>(score - low_);
+    return below_[i] + below_[i + 1] - 1;
+  }
+
+ private:
+  int low_ = 0;
+  std::vector<int> below_;
+  const std::vector<int>* sorted_ = nullptr;
+};
 
 // A lone table has nothing to be compared with: its sides score the average (an adjusted side
 // its own percentage), never whatever an earlier scoring left in the line.
@@ -78,12 +109,11 @@ void scoreLoneTable(Tournament& t, int board) {
 }
 
 // Side k of a line against the other results of its side on the board.
-void scoreSide(TravellerLine& l, int k, const BoardSlot& slot, const BoardCount& count,
-               bool instant) {
+void scoreSide(TravellerLine& l, std::size_t k, const BoardSlot& slot,
+               const MatchpointTable& matchpoints, bool instant) {
   if (l.scoreKind[k] == ScoreKind::points) {
     // Every adjusted result on the side counts as a tie.
-    l.matchpoints[k] =
-        matchpointsAgainst(l.score[k], count.pointsScores[k]) + slot.adjustedCount[k];
+    l.matchpoints[k] = matchpoints(l.score[k]) + slot.adjustedCount[k];
     l.percent[k] = 100.0 * l.matchpoints[k] / (2 * slot.top50);
     if (instant) {
       l.imps[k] = instantPoints(l.score[k]);
@@ -98,11 +128,11 @@ void scoreSide(TravellerLine& l, int k, const BoardSlot& slot, const BoardCount&
 }
 
 // Writes the scores of a board with an even number of sides from its count (whose scores it
-// sorts): the slot's figures, then every side with a result. Matchpoints and IMPs start at 0.
+// may sort): the slot's figures, then every side with a result. Matchpoints and IMPs start at 0.
 void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
   BoardSlot& slot = t.slot(board);
   slot.adjustedCount = count.adjustedCount;
-  slot.datum = computeDatum(count.datumEntries);
+  slot.datum = computeDatum(std::move(count.datumEntries));
   const int tables = count.tables();
   slot.resultCount = tables;
   if (tables < 2) {
@@ -111,10 +141,11 @@ void scoreCountedBoard(Tournament& t, int board, BoardCount& count) {
   }
 
   for (const AdjustedScore& a : kAdjustedScores) slot.*a.top = a.percent / 100 * 2 * (tables - 1);
-  for (auto& v : count.pointsScores) std::sort(v.begin(), v.end());
+  const std::array<MatchpointTable, 2> matchpoints = {MatchpointTable(count.pointsScores[0]),
+                                                      MatchpointTable(count.pointsScores[1])};
   const bool instant = t.header.tournamentKind() == TournamentKind::instant;
   forEachLine(t, board, [&](TravellerLine& l) {
-    for (int k = 0; k < 2; ++k) scoreSide(l, k, slot, count, instant);
+    for (std::size_t k = 0; k < 2; ++k) scoreSide(l, k, slot, matchpoints[k], instant);
   });
 }
 
@@ -132,11 +163,17 @@ int instantPoints(int score) {
 int computeDatum(std::vector<int> entries) {
   const std::size_t n = entries.size();
   if (n == 0) return 0;
-  std::sort(entries.begin(), entries.end());
   // k tables (2k entries) are left out at each end: 15% of the n / 2 tables, rounded down.
+  // Only the sum of the middle counts, so a selection of its two ends does, not a sort.
   const std::size_t k = 3 * n / 40;
+  const auto low = entries.begin() + static_cast<std::ptrdiff_t>(2 * k);
+  const auto high = entries.end() - static_cast<std::ptrdiff_t>(2 * k);
+  if (k > 0) {
+    std::nth_element(entries.begin(), low, entries.end());
+    std::nth_element(low, high, entries.end());
+  }
   long long sum = 0;
-  for (std::size_t i = 2 * k; i < n - 2 * k; ++i) sum += entries[i];
+  for (auto it = low; it != high; ++it) sum += *it;
   const long long count = static_cast<long long>(n - 4 * k);
   // Mean of the absolute sum rounded half away from zero, then the sign.
   const long long rounded = (2 * std::llabs(sum) + count) / (2 * count);
@@ -145,8 +182,10 @@ int computeDatum(std::vector<int> entries) {
 
 BoardCount countBoard(const Tournament& t, int board) {
   BoardCount c;
-  c.datumEntries.reserve(2 * static_cast<std::size_t>(std::min<int>(t.sections(), kMaxSections)) *
-                         kLinesPerTraveller);
+  const auto lines =
+      static_cast<std::size_t>(std::min<int>(t.sections(), kMaxSections) * kLinesPerTraveller);
+  c.datumEntries.reserve(2 * lines);
+  for (auto& v : c.pointsScores) v.reserve(lines);
   forEachLine(t, board, [&c](const TravellerLine& l) {
     for (int k = 0; k < 2; ++k) {
       if (l.scoreKind[k] == ScoreKind::points) {

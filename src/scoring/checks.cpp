@@ -3,6 +3,7 @@
 #include "scoring/checks.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,18 +47,6 @@ CheckFault duplicateFault(const Place& p, std::string message) {
   return f;
 }
 
-// The scored lines of the board in the order the checks visit them.
-std::vector<Place> scoredPlaces(const Tournament& t, int board) {
-  std::vector<Place> scored;
-  for (int s = 1; s <= sectionsOf(t); ++s) {
-    for (int j = 1; j <= kLinesPerTraveller; ++j) {
-      const TravellerLine& l = t.traveller(board, s).line(j);
-      if (isScored(l)) scored.push_back({s, j, &l});
-    }
-  }
-  return scored;
-}
-
 // The first number that stands twice in the line itself; 0 when none does.
 int numberTwiceInLine(const TravellerLine& l) {
   for (std::size_t k = 0; k < 3; ++k) {
@@ -85,34 +74,63 @@ std::optional<CheckFaultKind> incompleteness(const TravellerLine& l, bool indivi
   return std::nullopt;
 }
 
-}  // namespace
+// A board holds at most this many lines; the check runs for every board of every scoring run,
+// so it works in fixed arrays rather than allocating.
+constexpr std::size_t kMaxLines = static_cast<std::size_t>(kMaxSections) * kLinesPerTraveller;
 
-std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
-  const std::vector<Place> scored = scoredPlaces(t, board);
-  const int n = static_cast<int>(scored.size());
-  // For every scored line, the first later scored line sharing one of its numbers, and the
-  // number shared (the first index k of the line that matches there). Found by walking the
-  // lines backwards with the nearest later occurrence of every number, so a full board costs
-  // a few hundred map look-ups instead of all pairs.
-  std::vector<int> laterLine(static_cast<std::size_t>(n), -1);
-  std::vector<int> laterNumber(static_cast<std::size_t>(n), 0);
-  std::unordered_map<int, int> nextOccurrence;
+// The nearest later occurrence of every number while the lines are walked backwards: a table
+// by number, and a map beside it for a number outside 1..500 (a damaged file).
+class NextOccurrence {
+ public:
+  NextOccurrence() { byNumber_.fill(-1); }
+  int& operator[](int number) {
+    if (number >= 1 && number <= kMaxContestant) return byNumber_[static_cast<std::size_t>(number)];
+    return other_.try_emplace(number, -1).first->second;
+  }
+
+ private:
+  std::array<int, kMaxContestant + 1> byNumber_;
+  std::unordered_map<int, int> other_;
+};
+
+// For every scored line, the first later scored line sharing one of its numbers (-1 if none),
+// and the number shared (the first index k of the line that matches there).
+void findLaterSharing(const std::array<Place, kMaxLines>& scored, int n,
+                      std::array<int, kMaxLines>& laterLine,
+                      std::array<int, kMaxLines>& laterNumber) {
+  NextOccurrence next;
   for (int i = n - 1; i >= 0; --i) {
-    const TravellerLine& l = *scored[static_cast<std::size_t>(i)].l;
+    const auto at = static_cast<std::size_t>(i);
+    const TravellerLine& l = *scored[at].l;
+    laterLine[at] = -1;
+    laterNumber[at] = 0;
     for (int k = 0; k < 4; ++k) {
-      if (l.numbers[k] == 0) continue;
-      auto it = nextOccurrence.find(l.numbers[k]);
-      if (it == nextOccurrence.end()) continue;
-      int& best = laterLine[static_cast<std::size_t>(i)];
-      if (best < 0 || it->second < best) {  // equal: the earlier k stays
-        best = it->second;
-        laterNumber[static_cast<std::size_t>(i)] = l.numbers[k];
+      const int later = l.numbers[k] == 0 ? -1 : next[l.numbers[k]];
+      if (later >= 0 && (laterLine[at] < 0 || later < laterLine[at])) {  // equal: earlier k
+        laterLine[at] = later;
+        laterNumber[at] = l.numbers[k];
       }
     }
     for (int k = 0; k < 4; ++k) {
-      if (l.numbers[k] != 0) nextOccurrence[l.numbers[k]] = i;
+      if (l.numbers[k] != 0) next[l.numbers[k]] = i;
     }
   }
+}
+
+}  // namespace
+
+std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board) {
+  std::array<Place, kMaxLines> scored;
+  int n = 0;
+  for (int s = 1; s <= sectionsOf(t); ++s) {
+    for (int j = 1; j <= kLinesPerTraveller; ++j) {
+      const TravellerLine& l = t.traveller(board, s).line(j);
+      if (isScored(l)) scored[static_cast<std::size_t>(n++)] = {s, j, &l};
+    }
+  }
+  std::array<int, kMaxLines> laterLine;
+  std::array<int, kMaxLines> laterNumber;
+  findLaterSharing(scored, n, laterLine, laterNumber);
 
   for (int i = 0; i < n; ++i) {
     const Place& p = scored[static_cast<std::size_t>(i)];

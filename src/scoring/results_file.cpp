@@ -24,10 +24,15 @@ std::string headerLines(const Tournament& t, DateTime when, const char* columns)
   return out;
 }
 
-std::string dataLine(int number, long long total, double result, const ContestantTotal& c) {
-  return rightInt(number, 5) + rightInt(total, 8) + rightReal(result, 15, 4, ZeroSign::kept) +
-         rightInt(c.boardsPlayed, 6) + rightInt(c.seatCount[0], 4) + rightInt(c.seatCount[2], 4) +
-         rightInt(c.seatCount[1], 4) + rightInt(c.seatCount[3], 4) + "\r\n";
+// Appended in place: a full round has a thousand of these lines.
+void appendDataLine(std::string& out, int number, long long total, double result,
+                    const ContestantTotal& c) {
+  appendRightInt(out, number, 5);
+  appendRightInt(out, total, 8);
+  appendRightReal(out, result, 15, 4, ZeroSign::kept);
+  appendRightInt(out, c.boardsPlayed, 6);
+  for (std::size_t seat : {0, 2, 1, 3}) appendRightInt(out, c.seatCount[seat], 4);
+  out += "\r\n";
 }
 
 // The sum of the closing line is kept in full, not cut to 16 bits.
@@ -58,7 +63,7 @@ std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& to
     const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
     sum += c.matchpointTotal;
     // Whoever played is listed, a pair that lost every comparison too.
-    if (c.boardsPlayed > 0) out += dataLine(i, c.matchpointTotal, c.percentResult, c);
+    if (c.boardsPlayed > 0) appendDataLine(out, i, c.matchpointTotal, c.percentResult, c);
   }
   return out + closingLine(sum);
 }
@@ -69,7 +74,7 @@ std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, D
   for (int i = 1; i <= kMaxContestant; ++i) {
     const ContestantTotal& c = totals[static_cast<std::size_t>(i)];
     sum += c.impTotal;
-    if (c.boardsPlayed > 0) out += dataLine(i, c.impTotal, c.impAverage, c);
+    if (c.boardsPlayed > 0) appendDataLine(out, i, c.impTotal, c.impAverage, c);
   }
   return out + closingLine(sum);
 }

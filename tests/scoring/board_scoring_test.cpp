@@ -177,7 +177,8 @@ TEST(BoardScoring, FullBoardOfMoreThan128TablesIsScoredInFull) {
 
 // A random board 1 over the sections: some tables without a result, and with adjusted on some
 // lines adjusted and some split scores.
-Tournament randomBoard(std::mt19937& rng, int sections, bool withAdjusted) {
+// Scores close together, and (every other pair of rounds) spread far apart.
+Tournament randomBoard(std::mt19937& rng, int sections, bool withAdjusted, int round) {
   Tournament t = makeTournament(sections);
   std::uniform_int_distribution<int> scoreDist(-20, 20);
   for (int s = 1; s <= sections; ++s) {
@@ -191,7 +192,7 @@ Tournament randomBoard(std::mt19937& rng, int sections, bool withAdjusted) {
       } else if (withAdjusted && pick == 3) {
         l = split(j, 100 + j, scoreDist(rng), scoreDist(rng));
       } else {
-        l = plain(j, 100 + j, scoreDist(rng) * 5);
+        l = plain(j, 100 + j, scoreDist(rng) * (round % 4 < 2 ? 5 : 500));
       }
     }
   }
@@ -220,7 +221,7 @@ TEST(BoardScoring, MatchpointsFollowThePairwiseDefinitionOnRandomBoards) {
   for (int round = 0; round < 200; ++round) {
     const int sections = 1 + static_cast<int>(rng() % 4);
     const bool withAdjusted = round % 2 == 1;
-    Tournament t = randomBoard(rng, sections, withAdjusted);
+    Tournament t = randomBoard(rng, sections, withAdjusted, round);
     ASSERT_EQ(scoreBoardInPlace(t, 1), ScoreOutcome::scored);
     std::vector<const TravellerLine*> lines;
     for (int s = 1; s <= sections; ++s) {
