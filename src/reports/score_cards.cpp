@@ -44,7 +44,8 @@ std::vector<int> cardContestants(const ContestantTotals& totals, int first, int 
 std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int board) {
   const bool individual = t.header.isIndividual();
   for (int s = 1; s <= t.sections(); ++s) {
-    for (const TravellerLine& l : t.traveller(board, s).lines) {
+    for (int k = 1; k <= kLinesPerTraveller; ++k) {
+      const TravellerLine& l = t.traveller(board, s).line(k);
       int side = -1;
       if (l.numbers[0] == contestant || l.numbers[1] == contestant)
         side = kNS;
@@ -53,6 +54,8 @@ std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int boar
       if (side < 0) continue;
       CardEntry e;
       e.board = board;
+      e.section = s;
+      e.line = k;
       e.side = side;
       if (individual) {
         std::size_t a = side == kNS ? 0 : 2;

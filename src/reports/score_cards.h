@@ -20,10 +20,11 @@ std::vector<int> cardContestants(const ContestantTotals& totals, int first, int 
 // Where a contestant sat on a board and what the card shows for it, without the padding.
 struct CardEntry {
   int board = 0;
-  int other = 0;       // the opponents' pair, or in an individual the partner
-  int side = kNS;      // the side the contestant sat on
-  std::string result;  // the score from NS's point of view, empty for an adjusted one
-  std::string figure;  // the side's percentage, or its IMPs (instant points)
+  int section = 0, line = 0;  // the traveller line it comes from
+  int other = 0;              // the opponents' pair, or in an individual the partner
+  int side = kNS;             // the side the contestant sat on
+  std::string result;         // the score from NS's point of view, empty for an adjusted one
+  std::string figure;         // the side's percentage, or its IMPs (instant points)
 };
 // The first line of the board on which the contestant stands; nothing when he did not play it.
 std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int board);
