@@ -105,7 +105,8 @@ bool parsePublish(ArgReader& in, Options& o) {
   if (fileNamePart(p.fileName).find('.') == std::string::npos) p.fileName += ".LIS";
   if (positional.size() == 3) {
     const std::optional<int> round = wholeNumber(positional[2]);
-    if (!round || *round < 1) return badArguments(o, "kolo " + positional[2] + ": neni cislo kola");
+    if (!round || *round < 1)
+      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + kPublishUsage);
     p.round = *round;
   }
   return true;
