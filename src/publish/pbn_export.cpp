@@ -107,6 +107,21 @@ std::string sideId(const PublishedRound& r, const TravellerLine& l, int side) {
   return id;
 }
 
+// A side's score and figures in the row: its own score, or "-" for an adjusted one, whose
+// points and per cent are then marked artificial.
+void putSide(std::vector<std::string>& row, const TravellerLine& l,
+             const std::vector<TravellerRow>& printed, int side) {
+  const bool points = l.scoreKind[side] == ScoreKind::points;
+  const std::string mark = points ? "" : "^";
+  const auto k = static_cast<std::size_t>(side);
+  if (points) row[2 + k] = std::to_string(l.score[side] * 10L);
+  for (const TravellerRow& p : printed) {
+    if (side == kNS ? !p.namesNs : !p.namesEw) continue;
+    row[4 + k] = mark + p.figures[side == kNS ? TravellerRow::nsPoints : TravellerRow::ewPoints];
+    row[6 + k] = mark + p.figures[side == kNS ? TravellerRow::nsPercent : TravellerRow::ewPercent];
+  }
+}
+
 // Per table the pairs, each side's own score and its points and per cent as the traveller
 // print shows them; an adjusted side has no score and its figures are marked artificial ("^").
 std::string scoreTable(const PublishedRound& r, int board) {
@@ -127,21 +142,7 @@ std::string scoreTable(const PublishedRound& r, int board) {
       if (printed.empty()) continue;
       std::vector<std::string> row = {
           sideId(r, l, kNS), sideId(r, l, kEW), "-", "-", "", "", "", ""};
-      for (int side = 0; side < 2; ++side) {
-        const bool points = l.scoreKind[side] == ScoreKind::points;
-        const std::string mark = points ? "" : "^";
-        if (points) row[2 + side] = std::to_string(l.score[side] * 10L);
-        for (const TravellerRow& p : printed) {
-          if (side == kNS && p.namesNs) {
-            row[4] = mark + p.figures[TravellerRow::nsPoints];
-            row[6] = mark + p.figures[TravellerRow::nsPercent];
-          }
-          if (side == kEW && p.namesEw) {
-            row[5] = mark + p.figures[TravellerRow::ewPoints];
-            row[7] = mark + p.figures[TravellerRow::ewPercent];
-          }
-        }
-      }
+      for (int side = 0; side < 2; ++side) putSide(row, l, printed, side);
       rows.push_back(std::move(row));
     }
   }

@@ -12,8 +12,8 @@ namespace turnaj {
 using text::blanks;
 using text::rightInt;
 
-std::string vulnerabilityText(char v) {
-  switch (v) {
+std::string vulnerabilityText(char letter) {
+  switch (letter) {
     case 'N':
       return "NS ";
     case 'E':

@@ -41,32 +41,43 @@ std::vector<int> cardContestants(const ContestantTotals& totals, int first, int 
   return out;
 }
 
+namespace {
+
+// The side the contestant sits on in the line (NS tried first), or -1 when he is not on it.
+int sideOf(const TravellerLine& l, int contestant) {
+  if (l.numbers[0] == contestant || l.numbers[1] == contestant) return kNS;
+  if (l.numbers[2] == contestant || l.numbers[3] == contestant) return kEW;
+  return -1;
+}
+
+CardEntry entryOf(const Tournament& t, const TravellerLine& l, int contestant, int side) {
+  CardEntry e;
+  e.side = side;
+  if (t.header.isIndividual()) {
+    const std::size_t a = side == kNS ? 0 : 2;
+    e.other = l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
+  } else {
+    e.other = side == kNS ? l.numbers[2] : l.numbers[0];
+  }
+  if (l.scoreKind[side] == ScoreKind::points)
+    e.result = std::to_string((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L);
+  e.figure = percentKind(t.header.tournamentKind()) ? fixedPoint(l.percent[side], 2)
+                                                    : std::to_string(l.imps[side]);
+  return e;
+}
+
+}  // namespace
+
 std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int board) {
-  const bool individual = t.header.isIndividual();
   for (int s = 1; s <= t.sections(); ++s) {
     for (int k = 1; k <= kLinesPerTraveller; ++k) {
       const TravellerLine& l = t.traveller(board, s).line(k);
-      int side = -1;
-      if (l.numbers[0] == contestant || l.numbers[1] == contestant)
-        side = kNS;
-      else if (l.numbers[2] == contestant || l.numbers[3] == contestant)
-        side = kEW;
+      const int side = sideOf(l, contestant);
       if (side < 0) continue;
-      CardEntry e;
+      CardEntry e = entryOf(t, l, contestant, side);
       e.board = board;
       e.section = s;
       e.line = k;
-      e.side = side;
-      if (individual) {
-        std::size_t a = side == kNS ? 0 : 2;
-        e.other = l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
-      } else {
-        e.other = side == kNS ? l.numbers[2] : l.numbers[0];
-      }
-      if (l.scoreKind[side] == ScoreKind::points)
-        e.result = std::to_string((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L);
-      e.figure = percentKind(t.header.tournamentKind()) ? fixedPoint(l.percent[side], 2)
-                                                        : std::to_string(l.imps[side]);
       return e;
     }
   }

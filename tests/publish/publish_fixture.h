@@ -83,7 +83,7 @@ struct SamplePublication {
   }
   // The files of the folder written to a directory of the disk, for the programs that check them.
   std::filesystem::path onDisk(const std::string& testName) const {
-    const std::filesystem::path dir =
+    std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("turnaj-publish-" + testName);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -14,7 +14,7 @@ using testing::plain;
 
 class NoPrinter : public Printer {
  public:
-  bool print(const std::string&) override { return false; }
+  bool print(const std::string& /*text*/) override { return false; }
 };
 
 // A sound round of two boards, three tables, printing to TISK.TXT.
@@ -52,9 +52,8 @@ class PrintMenu : public ::testing::Test {
 
 TEST_F(PrintMenu, ShowsTheReportsAndThePublicationAndEscLeavesTheReportWindowSet) {
   run("{Esc}");
-  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",
-                         "Vysledky",          "Husty opis",      "Korekce",
-                         "Soukrome vysledky", "Publikovat"};
+  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",         "Vysledky",
+                         "Husty opis",        "Korekce",         "Soukrome vysledky", "Publikovat"};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(console.lastPresented.rowText(4 + i, 49,
                                             48 + static_cast<int>(std::string(items[i]).size())),
@@ -105,7 +104,8 @@ TEST_F(PrintMenu, PublikovatScoresTheRoundFirstAndTellsWhatThePublicationWrote) 
   EXPECT_EQ(published, 1);
   EXPECT_EQ(itemAttr(8), 0x0F);
   const TextScreen& menuAgain = console.seen.back();
-  EXPECT_EQ(testing::trimmed(menuAgain.rowText(23, 2, 78)), "Zapsano 5 stranek do TURNAJ_web/index.html");
+  EXPECT_EQ(testing::trimmed(menuAgain.rowText(23, 2, 78)),
+            "Zapsano 5 stranek do TURNAJ_web/index.html");
 }
 
 TEST_F(PrintMenu, PublikovatAfterAFaultyRoundGoesToTheEntryScreenAndPublishesNothing) {
