@@ -51,6 +51,7 @@ void expectValidPages(const std::filesystem::path& dir) {
     if (tidy.status == 1) std::cerr << entry.path().filename() << ":\n" << tidy.output;
   }
   EXPECT_GT(pages, 0);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(PublishedPages, PassTheHtmlValidator) {

@@ -3,6 +3,7 @@
 // into DEMO_web/ of files in memory; and the helpers that read the pages back: their links,
 // their table rows as the texts of their cells.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,8 +84,8 @@ struct SamplePublication {
   }
   // The files of the folder written to a directory of the disk, for the programs that check them.
   std::filesystem::path onDisk(const std::string& testName) const {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("turnaj-publish-" + testName);
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("turnaj-publish-" + testName + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const auto& [path, bytes] : files.data)
