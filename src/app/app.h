@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
+#include "publish/publish_screen.h"
 #include "reports/report_env.h"
 #include "scoring/scoring_run.h"
 #include "ui/feedback_line.h"
@@ -44,7 +45,9 @@ class App {
   int mainMenuChoice = 1;
   FeedbackNote feedback;  // what the last item came to, shown under the menu until the next
 
-  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals, analyzer}; }
+  ReportEnv reportEnv() {
+    return {ui, files, clock, tournament, scoring, output, deals, analyzer, publishRound};
+  }
   // Stores the travellers marked unsaved; false after the failure has been shown.
   bool storeUnsaved();
 

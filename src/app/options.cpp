@@ -88,6 +88,30 @@ bool parseMovement(ArgReader& in, Options& o) {
   return true;
 }
 
+bool parsePublish(ArgReader& in, Options& o) {
+  std::vector<std::string> positional;
+  while (!in.atEnd()) {
+    const std::string& arg = in.take();
+    if (arg.starts_with("--"))
+      return badArguments(o, "neznama volba " + arg + "; " + kPublishUsage);
+    positional.push_back(arg);
+  }
+  if (positional.size() < 2 || positional.size() > 3)
+    return badArguments(o, std::string("pouziti: ") + kPublishUsage);
+  PublishOptions& p = o.publish;
+  p.folder = positional[0];
+  p.fileName = positional[1];
+  // As at the start of the director's run: a name without an extension is a tournament file.
+  if (fileNamePart(p.fileName).find('.') == std::string::npos) p.fileName += ".LIS";
+  if (positional.size() == 3) {
+    const std::optional<int> round = wholeNumber(positional[2]);
+    if (!round || *round < 1)
+      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + kPublishUsage);
+    p.round = *round;
+  }
+  return true;
+}
+
 // The options that name a run of their own, each reading the arguments after it.
 struct RunOption {
   std::string_view name;
@@ -97,6 +121,7 @@ struct RunOption {
 
 constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, parseMovement},
+    {"--publish", RunKind::publish, parsePublish},
 };
 
 }  // namespace

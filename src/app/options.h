@@ -16,6 +16,7 @@ inline constexpr int kBadArgumentsExit = 2;
 enum class RunKind {
   terminal,      // the director's run at the terminal
   movement,      // --movement: a standard movement file written without a terminal
+  publish,       // --publish: a round scored and published without a terminal
   badArguments,  // `error` says what was wrong
 };
 
@@ -27,10 +28,18 @@ struct MovementOptions {
   std::string fileName;
 };
 
+// --publish FOLDER FILE.LIS [ROUND]
+struct PublishOptions {
+  std::string folder;
+  std::string fileName;  // ".LIS" added to a name without an extension
+  int round = 0;         // 0: the last round with results entered
+};
+
 struct Options {
   RunKind run = RunKind::terminal;
   std::vector<std::string> terminalArgs;  // terminal: the arguments as the App takes them
   MovementOptions movement;
+  PublishOptions publish;
   std::string error;  // badArguments: one line, without the program's name
 };
 
@@ -40,5 +49,7 @@ Options parseOptions(const std::vector<std::string>& args);
 inline constexpr const char* kMovementUsage =
     "turnaj --movement mitchell|mitchell-skip|mitchell-share|howell PARY KRABIC "
     "[--sections N] [--first CISLO] SOUBOR.PNU";
+
+inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
 
 }  // namespace turnaj

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/movement_command.h"
 #include "app/options.h"
+#include "app/publish_command.h"
 #include "platform/curses_console.h"
 #include "platform/process.h"
 
@@ -43,6 +44,12 @@ int runProgram(const std::vector<std::string>& args) {
     case RunKind::movement: {
       DiskFiles files;
       return runMovementCommand(files, options.movement, std::cout, std::cerr);
+    }
+    case RunKind::publish: {
+      DiskFiles files;
+      SystemClock clock;
+      DealAnalyzer analyzer;
+      return runPublishCommand(files, clock, analyzer, options.publish, std::cout, std::cerr);
     }
     case RunKind::terminal:
       break;

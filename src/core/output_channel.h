@@ -46,6 +46,9 @@ class OutputChannel {
   // why nothing was printed; empty after a failure (its message told it) or a dropped
   // report. Taking it clears it.
   FeedbackNote takeNote() { return std::exchange(note_, {}); }
+  // What a report written elsewhere than to the channel came to (the web pages), handed on
+  // the same way.
+  void tell(FeedbackNote note) { note_ = std::move(note); }
 
  private:
   enum class Target { closed, printer, file, dropped };

@@ -103,8 +103,42 @@ struct GameCollector {
   void add(std::pair<std::string, std::string> tag) {
     if (sameName(tag.first, "Board") && game.tag("Board")) endGame();
     game.tags.push_back(std::move(tag));
+    game.data.emplace_back();
+  }
+  // Data before the game's first tag belongs to no tag and is passed over.
+  void addData(std::string token) {
+    if (!game.data.empty()) game.data.back().push_back(std::move(token));
   }
 };
+
+// A token of a tag's data from text[i] on: a string token between double quotes (a quote or a
+// backslash in it escaped by a backslash), ending at the line's end at the latest, or a section
+// token up to the next blank or comment.
+std::string readDataToken(std::string_view text, std::size_t& i) {
+  std::string token;
+  if (text[i] == '"') {
+    for (++i; i < text.size() && text[i] != '"' && text[i] != '\n'; ++i) {
+      if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\'))
+        ++i;
+      token += text[i];
+    }
+    if (i < text.size() && text[i] == '"') ++i;
+    return token;
+  }
+  while (i < text.size() && text[i] != '\n' && !isSpace(text[i]) && text[i] != ';' &&
+         text[i] != '{' && text[i] != '[')
+    token += text[i++];
+  return token;
+}
+
+// A column name of a table's tag: an order mark ("+", "-") before it and a width after a
+// backslash are not part of it.
+std::string columnName(std::string_view declared) {
+  declared = text::trimBlanks(declared);
+  if (!declared.empty() && (declared.front() == '+' || declared.front() == '-'))
+    declared.remove_prefix(1);
+  return std::string(declared.substr(0, declared.find('\\')));
+}
 
 // The next word of text, blanks before it skipped; text goes on after it.
 std::string_view nextWord(std::string_view& text) {
@@ -136,6 +170,32 @@ std::optional<std::string> PbnGame::tag(std::string_view name) const {
   return std::nullopt;
 }
 
+std::optional<std::size_t> PbnTable::column(std::string_view name) const {
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (sameName(columns[k], name)) return k;
+  return std::nullopt;
+}
+
+std::optional<PbnTable> pbnTable(const PbnGame& game, std::string_view tagName) {
+  for (std::size_t t = 0; t < game.tags.size(); ++t) {
+    if (!sameName(game.tags[t].first, tagName)) continue;
+    PbnTable table;
+    std::string_view declared = game.tags[t].second;
+    while (!declared.empty()) {
+      const std::size_t semicolon = std::min(declared.find(';'), declared.size());
+      table.columns.push_back(columnName(declared.substr(0, semicolon)));
+      declared.remove_prefix(std::min(semicolon + 1, declared.size()));
+    }
+    const std::vector<std::string>& elements = game.data[t];
+    const std::size_t width = table.columns.size();
+    for (std::size_t e = 0; width > 0 && e + width <= elements.size(); e += width)
+      table.rows.emplace_back(elements.begin() + static_cast<std::ptrdiff_t>(e),
+                              elements.begin() + static_cast<std::ptrdiff_t>(e + width));
+    return table;
+  }
+  return std::nullopt;
+}
+
 std::vector<PbnGame> parsePbnGames(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   GameCollector games;
@@ -164,7 +224,7 @@ std::vector<PbnGame> parsePbnGames(std::string_view text) {
     } else if (c == '[') {
       if (auto tag = readTag(text, i)) games.add(std::move(*tag));
     } else {  // the data of a section: calls, cards, table rows
-      ++i;
+      games.addData(readDataToken(text, i));
     }
   }
   games.endGame();

@@ -1,8 +1,9 @@
 #pragma once
-// Deals from PBN, the interchange format of dealing programs and machines. Only the tags a hand
-// record needs are read: [Board], [Dealer], [Vulnerable] and [Deal]; comments, escape lines,
-// other tags, auctions, play and tables are passed over. The functions work on the file's text,
-// whatever read it.
+// Deals from PBN, the interchange format of dealing programs and machines. A hand record needs
+// only the tags [Board], [Dealer], [Vulnerable] and [Deal]; comments, escape lines and other
+// tags are passed over. The data after a tag (an auction, the play, a table) is kept with it
+// as its tokens, so that tables such as the score tables of a published round can be read.
+// The functions work on the file's text, whatever read it.
 #include <map>
 #include <optional>
 #include <string>
@@ -14,12 +15,24 @@
 
 namespace turnaj {
 
-// One game: its tags in the order they stand, names as written.
+// One game: its tags in the order they stand, names as written, and the data that follows each
+// tag up to the next: its tokens, a string token without its quotes and escapes.
 struct PbnGame {
   std::vector<std::pair<std::string, std::string>> tags;
+  std::vector<std::vector<std::string>> data;  // one per tag
   // The value of the first tag of that name (any letter case); nothing when there is none.
   std::optional<std::string> tag(std::string_view name) const;
 };
+
+// A table of a game (a [ScoreTable], a [TotalScoreTable]): the column names its tag declares,
+// without an order mark or a width, and its elements cut into rows of that many.
+struct PbnTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;  // a last row cut short is left out
+  // The index of a column (any letter case); nothing when the table has none of that name.
+  std::optional<std::size_t> column(std::string_view name) const;
+};
+std::optional<PbnTable> pbnTable(const PbnGame& game, std::string_view tagName);
 
 // The games of a PBN text. A game ends at an empty line (one holding only blanks), or where a
 // second [Board] tag starts the next one. A UTF-8 byte-order mark, CR LF and a final Ctrl+Z

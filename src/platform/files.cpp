@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 
 namespace turnaj {
 
@@ -148,6 +149,12 @@ bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
 
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool DiskFiles::makeDirectory(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return std::filesystem::is_directory(path, ec);
+}
 
 std::vector<std::string> DiskFiles::findFiles(const std::string& dir, const std::string& wildcard) {
   std::vector<std::string> out;

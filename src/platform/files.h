@@ -69,6 +69,12 @@ class Files {
     (void)path;
     return false;
   }
+  // Makes a directory, and the directories above it, when missing; true when it is there
+  // afterwards.
+  virtual bool makeDirectory(const std::string& path) {
+    (void)path;
+    return false;
+  }
   // Names (without directory) of the regular files in dir matching a DOS-style wildcard
   // (* and ?), compared without regard to letter case; sorted.
   virtual std::vector<std::string> findFiles(const std::string& dir,
@@ -85,6 +91,7 @@ class DiskFiles : public Files {
   bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
   bool remove(const std::string& path) override;
+  bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 };
 

@@ -20,10 +20,16 @@ class MemoryFiles : public Files {
   bool remove(const std::string& path) override {
     return !failWrites.contains(path) && data.erase(path) > 0;
   }
+  bool makeDirectory(const std::string& path) override {
+    if (failWrites.contains(path)) return false;
+    directories.insert(path);
+    return true;
+  }
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
   // File contents by path ("dir/name"; no directory for the current one).
   std::map<std::string, std::string> data;
+  std::set<std::string> directories;  // made by makeDirectory
   // Paths whose writes (record writes, flushes, replace, append, create) fail.
   std::set<std::string> failWrites;
   // Paths that cannot be opened or read.

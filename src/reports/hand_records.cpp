@@ -12,10 +12,8 @@ namespace turnaj {
 using text::blanks;
 using text::rightInt;
 
-namespace {
-
-std::string vulnerabilityText(char v) {
-  switch (v) {
+std::string vulnerabilityText(char letter) {
+  switch (letter) {
     case 'N':
       return "NS ";
     case 'E':
@@ -29,6 +27,8 @@ std::string vulnerabilityText(char v) {
   }
 }
 
+namespace {
+
 constexpr int kBoxInside = kDiagramWidth - 2;
 
 std::string boxLine(const std::string& inside) {
@@ -39,8 +39,9 @@ std::string signedScore(int score) {
   return score > 0 ? "+" + std::to_string(score) : std::to_string(score);
 }
 
-// 4H N, 3NT NS, 4NT W+1, 5Cx EW-2.
-std::string contractText(const ParContract& c) {
+}  // namespace
+
+std::string parContractText(const ParContract& c) {
   static const char* const kDenominations[] = {"NT", "S", "H", "D", "C"};
   std::string out = std::to_string(c.level) + kDenominations[static_cast<int>(c.denomination)];
   if (c.underTricks > 0) out += "x";
@@ -50,11 +51,21 @@ std::string contractText(const ParContract& c) {
   return out;
 }
 
+namespace {
+
+const char* const kParLead = "   Par: ";
+
+// Why there is no par to show; empty when there is one.
+std::string noParText(const std::optional<ParResult>& par) {
+  if (!par) return "chybi zona/rozdavajici";
+  if (par->error != 0) return "selhal (DDS " + std::to_string(par->error) + ")";
+  return "";
+}
+
 // "   Par: 4H N, +620": as many of the contracts as fit the box, then the score.
 std::string parLine(const std::optional<ParResult>& par) {
-  const std::string lead = "   Par: ";
-  if (!par) return lead + "chybi zona/rozdavajici";
-  if (par->error != 0) return lead + "selhal (DDS " + std::to_string(par->error) + ")";
+  const std::string lead = kParLead;
+  if (const std::string why = noParText(par); !why.empty()) return lead + why;
   const std::string score = signedScore(par->score);
   if (par->contracts.empty()) return lead + "pas, " + score;
   // The first n contracts, then "..." when some are left out, then the score.
@@ -62,7 +73,7 @@ std::string parLine(const std::optional<ParResult>& par) {
     std::string out = lead;
     for (std::size_t i = 0; i < n; ++i) {
       if (i > 0) out += ", ";
-      out += contractText(par->contracts[i]);
+      out += parContractText(par->contracts[i]);
     }
     if (n < par->contracts.size()) out += " ...";
     out += ", ";
@@ -75,6 +86,28 @@ std::string parLine(const std::optional<ParResult>& par) {
 }
 
 }  // namespace
+
+std::string parText(const std::optional<ParResult>& par) {
+  if (std::string why = noParText(par); !why.empty()) return why;
+  std::string out;
+  for (const ParContract& c : par->contracts) out += parContractText(c) + ", ";
+  if (par->contracts.empty()) out += "pas, ";
+  return out + signedScore(par->score);
+}
+
+std::string analysisMessage(const DealAnalysis& a) {
+  switch (a.status) {
+    case AnalysisStatus::notWholeDeal:
+      return "Neuplne rozdani, bez analyzy";
+    case AnalysisStatus::solverFailed:
+      return a.error == kSolverUnavailable
+                 ? "Analyza nedostupna (bez DDS)"
+                 : "Analyza selhala (DDS " + std::to_string(a.error) + ")";
+    case AnalysisStatus::analysed:
+      break;
+  }
+  return "";
+}
 
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
   const auto& s = r.suitText;
@@ -104,17 +137,9 @@ std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a
   std::array<std::string, kAnalysisHeight> box;
   box.fill(boxLine(""));
   box.front() = box.back() = border;
-  switch (a.status) {
-    case AnalysisStatus::notWholeDeal:
-      box[1] = boxLine("   Neuplne rozdani, bez analyzy");
-      return box;
-    case AnalysisStatus::solverFailed:
-      box[1] = boxLine(a.error == kSolverUnavailable
-                           ? "   Analyza nedostupna (bez DDS)"
-                           : "   Analyza selhala (DDS " + std::to_string(a.error) + ")");
-      return box;
-    case AnalysisStatus::analysed:
-      break;
+  if (a.status != AnalysisStatus::analysed) {
+    box[1] = boxLine("   " + analysisMessage(a));
+    return box;
   }
   box[1] = boxLine(blanks(8) + "NT   S   H   D   C");
   // Declarers North, South, East, West; the table's rows are in seat order N, E, S, W.

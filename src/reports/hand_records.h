@@ -18,6 +18,16 @@ constexpr int kDiagramWidth = 35;
 constexpr int kDiagramHeight = 11;
 constexpr int kAnalysisHeight = 8;
 
+// The diagram's vulnerability text of a record's letter: "NS ", "EW ", "-- ", "ALL" or "???".
+std::string vulnerabilityText(char letter);
+// A par contract as the analysis shows it: 4H N, 3NT NS, 4NT W+1, 5Cx EW-2.
+std::string parContractText(const ParContract& c);
+// The par as the analysis box says it, every contract and the score ("4H N, 4S E, +620", "pas,
+// 0"), or why there is none.
+std::string parText(const std::optional<ParResult>& par);
+// Why a deal has no analysis, as its box says it; empty for an analysed deal.
+std::string analysisMessage(const DealAnalysis& a);
+
 // The 11 lines of 35 characters of one framed diagram.
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r);
 // The 8 lines of 35 characters of one analysis box: the tricks of each declarer in each

@@ -37,6 +37,10 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
      [](ReportEnv& env) {
        if (scoreRound(env)) printScoreCards(env);
      }},
+    {"Publikovat",
+     [](ReportEnv& env) {
+       if (scoreRound(env) && env.publish) env.publish(env);
+     }},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // What the print menu and its reports work with.
+#include <functional>
+
 #include "core/output_channel.h"
 #include "core/tournament.h"
 #include "platform/clock.h"
@@ -19,6 +21,9 @@ struct ReportEnv {
   OutputChannel& output;
   DealFileReader& deals;
   DealAnalyzer& analyzer;  // the analyses of the run, kept by the deal's cards
+  // "Publikovat" after its scoring run: the publication, which a layer above the reports
+  // makes; without it the item stops after the scoring run.
+  std::function<void(ReportEnv&)> publish{};
 };
 
 // "Tisk": the print menu.

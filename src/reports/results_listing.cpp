@@ -1,12 +1,14 @@
 #include "reports/results_listing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
 #include "core/text_fields.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "reports/names_list.h"
 
 namespace turnaj {
 
@@ -43,14 +45,19 @@ bool toDouble(std::string_view w, double& v) {
   return ec == std::errc() && p == w.data() + w.size();
 }
 
-// "  1." for the first row, blanks for a result equal to the one above, else the position.
-std::string rankField(const std::vector<RankedRow>& rows, std::size_t p) {
-  if (p > 0 && rows[p].result == rows[p - 1].result) return "    ";
-  return rightInt(static_cast<long>(p + 1), 3) + ".";
+std::string rowStart(const std::vector<RankedRow>& rows, std::size_t p, const NamesFile& names) {
+  // "  1." for the first row, blanks under a tie.
+  return rightText(rankText(rows, p), 4) + rightInt(rows[p].number, 5) + "  " +
+         names.field(rows[p].number);
 }
 
-std::string rowStart(const std::vector<RankedRow>& rows, std::size_t p, const NamesFile& names) {
-  return rankField(rows, p) + rightInt(rows[p].number, 5) + "  " + names.field(rows[p].number);
+bool readsImpFiles(const Tournament& t) {
+  const TournamentKind k = t.header.tournamentKind();
+  return k == TournamentKind::skupinovka || k == TournamentKind::instant;
+}
+
+std::optional<std::string> readBeside(Files& files, const std::string& path) {
+  return files.readText(resolveNameCase(files, path));
 }
 
 bool isPercentKind(TournamentKind kind) {
@@ -125,6 +132,69 @@ std::string NamesFile::field(int number) const {
                   encoding_);
 }
 
+std::string NamesFile::name(int number) const {
+  auto it = names_.find(number);
+  return it == names_.end() ? std::string() : std::string(trimBlanks(it->second));
+}
+
+std::string rankText(const std::vector<RankedRow>& rows, std::size_t p) {
+  if (p > 0 && rows[p].result == rows[p - 1].result) return "";
+  return std::to_string(p + 1) + ".";
+}
+
+std::vector<std::string> rankedFigures(TournamentKind kind, const RankedRow& row) {
+  switch (kind) {
+    case TournamentKind::skupinovka:
+      return {std::to_string(row.total), fixedPoint(row.result, 3)};
+    case TournamentKind::instant:
+      return {std::to_string(row.total)};
+    default:
+      return {fixedPoint(row.result, 2)};
+  }
+}
+
+std::vector<std::string> combinedFigures(const RankedRow& row) {
+  std::vector<std::string> out;
+  for (double r : row.sessionResults) out.push_back(fixedPoint(r, 2));
+  out.push_back(fixedPoint(row.result, 2));
+  return out;
+}
+
+bool listedInCombined(TournamentKind kind, const RankedRow& row) {
+  return !(isPercentKind(kind) && !(row.result > 0) && row.boards == 0);
+}
+
+std::string resultsFileName(const Tournament& t, int round) {
+  return tournamentBaseName(t.fileName) + (readsImpFiles(t) ? ".IV" : ".VY") +
+         std::to_string(round);
+}
+
+// Only names ending in a round number count, so a copy such as T.VY1.BAK is not taken for a
+// round.
+std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t) {
+  const std::string base = tournamentBaseName(t.fileName);
+  const std::string prefix = fileNamePart(base) + (readsImpFiles(t) ? ".IV" : ".VY");
+  std::vector<int> rounds;
+  for (const std::string& name : files.findFiles(directoryPart(base), prefix + "*")) {
+    const std::string suffix = name.substr(prefix.size());
+    if (suffix.empty() || suffix.size() > 4 ||
+        !std::all_of(suffix.begin(), suffix.end(),
+                     [](unsigned char c) { return std::isdigit(c); })) {
+      continue;
+    }
+    const int r = std::stoi(suffix);
+    if (r >= 1) rounds.push_back(r);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
+  return rounds;
+}
+
+NamesFile loadNames(Files& files) {
+  std::optional<std::string> text = readBeside(files, kNamesFileName);
+  return text ? NamesFile(*text) : NamesFile();
+}
+
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
   std::vector<RankedRow> rows;
   for (const ResultsFileLine& line : file.lines) {
@@ -136,7 +206,7 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
     }
     auto at = std::find_if(rows.begin(), rows.end(),
                            [&](const RankedRow& r) { return r.result <= line.result; });
-    rows.insert(at, RankedRow{line.number, line.total, line.result, {}});
+    rows.insert(at, RankedRow{line.number, line.total, line.result, {}, line.boards});
   }
   return rows;
 }
@@ -237,15 +307,16 @@ std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file,
     const std::vector<RankedRow> rows = rankSingleRound(file, passes > 1 ? j : 0);
     for (std::size_t p = 0; p < rows.size(); ++p) {
       out += rowStart(rows, p, names);
+      const std::vector<std::string> figures = rankedFigures(kind, rows[p]);
       switch (kind) {
         case TournamentKind::skupinovka:
-          out += rightInt(rows[p].total, 5) + rightReal(rows[p].result, 10, 3) + " IMP";
+          out += rightText(figures[0], 5) + rightText(figures[1], 10) + " IMP";
           break;
         case TournamentKind::instant:
-          out += rightInt(rows[p].total, 11);
+          out += rightText(figures[0], 11);
           break;
         default:
-          out += rightReal(rows[p].result, 9, 2) + " %";
+          out += rightText(figures[0], 9) + " %";
           break;
       }
       out += kCrLf;
@@ -270,10 +341,11 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   out += kCrLf;
   const std::vector<RankedRow> rows = rankCombined(kind, sessions, weightByBoards);
   for (std::size_t p = 0; p < rows.size(); ++p) {
-    if (isPercentKind(kind) && !(rows[p].result > 0) && rows[p].boards == 0) continue;
+    if (!listedInCombined(kind, rows[p])) continue;
     out += rowStart(rows, p, names);
-    for (double r : rows[p].sessionResults) out += rightReal(r, 8, 2);
-    out += rightReal(rows[p].result, 10, 2);
+    const std::vector<std::string> figures = combinedFigures(rows[p]);
+    for (std::size_t k = 0; k + 1 < figures.size(); ++k) out += rightText(figures[k], 8);
+    out += rightText(figures.back(), 10);
     out += kCrLf;
   }
   return out;

@@ -1,6 +1,7 @@
 #pragma once
-// The results listing, computed purely: results files' text in, ranked rows, listing text out.
-// The screen half (questions, file lookup, output channel) is printResultsListing.
+// The results listing, computed purely: results files' text in, ranked rows, listing text out;
+// and where it finds its files. The screen half (questions, output channel) is
+// printResultsListing.
 #include <array>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 
 namespace turnaj {
@@ -40,6 +42,8 @@ class NamesFile {
   explicit NamesFile(const std::string& bytes);
   // The 40-character name field: trimmed, a name of 40 or more letters cut to its first 39.
   std::string field(int number) const;
+  // The name itself, trimmed and whole, in the file's encoding; empty when there is none.
+  std::string name(int number) const;
   TextEncoding encoding() const { return encoding_; }
 
  private:
@@ -52,7 +56,7 @@ struct RankedRow {
   long total = 0;
   double result = 0;
   std::vector<double> sessionResults;  // combined listing only, one per session column
-  long boards = 0;                     // combined listing only: boards of every session
+  long boards = 0;                     // boards played, of every session in the combined one
 };
 
 // Rows of a single-round pass: pass 0 takes every contestant who played; pass j of 1..4 (by
@@ -68,6 +72,25 @@ struct CombinedSession {
 std::vector<RankedRow> rankCombined(TournamentKind kind,
                                     const std::vector<CombinedSession>& sessions,
                                     bool weightByBoards);
+
+// What the listing prints of a row, without the padding. The rank: the row's position ("3."),
+// or empty when its result equals the row's above. The figures after the name, by kind: the
+// percentage ("Parak", "Individual"), the IMP total and average ("Skupinovka"), the total
+// ("Instant"); in the combined listing each session's result, then the combined one.
+std::string rankText(const std::vector<RankedRow>& rows, std::size_t p);
+std::vector<std::string> rankedFigures(TournamentKind kind, const RankedRow& row);
+std::vector<std::string> combinedFigures(const RankedRow& row);
+// Whether the combined listing prints the row: in the percentage kinds one who played no board
+// and has no result above 0 is left out.
+bool listedInCombined(TournamentKind kind, const RankedRow& row);
+
+// The results file the listing reads for a round: ".VY" in the percentage kinds, ".IV" in the
+// IMP kinds.
+std::string resultsFileName(const Tournament& t, int round);
+// The rounds whose results files stand beside the tournament file, ascending.
+std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t);
+// The names file of the current directory, the one the names list prints.
+NamesFile loadNames(Files& files);
 
 // The listing texts, lines ending in CR LF, in the names file's encoding (the title, from the
 // results file, converted). passes is 1, or 2 / 4 by lines.

@@ -1,58 +1,10 @@
 // "Vysledky": the questions, the results files and the names file around the pure listing.
-#include <algorithm>
-#include <cctype>
-
 #include "core/storage_screen.h"
 #include "reports/names_list.h"
 #include "reports/results_listing.h"
 #include "reports/results_reports.h"
 
 namespace turnaj {
-
-namespace {
-
-bool readsImpFiles(const Tournament& t) {
-  const TournamentKind k = t.header.tournamentKind();
-  return k == TournamentKind::skupinovka || k == TournamentKind::instant;
-}
-
-std::string resultsFileName(const Tournament& t, int round) {
-  return tournamentBaseName(t.fileName) + (readsImpFiles(t) ? ".IV" : ".VY") +
-         std::to_string(round);
-}
-
-// The rounds whose results files stand beside the tournament file, ascending. Only names
-// ending in a round number count, so a copy such as T.VY1.BAK is not taken for a round.
-std::vector<int> roundsFound(Files& files, const Tournament& t) {
-  const std::string base = tournamentBaseName(t.fileName);
-  const std::string prefix = fileNamePart(base) + (readsImpFiles(t) ? ".IV" : ".VY");
-  std::vector<int> rounds;
-  for (const std::string& name : files.findFiles(directoryPart(base), prefix + "*")) {
-    const std::string suffix = name.substr(prefix.size());
-    if (suffix.empty() || suffix.size() > 4 ||
-        !std::all_of(suffix.begin(), suffix.end(),
-                     [](unsigned char c) { return std::isdigit(c); })) {
-      continue;
-    }
-    const int r = std::stoi(suffix);
-    if (r >= 1) rounds.push_back(r);
-  }
-  std::sort(rounds.begin(), rounds.end());
-  rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
-  return rounds;
-}
-
-std::optional<std::string> readBeside(Files& files, const std::string& path) {
-  return files.readText(resolveNameCase(files, path));
-}
-
-// The names file of the current directory, the one the names list prints.
-NamesFile loadNames(Files& files) {
-  std::optional<std::string> text = readBeside(files, kNamesFileName);
-  return text ? NamesFile(*text) : NamesFile();
-}
-
-}  // namespace
 
 void printResultsListing(ReportEnv& env) {
   Ui& ui = env.ui;
@@ -61,7 +13,7 @@ void printResultsListing(ReportEnv& env) {
   ui.screen.newLine();
   env.output.open(ui, t.header);
 
-  const std::vector<int> rounds = roundsFound(env.files, t);
+  const std::vector<int> rounds = roundsWithResultsFiles(env.files, t);
   bool combined = false;
   // With one results file or none, the round just scored is the one to list.
   int round = t.currentRound;
@@ -80,7 +32,8 @@ void printResultsListing(ReportEnv& env) {
   if (combined) {
     std::vector<CombinedSession> sessions;
     for (int r : rounds) {
-      std::optional<std::string> text = readBeside(env.files, resultsFileName(t, r));
+      std::optional<std::string> text =
+          env.files.readText(resolveNameCase(env.files, resultsFileName(t, r)));
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
     const NamesFile names = loadNames(env.files);
@@ -91,7 +44,7 @@ void printResultsListing(ReportEnv& env) {
   }
 
   const std::string name = resultsFileName(t, round);
-  std::optional<std::string> text = readBeside(env.files, name);
+  std::optional<std::string> text = env.files.readText(resolveNameCase(env.files, name));
   if (!text) {
     env.output.discard();
     showStorageOutcome(ui, {StorageFailure::cannotOpen, name});

@@ -32,60 +32,6 @@ bool percentKind(TournamentKind kind) {
   return kind == TournamentKind::pairs || kind == TournamentKind::individual;
 }
 
-// The side the contestant sat on in the line, or -1 when it was not at that table.
-int sideOf(const TravellerLine& l, int contestant) {
-  if (l.numbers[0] == contestant || l.numbers[1] == contestant) return kNS;
-  if (l.numbers[2] == contestant || l.numbers[3] == contestant) return kEW;
-  return -1;
-}
-
-// The partner in an individual tournament, the opposing pair otherwise.
-int otherOf(const TravellerLine& l, int side, int contestant, bool individual) {
-  if (!individual) return side == kNS ? l.numbers[2] : l.numbers[0];
-  const std::size_t a = side == kNS ? 0 : 2;
-  return l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
-}
-
-std::string playedCell(const Tournament& t, const TravellerLine& l, int side, int contestant,
-                       int board) {
-  const int other = otherOf(l, side, contestant, t.header.isIndividual());
-  std::string cell = rightInt(board, 2) + rightInt(other, 4) + (side == kNS ? " NS" : " EW");
-  if (l.scoreKind[side] == ScoreKind::points)
-    cell += rightInt((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L, 6);
-  else
-    cell += blanks(6);
-  cell += percentKind(t.header.tournamentKind()) ? rightReal(l.percent[side], 7, 2)
-                                                 : rightInt(l.imps[side], 7);
-  return cell + " | ";
-}
-
-std::string correctionCell(TournamentKind kind, const std::list<Correction>& roundCorrections,
-                           int contestant) {
-  double percent = 0;
-  long pointsSum = 0;
-  for (const Correction& k : roundCorrections) {
-    if (k.contestant != contestant) continue;
-    percent += k.adjustPercent;
-    pointsSum += k.adjustPoints;
-  }
-  return "Correction" + (percentKind(kind) ? rightReal(percent, 12, 2) : rightInt(pointsSum, 12)) +
-         " | ";
-}
-
-std::string totalCell(TournamentKind kind, const ContestantTotal& tot) {
-  return "Total (" + rightInt(tot.boardsPlayed, 2) + " bds) " +
-         (percentKind(kind) ? rightReal(tot.boardsPlayed * tot.percentResult, 7, 2)
-                            : rightInt(tot.impTotal, 7)) +
-         " | ";
-}
-
-std::string resultCell(TournamentKind kind, const ContestantTotal& tot) {
-  std::string value = kind == TournamentKind::skupinovka ? rightReal(tot.impAverage, 16, 2)
-                      : kind == TournamentKind::instant  ? rightInt(tot.impTotal, 16)
-                                                         : rightReal(tot.percentResult, 16, 2);
-  return "Result" + value + " | ";
-}
-
 }  // namespace
 
 std::vector<int> cardContestants(const ContestantTotals& totals, int first, int last) {
@@ -95,14 +41,79 @@ std::vector<int> cardContestants(const ContestantTotals& totals, int first, int 
   return out;
 }
 
-std::string cardBoardCell(const Tournament& t, int contestant, int board) {
+namespace {
+
+// The side the contestant sits on in the line (NS tried first), or -1 when he is not on it.
+int sideOf(const TravellerLine& l, int contestant) {
+  if (l.numbers[0] == contestant || l.numbers[1] == contestant) return kNS;
+  if (l.numbers[2] == contestant || l.numbers[3] == contestant) return kEW;
+  return -1;
+}
+
+CardEntry entryOf(const Tournament& t, const TravellerLine& l, int contestant, int side) {
+  CardEntry e;
+  e.side = side;
+  if (t.header.isIndividual()) {
+    const std::size_t a = side == kNS ? 0 : 2;
+    e.other = l.numbers[a] == contestant ? l.numbers[a + 1] : l.numbers[a];
+  } else {
+    e.other = side == kNS ? l.numbers[2] : l.numbers[0];
+  }
+  if (l.scoreKind[side] == ScoreKind::points)
+    e.result = std::to_string((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L);
+  e.figure = percentKind(t.header.tournamentKind()) ? fixedPoint(l.percent[side], 2)
+                                                    : std::to_string(l.imps[side]);
+  return e;
+}
+
+}  // namespace
+
+std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int board) {
   for (int s = 1; s <= t.sections(); ++s) {
-    for (const TravellerLine& l : t.traveller(board, s).lines) {
+    for (int k = 1; k <= kLinesPerTraveller; ++k) {
+      const TravellerLine& l = t.traveller(board, s).line(k);
       const int side = sideOf(l, contestant);
-      if (side >= 0) return playedCell(t, l, side, contestant, board);
+      if (side < 0) continue;
+      CardEntry e = entryOf(t, l, contestant, side);
+      e.board = board;
+      e.section = s;
+      e.line = k;
+      return e;
     }
   }
-  return rightInt(board, 2) + blanks(21) + "| ";
+  return std::nullopt;
+}
+
+std::string cardBoardCell(const Tournament& t, int contestant, int board) {
+  const std::optional<CardEntry> e = cardEntry(t, contestant, board);
+  if (!e) return rightInt(board, 2) + blanks(21) + "| ";
+  return rightInt(board, 2) + rightInt(e->other, 4) + (e->side == kNS ? " NS" : " EW") +
+         rightText(e->result, 6) + rightText(e->figure, 7) + " | ";
+}
+
+CardSummary cardSummary(TournamentKind kind, const ContestantTotal& total,
+                        const std::list<Correction>& roundCorrections, int contestant) {
+  double percent = 0;
+  long pointsSum = 0;
+  for (const Correction& k : roundCorrections) {
+    if (k.contestant != contestant) continue;
+    percent += k.adjustPercent;
+    pointsSum += k.adjustPoints;
+  }
+  CardSummary s;
+  s.boardsPlayed = total.boardsPlayed;
+  if (percentKind(kind)) {
+    s.correction = fixedPoint(percent, 2);
+    // The sum of the board percentages, corrections included.
+    s.total = fixedPoint(total.boardsPlayed * total.percentResult, 2);
+  } else {
+    s.correction = std::to_string(pointsSum);
+    s.total = std::to_string(total.impTotal);
+  }
+  s.result = kind == TournamentKind::skupinovka ? fixedPoint(total.impAverage, 2)
+             : kind == TournamentKind::instant  ? std::to_string(total.impTotal)
+                                                : fixedPoint(total.percentResult, 2);
+  return s;
 }
 
 std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals,
@@ -131,9 +142,16 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
       if (t.slot(b).resultCount == 0) continue;
       row([&](int c) { return cardBoardCell(t, c, b); });
     }
-    row([&](int c) { return correctionCell(kind, roundCorrections, c); });
-    row([&](int c) { return totalCell(kind, totals[static_cast<std::size_t>(c)]); });
-    row([&](int c) { return resultCell(kind, totals[static_cast<std::size_t>(c)]); });
+    // The last three rows come from the totals and the round's corrections.
+    auto summary = [&](int c) {
+      return cardSummary(kind, totals[static_cast<std::size_t>(c)], roundCorrections, c);
+    };
+    row([&](int c) { return "Correction" + rightText(summary(c).correction, 12) + " | "; });
+    row([&](int c) {
+      const CardSummary s = summary(c);
+      return "Total (" + rightInt(s.boardsPlayed, 2) + " bds) " + rightText(s.total, 7) + " | ";
+    });
+    row([&](int c) { return "Result" + rightText(summary(c).result, 16) + " | "; });
     out += kEol;
     out += kEol;
   }

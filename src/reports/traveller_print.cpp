@@ -16,32 +16,39 @@ using namespace text;
 
 namespace {
 
-// R(x): 20 characters; a positive result in the NS column, a negative one unsigned in the EW.
-std::string resultCell(int score) {
-  return score >= 0 ? rightInt(score * 10L, 10) + blanks(10) : rightInt(-score * 10L, 20);
-}
+// The widths of the figures' columns; a per cent is followed by " %".
+constexpr std::array<int, 6> kFigureWidths = {10, 10, 10, 10, 9, 9};
 
-std::string pointsCell(const TournamentHeader& h, const TravellerLine& l, int side) {
+std::string pointsFigure(const TournamentHeader& h, const TravellerLine& l, int side) {
   auto kind = h.tournamentKind();
   bool imps = kind == TournamentKind::skupinovka || kind == TournamentKind::instant;
-  return rightInt(imps ? l.imps[side] : l.matchpoints[side], 10);
+  return std::to_string(imps ? l.imps[side] : l.matchpoints[side]);
 }
 
-std::string percentCell(const TravellerLine& l, int side) {
-  return rightReal(l.percent[side], 9, 2) + " %";
+std::string percentFigure(const TravellerLine& l, int side) {
+  return fixedPoint(l.percent[side], 2);
 }
 
-std::string markCell(ScoreKind kind) {
+std::string markFigure(ScoreKind kind) {
   switch (kind) {
     case ScoreKind::adjusted40:
-      return rightText("40%", 10);
+      return "40%";
     case ScoreKind::adjusted50:
-      return rightText("50%", 10);
+      return "50%";
     case ScoreKind::adjusted60:
-      return rightText("60%", 10);
+      return "60%";
     default:
-      return rightText("---", 10);
+      return "---";
   }
+}
+
+// R(x): a result stands in the NS column when it is positive for the row's side, and in the EW
+// column, without its sign, when it is negative.
+void putResult(TravellerRow& row, int score) {
+  if (score >= 0)
+    row.figures[TravellerRow::nsResult] = std::to_string(score * 10L);
+  else
+    row.figures[TravellerRow::ewResult] = std::to_string(-score * 10L);
 }
 
 }  // namespace
@@ -53,23 +60,56 @@ std::string sideText(const TournamentHeader& h, const TravellerLine& l, int side
   return "  " + rightInt(l.numbers[first], 3) + "  ";
 }
 
-std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& l) {
+std::vector<TravellerRow> travellerRows(const TournamentHeader& h, const TravellerLine& l) {
   const ScoreKind kNs = l.scoreKind[kNS], kEw = l.scoreKind[kEW];
   if (kNs == ScoreKind::none) return {};
-  const std::string eol(kEol);
-  if (kNs == ScoreKind::points && kEw == ScoreKind::points && l.score[kEW] == -l.score[kNS])
-    return sideText(h, l, kNS) + blanks(1) + sideText(h, l, kEW) + resultCell(l.score[kNS]) +
-           pointsCell(h, l, kNS) + pointsCell(h, l, kEW) + percentCell(l, kNS) +
-           percentCell(l, kEW) + eol;
-  std::string row1 =
-      sideText(h, l, kNS) + blanks(8) +
-      (kNs == ScoreKind::points ? resultCell(l.score[kNS]) : markCell(kNs) + blanks(10)) +
-      pointsCell(h, l, kNS) + blanks(10) + percentCell(l, kNS) + eol;
-  std::string row2 =
-      blanks(8) + sideText(h, l, kEW) +
-      (kEw == ScoreKind::points ? resultCell(l.score[kEW]) : blanks(10) + markCell(kEw)) +
-      blanks(10) + pointsCell(h, l, kEW) + blanks(11) + percentCell(l, kEW) + eol;
-  return row1 + row2;
+  if (kNs == ScoreKind::points && kEw == ScoreKind::points && l.score[kEW] == -l.score[kNS]) {
+    TravellerRow row{true, true, {}};
+    putResult(row, l.score[kNS]);
+    row.figures[TravellerRow::nsPoints] = pointsFigure(h, l, kNS);
+    row.figures[TravellerRow::ewPoints] = pointsFigure(h, l, kEW);
+    row.figures[TravellerRow::nsPercent] = percentFigure(l, kNS);
+    row.figures[TravellerRow::ewPercent] = percentFigure(l, kEW);
+    return {row};
+  }
+  // Each side on a row of its own, its own result from its own point of view.
+  TravellerRow ns{true, false, {}};
+  if (kNs == ScoreKind::points)
+    putResult(ns, l.score[kNS]);
+  else
+    ns.figures[TravellerRow::nsResult] = markFigure(kNs);
+  ns.figures[TravellerRow::nsPoints] = pointsFigure(h, l, kNS);
+  ns.figures[TravellerRow::nsPercent] = percentFigure(l, kNS);
+  TravellerRow ew{false, true, {}};
+  if (kEw == ScoreKind::points)
+    putResult(ew, l.score[kEW]);
+  else
+    ew.figures[TravellerRow::ewResult] = markFigure(kEw);
+  ew.figures[TravellerRow::ewPoints] = pointsFigure(h, l, kEW);
+  ew.figures[TravellerRow::ewPercent] = percentFigure(l, kEW);
+  return {ns, ew};
+}
+
+std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& l) {
+  std::string out;
+  for (const TravellerRow& row : travellerRows(h, l)) {
+    std::string text = (row.namesNs ? sideText(h, l, kNS) : blanks(7)) + blanks(1) +
+                       (row.namesEw ? sideText(h, l, kEW) : blanks(7));
+    // The columns up to the last figure of the row; the print stops there.
+    std::size_t last = row.figures.size();
+    while (last > 0 && row.figures[last - 1].empty()) --last;
+    for (std::size_t i = 0; i < last; ++i) {
+      const bool percent = i >= TravellerRow::nsPercent;
+      const int width = kFigureWidths[i];
+      if (row.figures[i].empty())
+        text += blanks(width + (percent ? 2 : 0));
+      else
+        text += rightText(row.figures[i], width) + (percent ? " %" : "");
+    }
+    out += text;
+    out += kEol;
+  }
+  return out;
 }
 
 std::string formatTraveller(const Tournament& t, int board) {

@@ -76,4 +76,48 @@ bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, Scoring
   return true;
 }
 
+QuietScoring scoreRoundQuietly(Files& files, const Clock& clock, Tournament& t, ScoringState& s) {
+  QuietScoring q;
+  const int boards = std::min<int>(t.boards(), kMaxBoards);
+  // Every board through the player-twice check before any through the completeness check.
+  for (auto find : {findDuplicatePlayer, findIncompleteLine}) {
+    for (int b = 1; b <= boards; ++b) {
+      q.fault = find(t, b);
+      if (q.fault) {
+        q.faultBoard = b;
+        return q;
+      }
+    }
+  }
+  for (int b = 1; b <= boards; ++b) {
+    if (scoreBoardInPlace(t, b) == ScoreOutcome::oddSides) {
+      q.oddSidesBoard = b;
+      return q;
+    }
+  }
+  sumBoardResults(t, s.totals);
+  const StorageOutcome loaded = loadCorrections(files, s.corrections, t);
+  if (s.corrections.readFailed) {
+    q.failure =
+        loaded.ok() ? StorageOutcome{StorageFailure::readFailed, s.corrections.fileName} : loaded;
+    return q;
+  }
+  if (!loaded.ok()) q.notices.push_back(loaded);
+  if (applyAveragePlusPure(t, s.totals, s.corrections)) {
+    const StorageOutcome saved = saveCorrections(files, s.corrections);
+    if (saved.failure == StorageFailure::writeFailed) {
+      q.failure = saved;
+      return q;
+    }
+    if (saved.ok()) q.written.push_back(s.corrections.fileName);
+  }
+  finishTotals(t, s.totals, s.corrections);
+  q.failure = writeResultsFiles(files, clock, t, s.totals);
+  if (q.failure.ok()) {
+    q.written.push_back(matchpointFileName(t, t.currentRound));
+    q.written.push_back(impFileName(t, t.currentRound));
+  }
+  return q;
+}
+
 }  // namespace turnaj

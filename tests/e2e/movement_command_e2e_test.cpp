@@ -1,5 +1,6 @@
-// turnaj --movement as a director runs it ahead of the evening: no terminal at all, standard
-// input closed, TERM unset; the program must not touch the terminal.
+// turnaj --movement as a director runs it ahead of the evening, and turnaj --publish as a
+// script runs it after the last board: no terminal at all, standard input closed, TERM unset;
+// the program must not touch the terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -113,6 +114,50 @@ TEST(MovementCommandProgram, BadArgumentsAreOneLineOnStandardErrorAndExit2) {
     EXPECT_EQ(std::ranges::count(ran.err, '\n'), 1) << ran.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/R1.PNU"));
   }
+}
+
+// The sample tournament copied into dir.
+void copySample(const std::string& dir) {
+  const std::string examples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
+  for (const char* name : {"DEMO.LIS", "DEMO.PNU", "DEMO1.ROZ", "DEMO2.ROZ", "JMENA.TXT"})
+    std::filesystem::copy_file(examples + name, dir + "/" + name);
+}
+
+TEST(PublishCommandProgram, ScoresAndPublishesWithoutATerminal) {
+  ScratchDir dir;
+  ASSERT_FALSE(dir.path.empty());
+  copySample(dir.path);
+  const Ran ran = runTurnaj(dir.path, {"--publish", "WEB", "DEMO.LIS"});
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.err, "");
+  EXPECT_TRUE(ran.out.starts_with("Zapsano DEMO.VY1\nZapsano DEMO.IV1\nZapsano WEB/DEMO-1.pbn\n"))
+      << ran.out;
+  EXPECT_TRUE(ran.out.ends_with("Zapsano WEB/index.html\n")) << ran.out;
+  EXPECT_EQ(std::ranges::count(ran.out, '\n'), 24);
+  EXPECT_NE(readFile(dir.path + "/WEB/index.html").find("Kral - Ruzicka"), std::string::npos);
+  EXPECT_NE(readFile(dir.path + "/WEB/rozdani-12.html").find("Rozdani 12"), std::string::npos);
+}
+
+TEST(PublishCommandProgram, ACheckFaultOrAMissingFileWritesNothing) {
+  ScratchDir dir;
+  copySample(dir.path);
+  // Board 1's first line without its NS pair: the pair number is the first field of the line,
+  // which starts 3 bytes into the record of round 1, board 1, section 1 (record 1 of 593 bytes).
+  {
+    std::fstream lis(dir.path + "/DEMO.LIS", std::ios::in | std::ios::out | std::ios::binary);
+    lis.seekp(593 + 3);
+    lis.write("\0\0", 2);
+  }
+  const Ran fault = runTurnaj(dir.path, {"--publish", "WEB", "DEMO.LIS"});
+  EXPECT_EQ(fault.exitCode, 2);
+  EXPECT_EQ(fault.out, "");
+  EXPECT_EQ(fault.err, "turnaj: Chybi hrac. (krabice 1, sekce 1, radek 1)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/WEB"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/DEMO.VY1"));
+
+  const Ran missing = runTurnaj(dir.path, {"--publish", "WEB", "NENI"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "turnaj: Soubor NENI.LIS nelze otevrit.\n");
 }
 
 }  // namespace turnaj::e2e

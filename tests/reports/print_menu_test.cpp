@@ -51,11 +51,11 @@ class PrintMenu : public ::testing::Test {
   ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
 };
 
-TEST_F(PrintMenu, ShowsTheSevenReportsAndEscLeavesTheReportWindowSet) {
+TEST_F(PrintMenu, ShowsTheReportsAndThePublicationAndEscLeavesTheReportWindowSet) {
   run("{Esc}");
-  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",        "Vysledky",
-                         "Husty opis",        "Korekce",         "Soukrome vysledky"};
-  for (int i = 0; i < 7; ++i) {
+  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",         "Vysledky",
+                         "Husty opis",        "Korekce",         "Soukrome vysledky", "Publikovat"};
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(console.lastPresented.rowText(4 + i, 49,
                                             48 + static_cast<int>(std::string(items[i]).size())),
               items[i]);
@@ -90,6 +90,32 @@ TEST_F(PrintMenu, ResultsAreScoredThenListedAndTheMenuComesBackOnTheItem) {
   for (int y = 6; y <= 23; ++y) {
     EXPECT_EQ(console.lastPresented.rowText(y).find("Tisk"), std::string::npos) << y;
   }
+}
+
+TEST_F(PrintMenu, PublikovatScoresTheRoundFirstAndTellsWhatThePublicationWrote) {
+  int published = 0;
+  env.publish = [&](ReportEnv& e) {
+    ++published;
+    // The round is scored and its results files written before the publication starts.
+    EXPECT_NE(files.data.count("TURNAJ.VY1"), 0u);
+    EXPECT_EQ(e.tournament.slot(1).resultCount, 3);
+    e.output.tell({"Zapsano 5 stranek do TURNAJ_web/index.html", "TURNAJ_web/index.html"});
+  };
+  run("P{Esc}");  // its own hotkey: no other item begins with a P
+  EXPECT_EQ(published, 1);
+  EXPECT_EQ(itemAttr(8), 0x0F);
+  const TextScreen& menuAgain = console.seen.back();
+  EXPECT_EQ(testing::trimmed(menuAgain.rowText(23, 2, 78)),
+            "Zapsano 5 stranek do TURNAJ_web/index.html");
+}
+
+TEST_F(PrintMenu, PublikovatAfterAFaultyRoundGoesToTheEntryScreenAndPublishesNothing) {
+  int published = 0;
+  env.publish = [&](ReportEnv&) { ++published; };
+  t.traveller(2, 1).line(2).scoreKind[kEW] = ScoreKind::none;  // a missing result
+  run("P{Esc}{Esc}{Esc}");
+  EXPECT_EQ(published, 0);
+  EXPECT_EQ(files.data.count("TURNAJ.VY1"), 0u);
 }
 
 TEST_F(PrintMenu, CorrectionsListingFromItemSix) {
@@ -169,10 +195,10 @@ TEST_F(PrintMenuScreen, ReportsRunWithTheMenuBoxGoneAndTheFrameWhole) {
   EXPECT_EQ(row(printFile, 12), "Soubor pro tisk: TISK.TXT");
   for (const TextScreen* s : {&question, &printFile}) {
     expectMainFrame(*s, "dense listing");
-    for (int y = 4; y <= 11; ++y) EXPECT_EQ(row(*s, y, 48, 66).find("Husty"), std::string::npos);
+    for (int y = 4; y <= 12; ++y) EXPECT_EQ(row(*s, y, 48, 66).find("Husty"), std::string::npos);
   }
   // The menu is back whole, border and all.
-  EXPECT_EQ(console.lastPresented.cell(48, 11).ch, 200);
+  EXPECT_EQ(console.lastPresented.cell(48, 12).ch, 200);
   EXPECT_EQ(row(console.lastPresented, 8, 49, 65), "Husty opis");
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The pieces every page of the publication is made of: text made safe for HTML, and the page
+// around a body. Pages are UTF-8 and stand alone: their style is in them, they run no script
+// and fetch nothing, so a folder copied anywhere (a club's web space, a phone) reads the same.
+#include <string>
+#include <string_view>
+
+#include "platform/text_encoding.h"
+
+namespace turnaj::html {
+
+// Text for a page, in UTF-8 from its own encoding: &, <, >, " and ' as entities, a control
+// character as "?", so no byte of data becomes markup or reaches the page unseen.
+std::string escape(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
+
+// A whole page, CR LF line ends: the title (already escaped) in its head, the body as given.
+std::string page(const std::string& title, const std::string& body);
+
+// <a href="target">text</a>, the text already escaped.
+std::string link(const std::string& target, const std::string& text);
+
+}  // namespace turnaj::html
