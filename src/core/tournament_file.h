@@ -18,8 +18,8 @@ void applySettingsDefaults(TournamentHeader& h);
 // program, as the tournament cannot be held.
 StorageOutcome allocateTravellers(Tournament& t, const BoardProgress& onBoard = {});
 // Writes a whole new file of the header and empty travellers for every round; progress gets
-// round 0 once the header is written, then every board of every round. A file left unfinished
-// is taken away.
+// round 0 once the header is written, then every board of every round. The file stands at its
+// name only once it is complete and synced; one left unfinished is taken away.
 StorageOutcome createTournamentFile(Files& files, Tournament& t,
                                     const RoundBoardProgress& progress = {});
 // Reads the header and the travellers of t.currentRound; t changes only when all were read.
