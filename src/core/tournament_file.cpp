@@ -161,6 +161,15 @@ StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int se
   return {};
 }
 
+StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board, int section) {
+  auto file = files.openRecords(t.fileName);
+  if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
+                            encodeTraveller(t.traveller(board, section)))) {
+    return {StorageFailure::writeFailed, t.fileName};
+  }
+  return {};
+}
+
 StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
   std::unique_ptr<RecordFile> file;
   std::vector<Traveller*> written;

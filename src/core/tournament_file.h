@@ -26,6 +26,10 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard = {});
 // Stores the traveller when it is marked unsaved (one positioned write and a flush).
 StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int section);
+// Writes the traveller's record at once, one positioned write that does not wait for the disk:
+// what was typed is in the file before the next key is read, and survives the program being
+// killed. It stays marked unsaved, so the store on leaving its board writes and syncs it.
+StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board, int section);
 // Stores every traveller of the round that is marked unsaved.
 StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t);
 StorageOutcome saveHeader(Files& files, const Tournament& t);
