@@ -7,6 +7,7 @@
 #include "entry/entry_screen.h"
 #include "movement/movement_dialog.h"
 #include "platform/process.h"
+#include "scoring/corrections.h"
 #include "scoring/corrections_editor.h"
 #include "ui/draw.h"
 #include "ui/menu_table.h"
@@ -31,8 +32,10 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
     {"Kolo",
      [](App& app) {
        // Another round replaces the travellers in memory: those not yet stored go first, and
-       // when they cannot, the round stays.
-       if (app.storeUnsaved()) app.openOrCreateTournament();
+       // when they cannot, the round stays. The corrections of every round are dropped too:
+       // when they cannot be saved, the director decides.
+       if (!app.storeUnsaved()) return;
+       if (app.storeCorrections() || app.leaveUnstored()) app.openOrCreateTournament();
      }},
     {"Stridani", [](App& app) { loadMovement(app.ui, app.files, app.tournament); }},
     {"Zapisovani",
@@ -75,6 +78,7 @@ int App::run(const std::vector<std::string>& args) {
     if (tournament.loaded) {
       try {
         showStorageOutcome(ui, writeBackAllUnsaved(files, tournament));
+        storeCorrections();
       } catch (const ProgramEnd&) {
       }
     }
@@ -133,6 +137,17 @@ bool App::storeUnsaved() {
   return stored.ok();
 }
 
+bool App::storeCorrections() {
+  if (!scoring.corrections.unsaved) return true;
+  showStorageOutcome(ui, saveCorrections(files, scoring.corrections));
+  return !scoring.corrections.unsaved;
+}
+
+bool App::leaveUnstored() {
+  ui.drawFrame(kUnsavedQuestion);
+  return ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
+}
+
 void App::mainLoop() {
   bool quit = false;
   while (!quit) {
@@ -149,12 +164,13 @@ void App::mainLoop() {
       ui.drawFrame(kQuitQuestion);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
-      // A traveller whose store failed is still in memory only: one more try before the end.
-      // When that fails too the director decides: stay, mend the cause (a full or
-      // write-protected disk) and leave again, or leave without what was not stored.
-      if (quit && !storeUnsaved()) {
-        ui.drawFrame(kUnsavedQuestion);
-        quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
+      // A traveller or corrections whose store failed are still in memory only: one more try
+      // before the end. When that fails too the director decides: stay, mend the cause (a
+      // full or write-protected disk) and leave again, or leave without what was not stored.
+      if (quit) {
+        const bool travellers = storeUnsaved();
+        const bool corrections = storeCorrections();
+        if (!travellers || !corrections) quit = leaveUnstored();
       }
     } else {
       kMainMenu[mainMenuChoice - 1].action(*this);

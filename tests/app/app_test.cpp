@@ -412,6 +412,57 @@ TEST(MainMenu, EndWhoseStoreFailsCanStillBeChosen) {
   EXPECT_EQ(f.exitCode, 0);
 }
 
+// Round 1, "Korekce", a new correction kept with its defaults, the editor left: its save fails.
+const std::string kCorrectionNotSaved =
+    "{Enter}{Right}{Right}{Right}{Enter}P{Enter}{Esc}{Esc}{Esc}";
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedGetOneMoreTryAndTheQuestionAtTheEnd) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // Quit, yes: the save fails again; not leaving without it; the disk is mended; quit, yes.
+  f.console.before[14] = [&f] { f.files.failWrites.clear(); };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "{Esc}a{Esc}n{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(),
+            (std::vector<std::string>{"Chyba pri zapisu souboru T.kor. Stisknete ESC."}));
+  EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+  EXPECT_NE(f.files.data["T.kor"].find("Nedovolene vypujcovani krabic"), std::string::npos);
+}
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedAskBeforeAnotherRoundDropsThem) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // Kolo: the save fails again, and "no" keeps round 1 with its correction. Kolo again, "yes":
+  // round 2 is read and the correction is given up.
+  int roundAfterNo = 0;
+  std::size_t correctionsAfterNo = 0;
+  f.console.before[13] = [&] {
+    roundAfterNo = f.app.tournament.currentRound;
+    correctionsAfterNo = f.app.scoring.corrections.round(1).size();
+  };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "k{Esc}n" + "k{Esc}a2{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+  EXPECT_EQ(roundAfterNo, 1);
+  EXPECT_EQ(correctionsAfterNo, 1u);
+  EXPECT_EQ(f.app.tournament.currentRound, 2);
+  EXPECT_FALSE(f.app.scoring.corrections.unsaved);
+}
+
+TEST(MainMenu, CorrectionsLeftUnchangedAskNothingAtTheEnd) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // The editor opened and left: its save fails, but nothing of the director's is lost.
+  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Enter}{Esc}{Esc}{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_FALSE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+}
+
 TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
@@ -437,6 +488,19 @@ TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
   const std::string& d = f.files.data.at("T.LIS");
   for (std::size_t i = 0; i < 593; ++i) r[i] = static_cast<std::uint8_t>(d.at(593 + i));
   EXPECT_EQ(decodeTraveller(r).line(1).score[0], 42);
+}
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedAreSavedWhenAHangupEndsTheRun) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  f.console.before[10] = [&f] {
+    f.files.failWrites.clear();
+    endProgram(129);
+  };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "{Esc}");
+  EXPECT_EQ(f.exitCode, 129);
+  EXPECT_NE(f.files.data["T.kor"].find("Nedovolene vypujcovani krabic"), std::string::npos);
 }
 
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
