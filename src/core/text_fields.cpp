@@ -72,6 +72,15 @@ std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign) 
 
 long long roundHalfAway(double value) { return std::llround(value); }
 
+std::string printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) c = '?';
+  }
+  return out;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -34,6 +34,13 @@ std::string rightReal(double value, int width, int decimals, ZeroSign zeroSign =
 // Rounded to the nearest integer, halves away from zero.
 long long roundHalfAway(double value);
 
+// Text taken from data (a name, a title, a reason, a deal line) as a report line may hold it:
+// a control character (below 32, and 127) becomes "?", so data never starts a new line or a
+// control sequence in a print file or a printer job. Every other byte stays as it is: the
+// letters and box drawing of code page 437, and UTF-8, whose sequences are all bytes of 128
+// and above.
+std::string printable(std::string_view text);
+
 // Blanks between the words of the text files read: a space or a tab.
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);

@@ -66,7 +66,10 @@ DealRecord parseDealLine(const std::string& line) {
   return r;
 }
 
-std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
+namespace {
+
+// The diagram's rows with the deal's text as the file has it.
+std::array<std::string, kDiagramHeight> diagramRows(const DealRecord& r) {
   const auto& s = r.suitText;
   auto n = [&](int i) { return s[static_cast<std::size_t>(i - 1)]; };
   auto so = [&](int i) { return s[static_cast<std::size_t>(3 + i)]; };
@@ -86,6 +89,14 @@ std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
       "| W+E" + blanks(8) + so(4) + blanks(12) + "|",
       "+--S" + std::string(30, '-') + "+",
   };
+}
+
+}  // namespace
+
+std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
+  std::array<std::string, kDiagramHeight> rows = diagramRows(r);
+  for (std::string& row : rows) row = text::printable(row);
+  return rows;
 }
 
 std::string formatHandRecords(const std::vector<DealRecord>& records, int blockWidth) {

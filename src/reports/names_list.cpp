@@ -1,6 +1,7 @@
 #include "reports/names_list.h"
 
 #include "core/output_channel.h"
+#include "core/text_fields.h"
 #include "reports/board_reports.h"
 
 namespace turnaj {
@@ -16,7 +17,7 @@ std::string formatNamesList(const std::string& fileText) {
   std::string out;
   for (std::string line : splitLines(fileText)) {
     if (line.size() > 255) line.resize(255);
-    out += line;
+    out += text::printable(line);
     out += "\r\n";
   }
   return out;

@@ -57,7 +57,7 @@ bool isPercentKind(TournamentKind kind) {
 }
 
 void writeTitle(std::string& out, const std::string& title, const std::string& suffix) {
-  out += "     " + title + suffix + kCrLf;
+  out += "     " + printable(title) + suffix + kCrLf;
   out += "     " + std::string(title.size(), '=') + kCrLf;
 }
 
@@ -116,7 +116,7 @@ std::string NamesFile::field(int number) const {
   auto it = names_.find(number);
   if (it == names_.end()) return blanks(kNameField);
   // A name of the full width would touch the result: it keeps one blank before it.
-  return leftText(cutText(trimBlanks(it->second), kNameField - 1), kNameField);
+  return leftText(cutText(printable(trimBlanks(it->second)), kNameField - 1), kNameField);
 }
 
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/app_fixture.h"
 #include "platform/process.h"
 
@@ -22,6 +25,7 @@ std::string createKeys(const std::string& name, const std::string& kind, int rou
 }
 
 const std::string kQuit = "{Esc}a";
+const char* const kHeading = "Pair Sess  Board Points TScore %       Reason\r\n";
 
 }  // namespace
 
@@ -501,6 +505,38 @@ TEST(MainMenu, CorrectionsWhoseSaveFailedAreSavedWhenAHangupEndsTheRun) {
   f.run({"T.LIS"}, kCorrectionNotSaved + "{Esc}");
   EXPECT_EQ(f.exitCode, 129);
   EXPECT_NE(f.files.data["T.kor"].find("Nedovolene vypujcovani krabic"), std::string::npos);
+}
+
+TEST(Reports, ControlCharactersFromDataNeverReachThePrintFile) {
+  // The sample with control characters in the tournament name, a name, a deal and a reason.
+  AppFixture f;
+  const std::string examples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
+  for (const char* name : {"DEMO.LIS", "DEMO.PNU", "DEMO1.ROZ", "JMENA.TXT"}) {
+    std::ifstream in(examples + name, std::ios::binary);
+    f.files.data[name] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string title = "Jarni\r\nturnaj\x1b[2J\x07\x7f";
+  std::string& lis = f.files.data["DEMO.LIS"];
+  lis[0] = static_cast<char>(title.size());
+  lis.replace(1, title.size(), title);
+  f.files.data["JMENA.TXT"].insert(0, "  1 Novak\x1b]0;x\x07 - Svoboda\r\n");
+  f.files.data["DEMO1.ROZ"].replace(6, 1, "\x0c");
+  f.files.data["DEMO.kor"] =
+      std::string(kHeading) + "  1     1     0     1     0     0.00  Po\rzde\r\n";
+  // Names; travellers and frequencies with the deals; results; corrections; score cards.
+  const std::string boards = "{Enter}12{Enter}";
+  f.run({"DEMO.LIS"}, "{Enter}tj{Enter}z{Enter}a" + boards + "f{Enter}a" + boards +
+                          "v{Enter}nk{Enter}s{Enter}{Enter}3{Enter}{Enter}{Esc}" + kQuit);
+  ASSERT_FALSE(f.ranOut);
+  const std::string& printed = f.files.data["TISK.TXT"];
+  for (const char* seen : {"Jarni??turnaj?[2J??", "Novak?]0;x? - Svoboda", "Po?zde"})
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen;
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    const auto b = static_cast<unsigned char>(printed[i]);
+    const bool lineEnd = (b == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') ||
+                         (b == '\n' && i > 0 && printed[i - 1] == '\r');
+    ASSERT_TRUE(lineEnd || (b >= 32 && b != 127)) << "byte " << int{b} << " at " << i;
+  }
 }
 
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {
