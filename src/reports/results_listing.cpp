@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "core/text_fields.h"
@@ -128,10 +129,16 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
         6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
       continue;
     }
-    auto at = std::find_if(rows.begin(), rows.end(),
-                           [&](const RankedRow& r) { return r.result <= line.result; });
-    rows.insert(at, RankedRow{line.number, line.total, line.result, {}});
+    rows.push_back(RankedRow{line.number, line.total, line.result, {}});
   }
+  // Descending, and among equal results the one read later first, as if each row were put in
+  // before the first row not better than it, but in n log n: a results file of a hundred
+  // thousand lines is listed at once. A result that is not a number stands last.
+  std::reverse(rows.begin(), rows.end());
+  std::stable_sort(rows.begin(), rows.end(), [](const RankedRow& a, const RankedRow& b) {
+    if (std::isnan(a.result)) return false;
+    return std::isnan(b.result) || a.result > b.result;
+  });
   return rows;
 }
 
