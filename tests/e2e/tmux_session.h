@@ -3,6 +3,7 @@
 // socket, in a scratch directory. Keys are sent with send-keys and the screen is read back
 // with capture-pane.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +96,34 @@ class TmuxSession {
     runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
                 "25", "-c", dir_, cmd},
                false);
+  }
+
+  // Starts the program as the pane's own process, writing its process id to .pid, so that a
+  // test can kill it as a power cut or the kernel would; the pane goes with it.
+  void startKillable(const std::vector<std::string>& args) {
+    std::filesystem::remove(path(".pid"));
+    std::string cmd = "echo $$ > .pid; LC_ALL=C.UTF-8 exec " + shellQuoted(TURNAJ_BINARY);
+    for (const std::string& a : args) cmd += " " + shellQuoted(a);
+    stop();
+    socket_ = name_ + "-" + std::to_string(++runs_);
+    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
+                "25", "-c", dir_, cmd},
+               false);
+  }
+
+  // SIGKILL to the program started by startKillable; true once it is gone.
+  bool killProgram() {
+    pid_t pid = 0;
+    for (int i = 0; i < 400 && pid <= 0; ++i) {
+      std::ifstream in(path(".pid"));
+      if (!(in >> pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return false;
+    for (int i = 0; i < 400; ++i) {
+      if (::kill(pid, 0) != 0) return true;  // reaped by the tmux server
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 
   void sendText(const std::string& text) {
