@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.header.boardCount = static_cast<std::uint8_t>(setup.boards);
   t.header.kind = static_cast<std::uint8_t>(setup.individual ? TournamentKind::individual
                                                              : TournamentKind::pairs);
-  t.travellers.resize(static_cast<std::size_t>(setup.boards * setup.sections));
+  t.travellers.resize(static_cast<std::size_t>(setup.boards) *
+                      static_cast<std::size_t>(setup.sections));
   applyMovementRows(t, parse.rows, setup.individual);
   for (const MovementRow& r : parse.rows) {
     const TravellerLine& l = t.traveller(r.board, r.section).line(r.line);

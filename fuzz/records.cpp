@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.header = h;
   t.header.sectionCount = static_cast<std::uint8_t>(1 + shape % 4);
   t.header.boardCount = static_cast<std::uint8_t>(1 + (shape >> 2) % 3);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(t.boards() * t.sections()); ++i)
-    t.travellers.push_back(read[i % read.size()]);
+  const std::size_t travellers =
+      static_cast<std::size_t>(t.boards()) * static_cast<std::size_t>(t.sections());
+  for (std::size_t i = 0; i < travellers; ++i) t.travellers.push_back(read[i % read.size()]);
 
   for (int b = 1; b <= t.boards(); ++b) {
     for (const auto& fault : {findDuplicatePlayer(t, b), findIncompleteLine(t, b)}) {

@@ -223,7 +223,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
         break;
     }
   }
-  if (s.list != before) c.unsaved = true;
+  c.unsaved |= s.list != before;
   showStorageOutcome(ui, saveCorrections(files, c));
 }
 

@@ -38,7 +38,7 @@ class FlushFailingFiles : public MemoryFiles {
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override {
     auto f = MemoryFiles::createRecords(path);
     if (!f) return f;
-    return std::make_unique<NewFile>(std::move(f), failFlushes.count(path) > 0);
+    return std::make_unique<NewFile>(std::move(f), failFlushes.contains(path));
   }
 
  private:

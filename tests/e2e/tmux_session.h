@@ -90,12 +90,7 @@ class TmuxSession {
     std::string cmd = "LC_ALL=C.UTF-8 " + shellQuoted(TURNAJ_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
     cmd += "; echo $? > .exit; exec sleep 3600";
-    // Each run gets a server of its own, so a server still shutting down cannot take it.
-    stop();
-    socket_ = name_ + "-" + std::to_string(++runs_);
-    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
-                "25", "-c", dir_, cmd},
-               false);
+    launch(cmd);
   }
 
   // Starts the program as the pane's own process, writing its process id to .pid, so that a
@@ -104,15 +99,11 @@ class TmuxSession {
     std::filesystem::remove(path(".pid"));
     std::string cmd = "echo $$ > .pid; LC_ALL=C.UTF-8 exec " + shellQuoted(TURNAJ_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
-    stop();
-    socket_ = name_ + "-" + std::to_string(++runs_);
-    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
-                "25", "-c", dir_, cmd},
-               false);
+    launch(cmd);
   }
 
   // SIGKILL to the program started by startKillable; true once it is gone.
-  bool killProgram() {
+  bool killProgram() const {
     pid_t pid = 0;
     for (int i = 0; i < 400 && pid <= 0; ++i) {
       std::ifstream in(path(".pid"));
@@ -190,6 +181,16 @@ class TmuxSession {
   }
 
  private:
+  // The command in a pane of a new session. Each run gets a server of its own, so a server
+  // still shutting down cannot take it.
+  void launch(const std::string& cmd) {
+    stop();
+    socket_ = name_ + "-" + std::to_string(++runs_);
+    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
+                "25", "-c", dir_, cmd},
+               false);
+  }
+
   std::string dir_;
   std::string name_;
   std::string socket_;
