@@ -138,7 +138,7 @@ class TempFile {
         break;
       }
     }
-    if (fd_ >= 0 && replaces && fchmod(fd_, old.st_mode & 07777) != 0) {
+    if (fd_ >= 0 && replaces && fchmod(fd_, old.st_mode & 0777) != 0) {
       discard();
       fd_ = -1;
     }

@@ -3,9 +3,9 @@
 // never torn; a creation cut short leaves nothing in the way of the next one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "e2e/tmux_session.h"
 
