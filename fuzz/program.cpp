@@ -1,12 +1,13 @@
 // The whole program on the scripted console and files in memory, from its command line on:
 // the sample tournament is there, the input may put other files beside it, and the rest of
 // the input is typed. Whatever is typed and whatever the files hold, the run ends or waits for
-// a key (never stalls, a timeout tells), the tournament file keeps a whole number of records, and
-// no control character of the data reaches the print file or the printer.
+// a key (never stalls, a timeout tells), a tournament file keeps every record its header
+// promises, and no control character of the data reaches the print file or the printer.
 //
 // Input: the command line (words, or an empty line for none); then any number of files, each
 // "@@ NAME SIZE" on a line of its own followed by SIZE bytes; then the keys in the scripted
 // console's notation ("42{Enter}{PgDn}").
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "core/tournament_file.h"
 #include "fuzz_input.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
@@ -103,21 +105,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ScriptExhausted&) {
   }
 
-  // The tournament file, unless the director chose it as the print file too.
-  const std::string& tournamentFile = app.tournament.fileName;
-  auto now = files.data.find(tournamentFile);
-  if (now != files.data.end() && app.tournament.header.printFileName != tournamentFile) {
-    auto was = before.find(tournamentFile);
-    if (was == before.end() || was->second.size() % kRecordSize == 0)
-      check(now->second.size() % kRecordSize == 0, "a tournament file of whole records");
+  // The tournament file, if it held every record its header promises, still does. (A print file
+  // of the same name, which the director may choose, appends text after them.)
+  auto whole = [](const std::string& bytes) {
+    if (bytes.size() < kRecordSize) return false;
+    Record header{};
+    std::copy_n(bytes.begin(), kRecordSize, header.begin());
+    return tournamentFormatOk(decodeHeader(header), bytes.size() / kRecordSize);
+  };
+  auto was = before.find(app.tournament.fileName);
+  if (was != before.end() && whole(was->second)) {
+    auto now = files.data.find(was->first);
+    check(now != files.data.end() && whole(now->second), "the tournament file not torn");
   }
   for (const std::string& job : printer.jobs)
     check(onlyLineEndsBelowBlank(job), "no control character in a printer job");
   const std::string& printFile = app.tournament.header.printFileName;
-  now = files.data.find(printFile);
+  auto now = files.data.find(printFile);
   if (printFileName(printFile) && now != files.data.end()) {
-    auto was = before.find(printFile);
-    const std::string old = was == before.end() ? std::string() : was->second;
+    auto printed = before.find(printFile);
+    const std::string old = printed == before.end() ? std::string() : printed->second;
     if (now->second.rfind(old, 0) == 0)
       check(onlyLineEndsBelowBlank(std::string_view(now->second).substr(old.size())),
             "no control character in the print file");
