@@ -74,10 +74,14 @@ int App::run(const std::vector<std::string>& args) {
     return 0;
   } catch (const ProgramEnd& end) {
     // Ended from deep inside or by the terminal (a hangup, a signal): what was typed but not
-    // yet stored still goes to the file. A failure message cannot be answered any more.
+    // yet stored still goes to the file. A failure message cannot be answered any more, and
+    // the travellers' does not keep the corrections from their try.
     if (tournament.loaded) {
       try {
         showStorageOutcome(ui, writeBackAllUnsaved(files, tournament));
+      } catch (const ProgramEnd&) {
+      }
+      try {
         storeCorrections();
       } catch (const ProgramEnd&) {
       }

@@ -138,10 +138,7 @@ class TempFile {
         break;
       }
     }
-    if (fd_ >= 0 && replaces && fchmod(fd_, old.st_mode & 0777) != 0) {
-      discard();
-      fd_ = -1;
-    }
+    if (fd_ >= 0 && replaces && fchmod(fd_, old.st_mode & 0777) != 0) discard();
   }
   ~TempFile() {
     if (fd_ >= 0) discard();
