@@ -2,10 +2,15 @@
 # make test: install what is missing, build and run every test, then again under ASan+UBSan.
 # make bench: the Google benchmarks, then the side-by-side harness (bench/side_by_side.cpp).
 # make lint: the include check, clang-format and clang-tidy over the tree; any finding fails.
+# make fuzz: every fuzz target under libFuzzer for FUZZ_SECONDS each; make fuzz-smoke, part of
+# make test, for FUZZ_SMOKE_SECONDS each. Both run JOBS targets at a time.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 600
+FUZZ_SMOKE_SECONDS ?= 20
 
-.PHONY: all deps configure build run test test-plain test-sanitize lint bench clean
+.PHONY: all deps configure build run test test-plain test-sanitize fuzz-build fuzz fuzz-smoke \
+	lint bench clean
 
 all: build
 
@@ -31,7 +36,19 @@ test-sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitize
+# The fuzz targets with clang, instrumented for libFuzzer, ASan and UBSan (no tests).
+fuzz-build: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DTURNAJ_FUZZ=ON -DTURNAJ_WERROR=$(WERROR) >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	scripts/fuzz build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+fuzz-smoke: fuzz-build
+	scripts/fuzz build-fuzz $(FUZZ_SMOKE_SECONDS) $(JOBS)
+
+test: test-plain test-sanitize fuzz-smoke
 
 # clang-tidy reads the compile commands of build/, so the tree need only be configured.
 lint: configure
@@ -44,4 +61,4 @@ bench: deps
 	build-bench/side_by_side build-bench/turnaj build-bench/side-by-side-work
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

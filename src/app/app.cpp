@@ -9,6 +9,7 @@
 #include "entry/entry_screen.h"
 #include "movement/movement_dialog.h"
 #include "platform/process.h"
+#include "scoring/corrections.h"
 #include "scoring/corrections_editor.h"
 #include "ui/draw.h"
 #include "ui/feedback_line.h"
@@ -34,8 +35,10 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
     {"Kolo",
      [](App& app) {
        // Another round replaces the travellers in memory: those not yet stored go first, and
-       // when they cannot, the round stays.
-       if (app.storeUnsaved()) app.openOrCreateTournament();
+       // when they cannot, the round stays. The corrections of every round are dropped too:
+       // when they cannot be saved, the director decides.
+       if (!app.storeUnsaved()) return;
+       if (app.storeCorrections() || app.leaveUnstored()) app.openOrCreateTournament();
      }},
     {"Stridani", [](App& app) { app.feedback = loadMovement(app.ui, app.files, app.tournament); }},
     {"Zapisovani",
@@ -74,10 +77,15 @@ int App::run(const std::vector<std::string>& args) {
     return 0;
   } catch (const ProgramEnd& end) {
     // Ended from deep inside or by the terminal (a hangup, a signal): what was typed but not
-    // yet stored still goes to the file. A failure message cannot be answered any more.
+    // yet stored still goes to the file. A failure message cannot be answered any more, and
+    // the travellers' does not keep the corrections from their try.
     if (tournament.loaded) {
       try {
         showStorageOutcome(ui, writeBackAllUnsaved(files, tournament));
+      } catch (const ProgramEnd&) {
+      }
+      try {
+        storeCorrections();
       } catch (const ProgramEnd&) {
       }
     }
@@ -136,6 +144,17 @@ bool App::storeUnsaved() {
   return stored.ok();
 }
 
+bool App::storeCorrections() {
+  if (!scoring.corrections.unsaved) return true;
+  showStorageOutcome(ui, saveCorrections(files, scoring.corrections));
+  return !scoring.corrections.unsaved;
+}
+
+bool App::leaveUnstored() {
+  ui.drawFrame(kUnsavedQuestion);
+  return ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
+}
+
 void App::mainLoop() {
   bool quit = false;
   while (!quit) {
@@ -154,12 +173,13 @@ void App::mainLoop() {
       ui.drawFrame(kQuitQuestion);
       quit = ui.yesNo("        Konec prace ?");
       mainMenuChoice = 1;
-      // A traveller whose store failed is still in memory only: one more try before the end.
-      // When that fails too the director decides: stay, mend the cause (a full or
-      // write-protected disk) and leave again, or leave without what was not stored.
-      if (quit && !storeUnsaved()) {
-        ui.drawFrame(kUnsavedQuestion);
-        quit = ui.yesNo(" Vysledky nejsou ulozeny na disk. Presto skoncit ?");
+      // A traveller or corrections whose store failed are still in memory only: one more try
+      // before the end. When that fails too the director decides: stay, mend the cause (a
+      // full or write-protected disk) and leave again, or leave without what was not stored.
+      if (quit) {
+        const bool travellers = storeUnsaved();
+        const bool corrections = storeCorrections();
+        if (!travellers || !corrections) quit = leaveUnstored();
       }
     } else {
       kMainMenu[mainMenuChoice - 1].action(*this);

@@ -50,6 +50,12 @@ class App {
   }
   // Stores the travellers marked unsaved; false after the failure has been shown.
   bool storeUnsaved();
+  // One more try at saving corrections whose save failed; false when they are still not in
+  // the file (a failure to write is shown).
+  bool storeCorrections();
+  // When something could not be stored: whether the director leaves it, asked in the
+  // question's own frame.
+  bool leaveUnstored();
 
  private:
   bool startUp(const std::vector<std::string>& args);  // false: nothing could be loaded

@@ -22,6 +22,15 @@ std::string leftText(std::string_view text, int width, TextEncoding encoding) {
   return std::string(text) + blanks(width - textWidth(text, encoding));
 }
 
+std::string printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) c = '?';
+  }
+  return out;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -22,6 +22,13 @@ std::string rightText(std::string_view text, int width,
                       TextEncoding encoding = TextEncoding::cp437);
 std::string leftText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
 
+// Text taken from data (a name, a title, a reason, a deal line) as a report line may hold it:
+// a control character (below 32, and 127) becomes "?", so data never starts a new line or a
+// control sequence in a print file or a printer job. Every other byte stays as it is: the
+// letters and box drawing of code page 437, and UTF-8, whose sequences are all bytes of 128
+// and above.
+std::string printable(std::string_view text);
+
 // Blanks between the words of the text files read: a space or a tab.
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);

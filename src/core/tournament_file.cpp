@@ -70,16 +70,11 @@ StorageOutcome allocateTravellers(Tournament& t, const BoardProgress& onBoard) {
 StorageOutcome createTournamentFile(Files& files, Tournament& t,
                                     const RoundBoardProgress& progress) {
   const TournamentHeader& h = t.header;
+  // The file appears at its name only when complete and on the disk: one cut short by a full
+  // disk or a killed run could never be opened as a tournament, and would stand in the way of
+  // creating it again. Given up, it is taken away.
   auto file = files.createRecords(t.fileName);
-  // A file left half written could never be opened as a tournament and would stand in the way
-  // of creating it again once the disk has room: it goes.
-  auto fail = [&] {
-    if (file) {
-      file.reset();
-      files.remove(t.fileName);
-    }
-    return StorageOutcome{StorageFailure::writeFailed, t.fileName};
-  };
+  auto fail = [&] { return StorageOutcome{StorageFailure::writeFailed, t.fileName}; };
   if (!file || !file->write(0, encodeHeader(h))) return fail();
   if (progress) progress(0, 0);
   // Every round gets the same travellers; they are encoded once for the first round (flags as
@@ -102,7 +97,7 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
       for (int b = 1; b <= h.boardCount; ++b) progress(r, b);
     }
   }
-  if (!file->flush()) return fail();
+  if (!file->commit()) return fail();
   return {};
 }
 
@@ -167,6 +162,15 @@ StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int se
     return {StorageFailure::writeFailed, t.fileName};
   }
   tr.saved = 1;
+  return {};
+}
+
+StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board, int section) {
+  auto file = files.openRecords(t.fileName);
+  if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
+                            encodeTraveller(t.traveller(board, section)))) {
+    return {StorageFailure::writeFailed, t.fileName};
+  }
   return {};
 }
 

@@ -18,14 +18,18 @@ void applySettingsDefaults(TournamentHeader& h);
 // program, as the tournament cannot be held.
 StorageOutcome allocateTravellers(Tournament& t, const BoardProgress& onBoard = {});
 // Writes a whole new file of the header and empty travellers for every round; progress gets
-// round 0 once the header is written, then every board of every round. A file left unfinished
-// is taken away.
+// round 0 once the header is written, then every board of every round. The file stands at its
+// name only once it is complete and synced; one left unfinished is taken away.
 StorageOutcome createTournamentFile(Files& files, Tournament& t,
                                     const RoundBoardProgress& progress = {});
 // Reads the header and the travellers of t.currentRound; t changes only when all were read.
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard = {});
 // Stores the traveller when it is marked unsaved (one positioned write and a flush).
 StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int section);
+// Writes the traveller's record at once, one positioned write that does not wait for the disk:
+// what was typed is in the file before the next key is read, and survives the program being
+// killed. It stays marked unsaved, so the store on leaving its board writes and syncs it.
+StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board, int section);
 // Stores every traveller of the round that is marked unsaved.
 StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t);
 StorageOutcome saveHeader(Files& files, const Tournament& t);

@@ -184,7 +184,11 @@ class EntryScreen {
     for (int k = first; k <= kLinesPerTraveller; ++k) drawScores(k);
   }
 
-  void changed() { traveller().saved = 0; }
+  // Every change goes to the file before the next key is read; leaving the board syncs it.
+  void changed() {
+    traveller().saved = 0;
+    showStorageOutcome(ui_, writeTravellerRecord(files_, t_, board_, section_));
+  }
   void store() { showStorageOutcome(ui_, writeBackTraveller(files_, t_, board_, section_)); }
 
   void goTo(int board, int section, int line) {
@@ -216,8 +220,8 @@ class EntryScreen {
       return kNoKey;
     }
     setResult(currentLine(), r.result);
-    changed();
     drawScores(line_);
+    changed();
     if (r.plain) hintIfUnusual(r.result.score[kNS] * 10);
     afterEntry_ = true;
     return key::kEnter;
@@ -239,6 +243,7 @@ class EntryScreen {
         return key::kEnter;
       case SameEntry::copied:
         drawScores(line_);
+        changed();
         return key::kEnter;  // afterEntry stays on: the next Enter copies on down
       case SameEntry::refused:
         ui_.beep();
@@ -256,8 +261,8 @@ class EntryScreen {
       k = editSeat(kEwNumbersColumn, 2, "");
       if (k == key::kEnter && individual) k = editSeat(kEwNumbersColumn + kSeatWidth, 3, "/");
     }
-    changed();
     drawNumbers(line_);
+    changed();
     return k;
   }
 
@@ -340,20 +345,23 @@ class EntryScreen {
       case key::kF2:
         deleteResultShift(traveller(), line_);
         drawScoresFrom(line_);
+        changed();
         break;
       case key::kF4:
         deleteResultShift(traveller(), line_);
         insertResult(traveller(), line_);
         drawScoresFrom(line_);
+        changed();
         break;
       case key::kIns:
         insertResult(traveller(), line_);
         drawScoresFrom(line_);
+        changed();
         break;
       case key::kF9:
         currentLine().swapSides();
-        changed();
         drawNumbers(line_);
+        changed();
         handle(key::kDown);
         break;
       case key::kF3:

@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 namespace turnaj {
@@ -42,23 +46,38 @@ bool writeAllSeq(int fd, const char* p, std::size_t n) {
   return true;
 }
 
+// n bytes from offset at; false at the end of the file or on an error.
+bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
+  std::size_t got = 0;
+  while (got < n) {
+    ssize_t r = pread(fd, bytes + got, n - got, static_cast<off_t>(at + got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    got += static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+bool readRecord(int fd, std::uint64_t index, Record& out) {
+  return readAll(fd, out.data(), kRecordSize, index * kRecordSize);
+}
+
+std::uint64_t recordsIn(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size) / kRecordSize;
+}
+
 class DiskRecordFile : public RecordFile {
  public:
   explicit DiskRecordFile(int fd) : fd_(fd) {}
   ~DiskRecordFile() override { ::close(fd_); }
+  DiskRecordFile(const DiskRecordFile&) = delete;
+  DiskRecordFile& operator=(const DiskRecordFile&) = delete;
   bool read(std::uint64_t index, Record& out) override { return readRecords(index, out.data(), 1); }
   // One system call for a whole round.
   bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) override {
-    const std::size_t n = count * kRecordSize;
-    const off_t at = static_cast<off_t>(first * kRecordSize);
-    std::size_t got = 0;
-    while (got < n) {
-      ssize_t r = pread(fd_, bytes + got, n - got, at + static_cast<off_t>(got));
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) return false;
-      got += static_cast<std::size_t>(r);
-    }
-    return true;
+    return readAll(fd_, bytes, count * kRecordSize, first * kRecordSize);
   }
   bool write(std::uint64_t index, const Record& rec) override {
     return writeAll(fd_, rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
@@ -69,11 +88,7 @@ class DiskRecordFile : public RecordFile {
     return writeAll(fd_, bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
   }
   bool flush() override { return fdatasync(fd_) == 0; }
-  std::uint64_t recordCount() override {
-    struct stat st {};
-    if (fstat(fd_, &st) != 0) return 0;
-    return static_cast<std::uint64_t>(st.st_size) / kRecordSize;
-  }
+  std::uint64_t recordCount() override { return recordsIn(fd_); }
 
  private:
   int fd_;
@@ -84,7 +99,141 @@ bool isRegularFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The rename itself must reach the disk too, or a power cut could bring the old file back.
+// Some file systems cannot sync a directory; the file is in place all the same.
+void syncDirectoryOf(const std::string& path) {
+  const std::string dir = directoryPart(path);
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  fsync(dfd);
+  ::close(dfd);
+}
+
+// Six letters or digits for a temporary name, different on every call.
+std::string randomSuffix() {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::uint64_t counter = 0;
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+    bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           (static_cast<std::uint64_t>(getpid()) << 32);
+  }
+  bits += ++counter * 0x9E3779B97F4A7C15ULL;
+  std::string out;
+  for (int i = 0; i < 6; ++i, bits /= sizeof kChars - 1) out += kChars[bits % (sizeof kChars - 1)];
+  return out;
+}
+
+// A new file in the directory of a path, to be put at the path once it is complete. It has no
+// name while the file system allows (O_TMPFILE: a run cut short leaves nothing behind), else
+// a fresh hidden one, ".<name>.XXXXXX", taken with O_EXCL so that a link planted there is
+// never followed. It keeps the permission bits of the file it is to replace.
+class TempFile {
+ public:
+  TempFile(const std::string& path, bool unnamed) {
+    const std::string dir = directoryPart(path);
+    struct stat old {};
+    const bool replaces = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // Naming an unnamed file goes through /proc; without it the file could never be placed.
+    if (unnamed && access("/proc/self/fd", X_OK) == 0) {
+      fd_ = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    }
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+      std::string name = dir + "." + fileNamePart(path) + "." + randomSuffix();
+      fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        name_ = std::move(name);
+      } else if (errno != EEXIST) {
+        break;
+      }
+    }
+    if (fd_ >= 0 && replaces && fchmod(fd_, old.st_mode & 0777) != 0) discard();
+  }
+  ~TempFile() {
+    if (fd_ >= 0) discard();
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  int fd() const { return fd_; }
+
+  // Synced, then put at path over whatever stands there, the directory synced after. On
+  // failure the file is taken away and path is as it was.
+  bool putAt(const std::string& path) {
+    if (fd_ < 0) return false;
+    bool ok = fsync(fd_) == 0;
+    if (ok && name_.empty()) ok = giveName(path);
+    if (ok && !name_.empty()) ok = std::rename(name_.c_str(), path.c_str()) == 0;
+    if (!ok) {
+      discard();
+      return false;
+    }
+    name_.clear();  // it is path now
+    ok = ::close(fd_) == 0;
+    fd_ = -1;
+    syncDirectoryOf(path);
+    return ok;
+  }
+
+ private:
+  // An unnamed file is linked in: straight at path when nothing stands there (then it is in
+  // place already), else under a fresh name to be renamed over the old file.
+  bool giveName(const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = directoryPart(path) + "." + fileNamePart(path) + "." + randomSuffix();
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = std::move(name);
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+  void discard() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+    name_.clear();
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+  int fd_ = -1;
+  std::string name_;  // empty while the file has no name of its own
+};
+
+class DiskNewRecordFile : public NewRecordFile {
+ public:
+  DiskNewRecordFile(std::unique_ptr<TempFile> file, std::string path)
+      : file_(std::move(file)), path_(std::move(path)) {}
+  bool read(std::uint64_t index, Record& out) override {
+    return readRecord(file_->fd(), index, out);
+  }
+  bool write(std::uint64_t index, const Record& rec) override {
+    return writeAll(file_->fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
+  }
+  bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
+    return writeAll(file_->fd(), bytes, count * kRecordSize,
+                    static_cast<off_t>(first * kRecordSize));
+  }
+  bool flush() override { return fdatasync(file_->fd()) == 0; }
+  std::uint64_t recordCount() override { return recordsIn(file_->fd()); }
+  bool commit() override { return file_->putAt(path_); }
+
+ private:
+  std::unique_ptr<TempFile> file_;
+  std::string path_;
+};
+
 }  // namespace
+
+DiskFiles::DiskFiles(bool unnamedTemporaries) : unnamedTemporaries_(unnamedTemporaries) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path) {
   if (!isRegularFile(path)) return nullptr;
@@ -93,10 +242,10 @@ std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path) {
   return std::make_unique<DiskRecordFile>(fd);
 }
 
-std::unique_ptr<RecordFile> DiskFiles::createRecords(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  return std::make_unique<DiskRecordFile>(fd);
+std::unique_ptr<NewRecordFile> DiskFiles::createRecords(const std::string& path) {
+  auto file = std::make_unique<TempFile>(path, unnamedTemporaries_);
+  if (file->fd() < 0) return nullptr;
+  return std::make_unique<DiskNewRecordFile>(std::move(file), path);
 }
 
 std::optional<std::string> DiskFiles::readText(const std::string& path) {
@@ -120,23 +269,8 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
 }
 
 bool DiskFiles::replaceText(const std::string& path, const std::string& bytes) {
-  std::string tmp = path + ".tmp~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = writeAllSeq(fd, bytes.data(), bytes.size()) && fdatasync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The rename itself must reach the disk too, or a power cut could bring the old file back.
-  std::string dir = directoryPart(path);
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  TempFile file(path, unnamedTemporaries_);
+  return file.fd() >= 0 && writeAllSeq(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
 }
 
 bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {

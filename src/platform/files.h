@@ -46,18 +46,28 @@ class RecordFile {
   virtual std::uint64_t recordCount() = 0;
 };
 
+// A record file being made whole. Until commit() nothing stands at its path: it is written
+// under a temporary name beside it (or none at all), so a run cut short leaves no half-made
+// file in the way. commit() syncs it and puts it at the path, over any file there; dropped
+// without a commit, it is taken away.
+class NewRecordFile : public RecordFile {
+ public:
+  virtual bool commit() = 0;
+};
+
 class Files {
  public:
   virtual ~Files() = default;
 
   // Opens an existing record file for reading and writing; nullptr when it cannot be opened.
   virtual std::unique_ptr<RecordFile> openRecords(const std::string& path) = 0;
-  // Creates (or truncates) a record file; nullptr on failure.
-  virtual std::unique_ptr<RecordFile> createRecords(const std::string& path) = 0;
+  // Begins a new record file for path; nullptr when it cannot be begun.
+  virtual std::unique_ptr<NewRecordFile> createRecords(const std::string& path) = 0;
 
   // The whole content of a file; nullopt when it cannot be opened or read.
   virtual std::optional<std::string> readText(const std::string& path) = 0;
-  // Writes a file whole: to a temporary file beside it, flushed, then renamed over the old one.
+  // Writes a file whole: to a temporary file beside it, synced, then renamed over the old one,
+  // whose permission bits it keeps.
   virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
   // Appends to a file, creating it when missing.
   virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
@@ -81,11 +91,16 @@ class Files {
                                              const std::string& wildcard) = 0;
 };
 
-// The real file system.
+// The real file system. Temporary files are made so that no one can put a link in their way:
+// unnamed (O_TMPFILE) where the file system allows, else under a fresh name taken with O_EXCL,
+// which never follows a symbolic link. Writing past a file-size limit fails with EFBIG and is
+// reported like any failed write instead of killing the program (SIGXFSZ is ignored).
 class DiskFiles : public Files {
  public:
+  // unnamedTemporaries false: always the named kind, as on a file system without O_TMPFILE.
+  explicit DiskFiles(bool unnamedTemporaries = true);
   std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
-  std::unique_ptr<RecordFile> createRecords(const std::string& path) override;
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
@@ -93,6 +108,9 @@ class DiskFiles : public Files {
   bool remove(const std::string& path) override;
   bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
+
+ private:
+  bool unnamedTemporaries_;
 };
 
 // Files prepared on other systems arrive in any letter case: when the exact name is missing,

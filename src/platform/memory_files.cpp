@@ -38,6 +38,44 @@ class MemoryRecordFile : public RecordFile {
   std::string path_;
 };
 
+// A file being made: its bytes are its own until the commit puts them at the path.
+class MemoryNewRecordFile : public NewRecordFile {
+ public:
+  MemoryNewRecordFile(MemoryFiles& owner, std::string path)
+      : owner_(owner), path_(std::move(path)) {}
+  bool read(std::uint64_t index, Record& out) override {
+    std::uint64_t at = index * kRecordSize;
+    if (at + kRecordSize > bytes_.size()) return false;
+    std::memcpy(out.data(), bytes_.data() + at, kRecordSize);
+    return true;
+  }
+  bool write(std::uint64_t index, const Record& rec) override {
+    if (owner_.failWrites.contains(path_)) return false;
+    std::uint64_t at = index * kRecordSize;
+    if (bytes_.size() < at + kRecordSize) bytes_.resize(at + kRecordSize, '\0');
+    std::memcpy(bytes_.data() + at, rec.data(), kRecordSize);
+    ++owner_.recordWrites;
+    return true;
+  }
+  bool flush() override {
+    if (owner_.failWrites.contains(path_)) return false;
+    ++owner_.flushes;
+    return true;
+  }
+  std::uint64_t recordCount() override { return bytes_.size() / kRecordSize; }
+  bool commit() override {
+    if (!flush()) return false;
+    owner_.data[path_] = std::move(bytes_);
+    bytes_.clear();
+    return true;
+  }
+
+ private:
+  MemoryFiles& owner_;
+  std::string path_;
+  std::string bytes_;
+};
+
 }  // namespace
 
 std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
@@ -45,10 +83,9 @@ std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
   return std::make_unique<MemoryRecordFile>(*this, path);
 }
 
-std::unique_ptr<RecordFile> MemoryFiles::createRecords(const std::string& path) {
+std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path) {
   if (failWrites.contains(path)) return nullptr;
-  data[path].clear();
-  return std::make_unique<MemoryRecordFile>(*this, path);
+  return std::make_unique<MemoryNewRecordFile>(*this, path);
 }
 
 std::optional<std::string> MemoryFiles::readText(const std::string& path) {

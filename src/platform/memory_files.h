@@ -12,7 +12,8 @@ namespace turnaj {
 class MemoryFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
-  std::unique_ptr<RecordFile> createRecords(const std::string& path) override;
+  // The new file stands at its path only once committed.
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
@@ -35,7 +36,7 @@ class MemoryFiles : public Files {
   // Paths that cannot be opened or read.
   std::set<std::string> failReads;
   int recordWrites = 0;  // record writes that reached a file
-  int flushes = 0;
+  int flushes = 0;       // flushes and commits that reached a file
 };
 
 }  // namespace turnaj

@@ -1,6 +1,7 @@
 #include "reports/corrections_listing.h"
 
 #include "core/storage_screen.h"
+#include "core/text_fields.h"
 #include "reports/results_reports.h"
 
 namespace turnaj {
@@ -11,7 +12,8 @@ std::string correctionsListing(const Corrections& c, int round) {
   std::string out = "Pair Sess  Board Points TScore %       Reason\r\n";
   if (round >= 1 && static_cast<std::size_t>(round) < c.lists.size()) {
     for (const Correction& corr : c.lists[static_cast<std::size_t>(round)]) {
-      out += formatCorrectionLine(corr) + "\r\n";
+      // The reason is data: in the listing it cannot start a line of its own.
+      out += text::printable(formatCorrectionLine(corr)) + "\r\n";
     }
   }
   return out;

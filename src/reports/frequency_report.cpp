@@ -53,7 +53,7 @@ std::string formatFrequencyTable(const Tournament& t, int board) {
     out += kEol;
   };
   line("");
-  line(t.header.name);
+  line(printable(t.header.name));
   if (skupinovka)
     line("Board No" + rightInt(board, 3) + rightText("Average =", 13) +
          rightInt(slot.datum * 10L, 5) + "  100% =" + rightInt(top, 4));

@@ -109,7 +109,10 @@ std::string analysisMessage(const DealAnalysis& a) {
   return "";
 }
 
-std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
+namespace {
+
+// The diagram's rows with the deal's text as the file has it.
+std::array<std::string, kDiagramHeight> diagramRows(const DealRecord& r) {
   const auto& s = r.suitText;
   // Suit i (1-4) of each hand.
   auto n = [&](std::size_t i) { return s[i - 1]; };
@@ -130,6 +133,14 @@ std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
       "| W+E" + blanks(8) + so(4) + blanks(12) + "|",
       "+--S" + std::string(30, '-') + "+",
   };
+}
+
+}  // namespace
+
+std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r) {
+  std::array<std::string, kDiagramHeight> rows = diagramRows(r);
+  for (std::string& row : rows) row = text::printable(row);
+  return rows;
 }
 
 std::array<std::string, kAnalysisHeight> formatAnalysisBox(const DealAnalysis& a) {

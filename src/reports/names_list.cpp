@@ -17,7 +17,7 @@ constexpr int kLineLimit = 255;
 std::string formatNamesList(const TextFile& file) {
   std::string out;
   for (const std::string& line : file.lines) {
-    out += text::cutText(line, kLineLimit, file.encoding);
+    out += text::printable(text::cutText(line, kLineLimit, file.encoding));
     out += "\r\n";
   }
   return out;

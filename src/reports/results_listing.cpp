@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "core/text_fields.h"
@@ -67,7 +68,7 @@ bool isPercentKind(TournamentKind kind) {
 // The title is the program's own text (code page 437), written in the listing's encoding.
 void writeTitle(std::string& out, const std::string& title, const std::string& suffix,
                 TextEncoding encoding) {
-  out += "     " + convertText(title, TextEncoding::cp437, encoding) + suffix + kCrLf;
+  out += "     " + convertText(printable(title), TextEncoding::cp437, encoding) + suffix + kCrLf;
   out += "     " + std::string(static_cast<std::size_t>(textWidth(title)), '=') + kCrLf;
 }
 
@@ -128,7 +129,7 @@ std::string NamesFile::field(int number) const {
   auto it = names_.find(number);
   if (it == names_.end()) return blanks(kNameField);
   // A name of the full width would touch the result: it keeps one blank before it.
-  return leftText(cutText(trimBlanks(it->second), kNameField - 1, encoding_), kNameField,
+  return leftText(cutText(printable(trimBlanks(it->second)), kNameField - 1, encoding_), kNameField,
                   encoding_);
 }
 
@@ -204,10 +205,16 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
         6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
       continue;
     }
-    auto at = std::find_if(rows.begin(), rows.end(),
-                           [&](const RankedRow& r) { return r.result <= line.result; });
-    rows.insert(at, RankedRow{line.number, line.total, line.result, {}, line.boards});
+    rows.push_back(RankedRow{line.number, line.total, line.result, {}, line.boards});
   }
+  // Descending, and among equal results the one read later first, as if each row were put in
+  // before the first row not better than it, but in n log n: a results file of a hundred
+  // thousand lines is listed at once. A result that is not a number stands last.
+  std::reverse(rows.begin(), rows.end());
+  std::stable_sort(rows.begin(), rows.end(), [](const RankedRow& a, const RankedRow& b) {
+    if (std::isnan(a.result)) return false;
+    return std::isnan(b.result) || a.result > b.result;
+  });
   return rows;
 }
 

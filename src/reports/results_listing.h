@@ -61,7 +61,8 @@ struct RankedRow {
 
 // Rows of a single-round pass: pass 0 takes every contestant who played; pass j of 1..4 (by
 // lines) those who played at least five sixths of their boards in direction j (North, East,
-// South, West). Descending result; among equal results the higher number first.
+// South, West). Descending result; among equal results the one read later (in a file as the
+// program writes it, the higher number) first; a result that is not a number last.
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass);
 
 // One session column of the combined listing; file empty when it could not be read.

@@ -122,7 +122,7 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
   perGroup = std::clamp(perGroup, 1, kMaxCardsPerGroup);
   const TournamentKind kind = t.header.tournamentKind();
   const std::vector<int> all = cardContestants(totals, first, last);
-  const std::string name = cutText(t.header.name, 22);
+  const std::string name = cutText(printable(t.header.name), 22);
   std::string out;
   for (std::size_t g = 0; g < all.size(); g += static_cast<std::size_t>(perGroup)) {
     std::vector<int> group(all.begin() + static_cast<std::ptrdiff_t>(g),

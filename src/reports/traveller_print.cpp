@@ -115,7 +115,7 @@ std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& 
 std::string formatTraveller(const Tournament& t, int board) {
   const BoardSlot& slot = t.slot(board);
   const std::string eol(kEol);
-  std::string out = t.header.name + eol;
+  std::string out = printable(t.header.name) + eol;
   out += "Board No" + rightInt(board, 3) + rightText("Average =", 13) +
          rightInt(slot.datum * 10L, 5) + rightText("100% =", 34) +
          rightInt(boardTop(slot.resultCount), 4) + eol;

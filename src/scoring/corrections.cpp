@@ -99,6 +99,28 @@ bool parseLine(const std::string& line, int roundCount, Correction& c) {
   return true;
 }
 
+// Files written before fields were kept apart stand in fixed columns, and a field that filled
+// its width touched the one before it (points of -10000 after board 5 read "5-10000", a
+// percentage of 100000.00 after top 24 "24100000.00"). The line read with a blank put at each
+// column's end; only a line of that shape, the percentage's point in its column.
+constexpr std::size_t kColumnEnds[] = {3, 9, 15, 21, 27, 36};
+constexpr std::size_t kPercentPoint = 33;
+
+bool parseColumns(const std::string& line, int roundCount, Correction& c) {
+  const std::size_t last = kColumnEnds[std::size(kColumnEnds) - 1];
+  if (line.size() < last || line[kPercentPoint] != '.') return false;
+  if (line.size() > last && !isBlank(line[last])) return false;
+  std::string apart;
+  std::size_t from = 0;
+  for (std::size_t end : kColumnEnds) {
+    apart += line.substr(from, end - from);
+    apart += ' ';
+    from = end;
+  }
+  apart += line.substr(from);
+  return parseLine(apart, roundCount, c);
+}
+
 bool blankLine(const std::string& line) { return trimBlanks(line).empty(); }
 
 }  // namespace
@@ -106,6 +128,7 @@ bool blankLine(const std::string& line) { return trimBlanks(line).empty(); }
 void resetCorrections(Corrections& c, Files& files, const Tournament& t) {
   c.lists.clear();
   c.built = false;
+  c.unsaved = false;
   c.readFailed = false;
   c.badLines.clear();
   c.firstBadLineNumber = 0;
@@ -145,6 +168,7 @@ StorageOutcome saveCorrections(Files& files, Corrections& c) {
     return {StorageFailure::writeFailed, c.fileName};
   }
   c.fileExists = true;
+  c.unsaved = false;
   return {};
 }
 
@@ -172,9 +196,13 @@ void removeAutomaticCorrections(Corrections& c, int round) {
 }
 
 std::string formatCorrectionLine(const Correction& c) {
-  return rightInt(c.contestant, 3) + rightInt(c.round, 6) + rightInt(c.board, 6) +
-         rightInt(c.adjustPoints, 6) + rightInt(c.topScore, 6) +
-         rightReal(c.adjustPercent, 9, 2, ZeroSign::kept) + "  " + cutText(c.reason, kReasonLength);
+  // A field that fills its width gets a blank before it all the same, so that fields never run
+  // together: every value the editor takes reads back as it was written.
+  auto apart = [](std::string field) { return field.front() == ' ' ? field : ' ' + field; };
+  return rightInt(c.contestant, 3) + apart(rightInt(c.round, 6)) + apart(rightInt(c.board, 6)) +
+         apart(rightInt(c.adjustPoints, 6)) + apart(rightInt(c.topScore, 6)) +
+         apart(rightReal(c.adjustPercent, 9, 2, ZeroSign::kept)) + "  " +
+         cutText(c.reason, kReasonLength);
 }
 
 std::string formatCorrectionsFile(const Corrections& c) {
@@ -197,7 +225,7 @@ void parseCorrectionsFile(const std::string& text, int roundCount, Corrections& 
     const std::string& line = lines[i];
     if (blankLine(line)) continue;
     Correction corr;
-    if (parseLine(line, roundCount, corr)) {
+    if (parseLine(line, roundCount, corr) || parseColumns(line, roundCount, corr)) {
       c.round(corr.round).push_back(std::move(corr));
     } else {
       if (c.badLines.empty()) c.firstBadLineNumber = static_cast<int>(i) + 1;

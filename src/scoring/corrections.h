@@ -18,6 +18,7 @@ struct Correction {
   int topScore = 0;
   double adjustPercent = 0;
   std::string reason;  // up to 40 characters; "#" first marks an automatic correction
+  bool operator==(const Correction&) const = default;
 };
 
 struct Corrections {
@@ -33,6 +34,9 @@ struct Corrections {
   std::vector<std::string> badLines;
   int firstBadLineNumber = 0;     // 0: none
   bool badLinesReported = false;  // loading has told of them; saving is allowed
+  // Changes that were to be saved (the editor's, the average-plus rule's) are not in the file
+  // yet: set where such a save is tried, cleared when one is done.
+  bool unsaved = false;
 
   std::list<Correction>& round(int r) { return lists[static_cast<std::size_t>(r)]; }
 };
@@ -43,7 +47,8 @@ void resetCorrections(Corrections& c, Files& files, const Tournament& t);
 // on every later call.
 StorageOutcome loadCorrections(Files& files, Corrections& c, const Tournament& t);
 // Rewrites the whole file (temporary file and rename): writeFailed, or refused while the lists
-// are not built from the file or its bad lines have not been reported.
+// are not built from the file or its bad lines have not been reported. Only a save that is
+// done clears unsaved.
 StorageOutcome saveCorrections(Files& files, Corrections& c);
 void addCorrection(Corrections& c, int contestant, int round, int board, int points, int top,
                    double percent, const std::string& reason);

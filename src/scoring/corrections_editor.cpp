@@ -205,6 +205,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   if (static_cast<std::size_t>(round) >= c.lists.size()) {
     c.lists.resize(static_cast<std::size_t>(round) + 1);
   }
+  const List before = c.round(round);
   EditorState s{c.round(round), {}, 0, 0, 1};
   s.cursor = s.list.begin();
   s.count = static_cast<int>(s.list.size());
@@ -238,6 +239,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
         break;
     }
   }
+  c.unsaved |= s.list != before;
   showStorageOutcome(ui, saveCorrections(files, c));
 }
 

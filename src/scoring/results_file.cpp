@@ -13,7 +13,8 @@ namespace {
 std::string headerLines(const Tournament& t, DateTime when, const char* columns) {
   std::string out;
   auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  line(t.header.name);
+  // The title is one line whatever the header holds: its readers count the lines.
+  line(printable(t.header.name));
   line(std::to_string(when.day) + "." + std::to_string(when.month) + "." +
        std::to_string(when.year) + rightInt(when.hour, 6) + ":" + std::to_string(when.minute));
   line(rightInt(t.header.sectionCount, 3) + "   sekci");

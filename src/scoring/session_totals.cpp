@@ -98,6 +98,7 @@ void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s
   sumBoardResults(t, s.totals);
   showStorageOutcome(ui, loadCorrections(files, s.corrections, t));
   if (applyAveragePlusPure(t, s.totals, s.corrections)) {
+    s.corrections.unsaved = true;
     showStorageOutcome(ui, saveCorrections(files, s.corrections));
   }
   finishTotals(t, s.totals, s.corrections);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/app_fixture.h"
 #include "platform/process.h"
 #include "support/records.h"
@@ -26,6 +29,7 @@ std::string createKeys(const std::string& name, const std::string& kind, int rou
 }
 
 const std::string kQuit = "{Esc}a";
+const char* const kHeading = "Pair Sess  Board Points TScore %       Reason\r\n";
 
 }  // namespace
 
@@ -412,6 +416,57 @@ TEST(MainMenu, EndWhoseStoreFailsCanStillBeChosen) {
   EXPECT_EQ(f.exitCode, 0);
 }
 
+// Round 1, "Korekce", a new correction kept with its defaults, the editor left: its save fails.
+const std::string kCorrectionNotSaved =
+    "{Enter}{Right}{Right}{Right}{Enter}P{Enter}{Esc}{Esc}{Esc}";
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedGetOneMoreTryAndTheQuestionAtTheEnd) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // Quit, yes: the save fails again; not leaving without it; the disk is mended; quit, yes.
+  f.console.before[14] = [&f] { f.files.failWrites.clear(); };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "{Esc}a{Esc}n{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.boxTexts(),
+            (std::vector<std::string>{"Chyba pri zapisu souboru T.kor. Stisknete ESC."}));
+  EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+  EXPECT_NE(f.files.data["T.kor"].find("Nedovolene vypujcovani krabic"), std::string::npos);
+}
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedAskBeforeAnotherRoundDropsThem) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 2, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // Kolo: the save fails again, and "no" keeps round 1 with its correction. Kolo again, "yes":
+  // round 2 is read and the correction is given up.
+  int roundAfterNo = 0;
+  std::size_t correctionsAfterNo = 0;
+  f.console.before[13] = [&] {
+    roundAfterNo = f.app.tournament.currentRound;
+    correctionsAfterNo = f.app.scoring.corrections.round(1).size();
+  };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "k{Esc}n" + "k{Esc}a2{Enter}");
+  ASSERT_TRUE(f.ranOut);
+  EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+  EXPECT_EQ(roundAfterNo, 1);
+  EXPECT_EQ(correctionsAfterNo, 1u);
+  EXPECT_EQ(f.app.tournament.currentRound, 2);
+  EXPECT_FALSE(f.app.scoring.corrections.unsaved);
+}
+
+TEST(MainMenu, CorrectionsLeftUnchangedAskNothingAtTheEnd) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  // The editor opened and left: its save fails, but nothing of the director's is lost.
+  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Enter}{Esc}{Esc}{Esc}a");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_FALSE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
+}
+
 TEST(MainMenu, ProgramEndedFromDeepInsideGivesItsCode) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
@@ -434,6 +489,51 @@ TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
   f.run({"T.LIS"}, "{Enter}z42{Enter}");
   EXPECT_EQ(f.exitCode, 129);
   EXPECT_EQ(decodeTraveller(testing::recordAt(f.files.data.at("T.LIS"), 1)).line(1).score[0], 42);
+}
+
+TEST(MainMenu, CorrectionsWhoseSaveFailedAreSavedWhenAHangupEndsTheRun) {
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.failWrites.insert("T.kor");
+  f.console.before[10] = [&f] {
+    f.files.failWrites.clear();
+    endProgram(129);
+  };
+  f.run({"T.LIS"}, kCorrectionNotSaved + "{Esc}");
+  EXPECT_EQ(f.exitCode, 129);
+  EXPECT_NE(f.files.data["T.kor"].find("Nedovolene vypujcovani krabic"), std::string::npos);
+}
+
+TEST(Reports, ControlCharactersFromDataNeverReachThePrintFile) {
+  // The sample with control characters in the tournament name, a name, a deal and a reason.
+  AppFixture f;
+  const std::string examples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
+  for (const char* name : {"DEMO.LIS", "DEMO.PNU", "DEMO1.ROZ", "JMENA.TXT"}) {
+    std::ifstream in(examples + name, std::ios::binary);
+    f.files.data[name] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string title = "Jarni\r\nturnaj\x1b[2J\x07\x7f";
+  std::string& lis = f.files.data["DEMO.LIS"];
+  lis[0] = static_cast<char>(title.size());
+  lis.replace(1, title.size(), title);
+  f.files.data["JMENA.TXT"].insert(0, "  1 Novak\x1b]0;x\x07 - Svoboda\r\n");
+  f.files.data["DEMO1.ROZ"].replace(6, 1, "\x0c");
+  f.files.data["DEMO.kor"] =
+      std::string(kHeading) + "  1     1     0     1     0     0.00  Po\rzde\r\n";
+  // Names; travellers and frequencies with the deals; results; corrections; score cards.
+  const std::string boards = "{Enter}12{Enter}";
+  f.run({"DEMO.LIS"}, "{Enter}tj{Enter}z{Enter}a" + boards + "f{Enter}a" + boards +
+                          "v{Enter}nk{Enter}s{Enter}{Enter}3{Enter}{Enter}{Esc}" + kQuit);
+  ASSERT_FALSE(f.ranOut);
+  const std::string& printed = f.files.data["TISK.TXT"];
+  for (const char* seen : {"Jarni??turnaj?[2J??", "Novak?]0;x? - Svoboda", "Po?zde"})
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen;
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    const auto b = static_cast<unsigned char>(printed[i]);
+    const bool lineEnd = (b == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') ||
+                         (b == '\n' && i > 0 && printed[i - 1] == '\r');
+    ASSERT_TRUE(lineEnd || (b >= 32 && b != 127)) << "byte " << int{b} << " at " << i;
+  }
 }
 
 TEST(StartUp, DefaultsForAFileWithoutSettingsStayInMemory) {

@@ -38,8 +38,10 @@ class FlushFailingFiles : public MemoryFiles {
   std::unique_ptr<RecordFile> openRecords(const std::string& path) override {
     return wrap(MemoryFiles::openRecords(path), path);
   }
-  std::unique_ptr<RecordFile> createRecords(const std::string& path) override {
-    return wrap(MemoryFiles::createRecords(path), path);
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override {
+    auto f = MemoryFiles::createRecords(path);
+    if (!f) return f;
+    return std::make_unique<NewFile>(std::move(f), failFlushes.contains(path));
   }
 
  private:
@@ -54,6 +56,20 @@ class FlushFailingFiles : public MemoryFiles {
 
    private:
     std::unique_ptr<RecordFile> inner_;
+    bool failFlush_;
+  };
+  class NewFile : public NewRecordFile {
+   public:
+    NewFile(std::unique_ptr<NewRecordFile> inner, bool failFlush)
+        : inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
+    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+    bool flush() override { return !failFlush_ && inner_->flush(); }
+    std::uint64_t recordCount() override { return inner_->recordCount(); }
+    bool commit() override { return !failFlush_ && inner_->commit(); }
+
+   private:
+    std::unique_ptr<NewRecordFile> inner_;
     bool failFlush_;
   };
   std::unique_ptr<RecordFile> wrap(std::unique_ptr<RecordFile> f, const std::string& path) const {

@@ -53,5 +53,17 @@ TEST(TextFields, BlanksAndRounding) {
   EXPECT_EQ(roundHalfAway(2.4), 2);
 }
 
+TEST(TextFields, PrintableTurnsOnlyControlCharactersIntoQuestionMarks) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"Jarni turnaj 2026", "Jarni turnaj 2026"},
+      {"a\r\nb", "a??b"},
+      {std::string("\0\t\x1b[2J\x7f", 7), "???[2J?"},
+      {"\x80\x8A\xB3\xC4\xC5\xFF", "\x80\x8A\xB3\xC4\xC5\xFF"},  // letters, box drawing
+      {"\xC4\x8C\xC3\xA1p", "\xC4\x8C\xC3\xA1p"},                // UTF-8
+  };
+  for (const auto& [data, shown] : cases) EXPECT_EQ(printable(data), shown) << data;
+}
+
 }  // namespace
 }  // namespace turnaj::text

@@ -331,6 +331,21 @@ TEST(WriteBackTraveller, FailedWriteIsReportedAndStaysUnsaved) {
   EXPECT_EQ(decodeTraveller(f.record(1)).line(1).score[0], 5);
 }
 
+TEST(WriteTravellerRecord, OneWriteWithoutASyncAndTheTravellerStaysUnsaved) {
+  CoreFixture f(2, 3);
+  f.create();
+  f.t.traveller(5, 2).line(4).score = {-42, 42};
+  f.t.traveller(5, 2).saved = 0;
+  const int writes = f.files.recordWrites, flushes = f.files.flushes;
+  EXPECT_EQ(writeTravellerRecord(f.files, f.t, 5, 2), kDone);
+  EXPECT_EQ(f.files.recordWrites, writes + 1);
+  EXPECT_EQ(f.files.flushes, flushes);
+  EXPECT_EQ(decodeTraveller(f.record(recordIndex(f.t.header, 1, 5, 2))).line(4).score[0], -42);
+  EXPECT_EQ(f.t.traveller(5, 2).saved, 0);  // the store on leaving still syncs it
+  f.files.failWrites.insert("T.LIS");
+  EXPECT_EQ(writeTravellerRecord(f.files, f.t, 5, 2), kWriteFailed);
+}
+
 TEST(WriteBackAllUnsaved, StoresEveryChangedTravellerWithOneFlush) {
   CoreFixture f(1, 2);
   f.create();

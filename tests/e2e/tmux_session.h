@@ -2,6 +2,7 @@
 // The real program in a real terminal: a detached tmux session of 80 x 25 on its own server
 // socket, in a scratch directory. Keys are sent with send-keys and the screen is read back
 // with capture-pane.
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,12 +48,31 @@ class TmuxSession {
     std::string cmd = "LC_ALL=C.UTF-8 " + shellQuoted(TURNAJ_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
     cmd += "; echo $? > .exit; exec sleep 3600";
-    // Each run gets a server of its own, so a server still shutting down cannot take it.
-    stop();
-    socket_ = name_ + "-" + std::to_string(++runs_);
-    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
-                "25", "-c", dir_, cmd},
-               Output::discarded);
+    launch(cmd);
+  }
+
+  // Starts the program as the pane's own process, writing its process id to .pid, so that a
+  // test can kill it as a power cut or the kernel would; the pane goes with it.
+  void startKillable(const std::vector<std::string>& args) {
+    std::filesystem::remove(path(".pid"));
+    std::string cmd = "echo $$ > .pid; LC_ALL=C.UTF-8 exec " + shellQuoted(TURNAJ_BINARY);
+    for (const std::string& a : args) cmd += " " + shellQuoted(a);
+    launch(cmd);
+  }
+
+  // SIGKILL to the program started by startKillable; true once it is gone.
+  bool killProgram() const {
+    pid_t pid = 0;
+    for (int i = 0; i < 400 && pid <= 0; ++i) {
+      std::ifstream in(path(".pid"));
+      if (!(in >> pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return false;
+    for (int i = 0; i < 400; ++i) {
+      if (::kill(pid, 0) != 0) return true;  // reaped by the tmux server
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 
   void sendText(const std::string& text) {
@@ -117,6 +137,16 @@ class TmuxSession {
 
  private:
   testing::TempDir scratch_{"turnaj-e2e"};
+  // The command in a pane of a new session. Each run gets a server of its own, so a server
+  // still shutting down cannot take it.
+  void launch(const std::string& cmd) {
+    stop();
+    socket_ = name_ + "-" + std::to_string(++runs_);
+    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
+                "25", "-c", dir_, cmd},
+               Output::discarded);
+  }
+
   std::string dir_;
   std::string name_;
   std::string socket_;

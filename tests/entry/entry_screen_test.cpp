@@ -322,14 +322,49 @@ TEST_F(EntryFixture, IndividualCorrectionAsksFourNumbers) {
   EXPECT_EQ(glyphRow(screen, 5, 7, 21), "  1/  2│  3/400");
 }
 
+TEST_F(EntryFixture, EveryChangeIsInTheFileBeforeTheNextKeyAndSyncedWhenTheBoardIsLeft) {
+  // Each script ends while the screen waits for the next key, as when the program is killed
+  // there: the record already holds the change, not yet synced.
+  const char* const scripts[] = {
+      "42{Enter}",                   // a result
+      "42{Enter}{Enter}",            // the same result again on the next line
+      "{Down}{Down}{F2}",            // deleted with the shift
+      "{Down}{F4}",                  // emptied
+      "{Down}{Ins}",                 // inserted
+      "{F9}",                        // played reversed
+      "{C-Left}7{Enter}{Enter}{Up}"  // numbers corrected
+  };
+  for (const char* script : scripts) {
+    SetUp();
+    fill(1, 10);
+    fill(2, 20);
+    fill(3, 30);
+    files.flushes = 0;
+    EXPECT_THROW(run(script), ScriptExhausted) << script;
+    EXPECT_EQ(stored(1, 1).lines, t.traveller(1, 1).lines) << script;
+    EXPECT_EQ(files.flushes, 0) << script;
+    EXPECT_EQ(t.traveller(1, 1).saved, 0) << script;
+    run("{Esc}", 1, 1, 1);  // leaving stores and syncs it
+    EXPECT_EQ(files.flushes, 1) << script;
+    EXPECT_EQ(t.traveller(1, 1).saved, 1) << script;
+  }
+}
+
 TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
   files.failWrites.insert("T.LIS");
-  console.type("42{Enter}{Esc}");
+  console.type("42{Enter}");
   EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0), ScriptExhausted);  // waiting on the box
   EXPECT_NE(console.lastPresented.rowText(11).find("Chyba pri zapisu souboru T.LIS"),
             std::string::npos);
   EXPECT_EQ(t.traveller(1, 1).saved, 0);
   EXPECT_EQ(line(1).score, (Scores{42, -42}));
+
+  // Leaving the board while the disk still refuses: the message again.
+  console.type("{PgDn}");
+  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0), ScriptExhausted);
+  EXPECT_NE(console.lastPresented.rowText(11).find("Chyba pri zapisu souboru T.LIS"),
+            std::string::npos);
+  EXPECT_EQ(t.traveller(1, 1).saved, 0);
 
   files.failWrites.clear();
   run("{PgDn}{Esc}");  // the next store of the board tries again

@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DiskFilesTest : public ::testing::Test {
+// Every test runs with temporary files of both kinds: unnamed, and named as on a file system
+// without unnamed ones (a network share, a memory stick).
+class DiskFilesTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_FALSE(scratch.path().empty());
@@ -33,14 +38,14 @@ class DiskFilesTest : public ::testing::Test {
 
   testing::TempDir scratch{"turnaj-files"};
   std::string dir;
-  DiskFiles files;
+  DiskFiles files{GetParam()};
 };
 
 using Names = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(DiskFilesTest, ReplaceTextReplacesWholeAndLeavesNoTemporaryFile) {
+TEST_P(DiskFilesTest, ReplaceTextReplacesWholeAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(files.replaceText(dir + "T.kor", "first version, rather long\r\n"));
   EXPECT_EQ(get("T.kor"), "first version, rather long\r\n");
   ASSERT_TRUE(files.replaceText(dir + "T.kor", "second\r\n"));
@@ -48,23 +53,99 @@ TEST_F(DiskFilesTest, ReplaceTextReplacesWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(listing(), Names{"T.kor"});
 }
 
-TEST_F(DiskFilesTest, ReplaceTextFailureKeepsTheOldFile) {
-  put("T.kor", "old");
-  fs::create_directory(dir + "T.kor.tmp~");  // the temporary file cannot be made
+TEST_P(DiskFilesTest, ReplaceTextFailureKeepsTheOldFileAndLeavesNothingBehind) {
+  fs::create_directory(dir + "T.kor");  // nothing can be renamed over it
+  put("T.kor/inside", "old");
   EXPECT_FALSE(files.replaceText(dir + "T.kor", "new"));
-  EXPECT_EQ(get("T.kor"), "old");
+  EXPECT_EQ(get("T.kor/inside"), "old");
+  EXPECT_EQ(listing(), Names{"T.kor"});
   EXPECT_FALSE(files.replaceText(dir + "missing/T.kor", "new"));
   EXPECT_FALSE(fs::exists(dir + "missing"));
 }
 
-TEST_F(DiskFilesTest, AppendTextCreatesThenAppends) {
+TEST_P(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
+  // Links where a temporary file might be looked for: the old fixed name among them.
+  put("victim", "untouched");
+  for (const char* name : {"T.kor.tmp~", ".T.kor.tmp~", "T.kor~"})
+    fs::create_symlink(dir + "victim", dir + name);
+  put("T.kor", "old");
+  ASSERT_TRUE(files.replaceText(dir + "T.kor", "new"));
+  EXPECT_EQ(get("victim"), "untouched");
+  EXPECT_EQ(get("T.kor"), "new");
+  EXPECT_FALSE(fs::is_symlink(dir + "T.kor"));
+  EXPECT_EQ(listing(), (Names{".T.kor.tmp~", "T.kor", "T.kor.tmp~", "T.kor~", "victim"}));
+}
+
+TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
+  auto mode = [&](const std::string& name) {
+    struct stat st {};
+    stat((dir + name).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  put("T.VY1", "old");
+  ASSERT_EQ(chmod((dir + "T.VY1").c_str(), 0600), 0);
+  ASSERT_TRUE(files.replaceText(dir + "T.VY1", "new"));
+  EXPECT_EQ(mode("T.VY1"), 0600u);
+  // A new file gets what the umask leaves of rw for everyone, as any file the program makes.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(files.replaceText(dir + "T.IV1", "new"));
+  umask(mask);
+  EXPECT_EQ(mode("T.IV1"), 0644u);
+}
+
+TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
+  Record a{};
+  a.fill(0x33);
+  {
+    auto f = files.createRecords(dir + "T.LIS");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->write(0, a));
+    EXPECT_FALSE(fs::exists(dir + "T.LIS"));
+  }  // dropped: nothing is left
+  EXPECT_EQ(listing(), Names{});
+
+  put("T.LIS", "an older file");
+  auto f = files.createRecords(dir + "T.LIS");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->write(1, a));
+  Record got{};
+  ASSERT_TRUE(f->read(1, got));
+  EXPECT_EQ(got, a);
+  EXPECT_EQ(get("T.LIS"), "an older file");
+  ASSERT_TRUE(f->commit());
+  EXPECT_EQ(fs::file_size(dir + "T.LIS"), 2 * kRecordSize);
+  EXPECT_EQ(listing(), Names{"T.LIS"});
+}
+
+TEST_P(DiskFilesTest, WritesPastAFileSizeLimitFailAndTheProgramLivesOn) {
+  // In a child, so the limit stays there: by default the kernel kills a process writing past
+  // it (SIGXFSZ).
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    DiskFiles disk(GetParam());
+    const std::string big(4000, 'x');
+    const bool appended = disk.appendText(dir + "TISK.TXT", big);
+    const bool replaced = disk.replaceText(dir + "T.kor", big);
+    _exit(!appended && !replaced ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(fs::exists(dir + "T.kor"));
+}
+
+TEST_P(DiskFilesTest, AppendTextCreatesThenAppends) {
   ASSERT_TRUE(files.appendText(dir + "TISK.TXT", "one\r\n"));
   ASSERT_TRUE(files.appendText(dir + "TISK.TXT", "two\r\n"));
   EXPECT_EQ(get("TISK.TXT"), "one\r\ntwo\r\n");
   EXPECT_FALSE(files.appendText(dir + "missing/TISK.TXT", "x"));
 }
 
-TEST_F(DiskFilesTest, ReadTextAndExists) {
+TEST_P(DiskFilesTest, ReadTextAndExists) {
   put("A.TXT", std::string("a\0b\x1a", 4));
   EXPECT_EQ(files.readText(dir + "A.TXT"), std::string("a\0b\x1a", 4));
   EXPECT_EQ(files.readText(dir + "B.TXT"), std::nullopt);
@@ -75,14 +156,14 @@ TEST_F(DiskFilesTest, ReadTextAndExists) {
   EXPECT_FALSE(files.exists(dir + "SUB"));
 }
 
-TEST_F(DiskFilesTest, RemoveDeletesAFile) {
+TEST_P(DiskFilesTest, RemoveDeletesAFile) {
   put("A.LIS", "x");
   EXPECT_TRUE(files.remove(dir + "A.LIS"));
   EXPECT_FALSE(files.exists(dir + "A.LIS"));
   EXPECT_FALSE(files.remove(dir + "A.LIS"));
 }
 
-TEST_F(DiskFilesTest, FindFilesMatchesWildcardWithoutCaseAndSkipsDirectories) {
+TEST_P(DiskFilesTest, FindFilesMatchesWildcardWithoutCaseAndSkipsDirectories) {
   for (const char* n : {"T1.VY1", "t1.vy2", "T1.IV1", "T10.VY1", "other.txt"}) put(n, "x");
   fs::create_directory(dir + "T1.VY3");
   EXPECT_EQ(files.findFiles(dir, "t1.vy*"), (Names{"T1.VY1", "t1.vy2"}));
@@ -94,7 +175,7 @@ TEST_F(DiskFilesTest, FindFilesMatchesWildcardWithoutCaseAndSkipsDirectories) {
   EXPECT_EQ(files.findFiles(dir.substr(0, dir.size() - 1), "T10*"), Names{"T10.VY1"});
 }
 
-TEST_F(DiskFilesTest, ResolveNameCase) {
+TEST_P(DiskFilesTest, ResolveNameCase) {
   put("JMENA.TXT", "x");
   put("Demo.Lis", "x");
   EXPECT_EQ(resolveNameCase(files, dir + "JMENA.TXT"), dir + "JMENA.TXT");
@@ -104,7 +185,7 @@ TEST_F(DiskFilesTest, ResolveNameCase) {
   EXPECT_EQ(resolveNameCase(files, dir + "*.LIS"), dir + "*.LIS");  // never a wildcard search
 }
 
-TEST_F(DiskFilesTest, RecordFiles) {
+TEST_P(DiskFilesTest, RecordFiles) {
   EXPECT_EQ(files.openRecords(dir + "T.LIS"), nullptr);
   fs::create_directory(dir + "SUB");
   EXPECT_EQ(files.openRecords(dir + "SUB"), nullptr);
@@ -122,6 +203,7 @@ TEST_F(DiskFilesTest, RecordFiles) {
   ASSERT_TRUE(f->read(2, got));
   EXPECT_EQ(got, b);
   EXPECT_FALSE(f->read(3, got));
+  ASSERT_TRUE(f->commit());
   f.reset();
   EXPECT_EQ(fs::file_size(dir + "T.LIS"), 3 * kRecordSize);
   auto g = files.openRecords(dir + "T.LIS");
@@ -136,6 +218,11 @@ TEST_F(DiskFilesTest, RecordFiles) {
     EXPECT_EQ(got, b);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, DiskFilesTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? "Unnamed" : "Named";
+                         });
 
 TEST(Paths, DirectoryAndFileNameParts) {
   EXPECT_EQ(directoryPart("../t/T1.LIS"), "../t/");

@@ -178,9 +178,9 @@ TEST(DenseDialogue, PrintKeyWorksInTheEntryScreenOfTheScoringPass) {
 TEST(DenseDialogue, BoardPutRightInTheEntryScreenIsScored) {
   ReportBench bench(pairsRound(TournamentKind::pairs, 4));
   TravellerLine& faulty = bench.t.traveller(2, 1).line(3);
-  faulty.numbers = {9, 0, 10, 0};                            // seated, no result
-  faulty.matchpoints = {77, 77};                             // left from an earlier scoring
-  ASSERT_TRUE(bench.files.createRecords(bench.t.fileName));  // where the entry screen stores
+  faulty.numbers = {9, 0, 10, 0};           // seated, no result
+  faulty.matchpoints = {77, 77};            // left from an earlier scoring
+  bench.files.data[bench.t.fileName] = "";  // where the entry screen stores
   // The check's box; in the entry screen, at that line, the result 42 is typed; Esc.
   bench.console.type("{Enter}3{Enter}3{Enter}{Esc}42{Enter}{Esc}");
   printDenseListing(bench.env);

@@ -19,9 +19,11 @@ std::string repeated(const std::string& letter, int times) {
 TEST(NamesList, CopiesLinesAsTheyAre) {
   const std::pair<std::string, std::string> cases[] = {
       {"  1 Novak - Svoboda\r\n\r\n 12 \x8A"
-       "apek\t \r\n",
+       "apek \r\n",
        "  1 Novak - Svoboda\r\n\r\n 12 \x8A"
-       "apek\t \r\n"},
+       "apek \r\n"},
+      // Control characters, a tab among them, cannot reach the print file or the printer.
+      {"3 A\tB\x1b[2J\x7f\rC\x0c\r\n", "3 A?B?[2J??C?\r\n"},
       {"1 A\n2 B", "1 A\r\n2 B\r\n"},  // LF and a last line without its end
       {"1 A\r\n\x1a", "1 A\r\n"},      // the end-of-file mark is not a line
       {"", ""},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "core/output_channel.h"
@@ -148,6 +149,48 @@ TEST(SingleRanking, HoldsEveryNumberUpTo500) {
   EXPECT_EQ(rows.back().number, 1);
   const std::string text = singleRoundListing(TournamentKind::pairs, file, 1, 1, NamesFile());
   EXPECT_NE(text.find("500.    1"), std::string::npos);
+}
+
+TEST(SingleRanking, SameOrderAsPuttingEachRowBeforeTheFirstNotBetter) {
+  // Many equal results, numbers in no order, every pass: the order of the rule as written.
+  ResultsFileData file;
+  std::uint32_t state = 7;
+  auto next = [&state](std::uint32_t n) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 16) % n;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const int boards = 1 + static_cast<int>(next(24));
+    const int ns = static_cast<int>(next(static_cast<std::uint32_t>(boards) + 1));
+    file.lines.push_back({1 + static_cast<int>(next(500)),
+                          0,
+                          static_cast<double>(next(9)) / 4,
+                          boards,
+                          {ns, boards - ns, static_cast<int>(next(3)), 0}});
+  }
+  for (int pass = 0; pass <= 4; ++pass) {
+    std::vector<int> expected;
+    std::vector<double> results;
+    for (const ResultsFileLine& line : file.lines) {
+      if (line.boards <= 0 ||
+          (pass > 0 && 6 * line.seats[static_cast<std::size_t>(pass - 1)] < 5 * line.boards)) {
+        continue;
+      }
+      std::size_t at = 0;
+      while (at < results.size() && results[at] > line.result) ++at;
+      results.insert(results.begin() + static_cast<std::ptrdiff_t>(at), line.result);
+      expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), line.number);
+    }
+    std::vector<int> got;
+    for (const RankedRow& r : rankSingleRound(file, pass)) got.push_back(r.number);
+    EXPECT_EQ(got, expected) << "pass " << pass;
+  }
+  // A result that is not a number (a damaged file) stands last.
+  ResultsFileData damaged;
+  damaged.lines = {{1, 0, std::nan(""), 24, {}}, {2, 0, 40, 24, {}}, {3, 0, 60, 24, {}}};
+  std::vector<int> got;
+  for (const RankedRow& r : rankSingleRound(damaged, 0)) got.push_back(r.number);
+  EXPECT_EQ(got, (std::vector<int>{3, 2, 1}));
 }
 
 TEST(ResultsFileParsing, TakesTitleRoundCountAndDataLines) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace turnaj {
 namespace {
 
@@ -102,6 +104,64 @@ TEST(CorrectionsFile, ReasonRoundTrips) {
   parseCorrectionsFile(kHeading + " 1     1     0     0     0     0.00  " + std::string(45, 'r'), 1,
                        c);
   EXPECT_EQ(c.round(1).front().reason, std::string(40, 'r'));
+}
+
+TEST(CorrectionsFile, EveryValueTheEditorTakesReadsBackAsShown) {
+  // Values that fill their field, or more: each keeps a blank before it.
+  struct Case {
+    int board, points, top;
+    double percent;
+    const char* line;
+  } cases[] = {
+      {5, -10000, 24, -12.5, "  7     1     5 -10000    24   -12.50  r"},
+      {40, -32768, -32768, 0, "  7     1    40 -32768 -32768     0.00  r"},
+      {0, 32767, 32767, 999999.99, "  7     1     0 32767 32767 999999.99  r"},
+      {1, 3, 24, 100000, "  7     1     1     3    24 100000.00  r"},
+      {1, 3, 24, -10000, "  7     1     1     3    24 -10000.00  r"},
+      {1, 3, 24, -99999999999.5, "  7     1     1     3    24 -99999999999.50  r"},
+      {1, 0, 0, 123456789012.34, "  7     1     1     0     0 123456789012.34  r"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    Corrections c;
+    c.lists.resize(2);
+    addCorrection(c, 7, 1, k.board, k.points, k.top, k.percent, "r");
+    EXPECT_EQ(formatCorrectionLine(c.round(1).front()), k.line);
+    Corrections back = reread(c, 1);
+    EXPECT_TRUE(back.badLines.empty());
+    ASSERT_EQ(back.round(1).size(), 1u);
+    const Correction& r = back.round(1).front();
+    EXPECT_EQ(std::tie(r.contestant, r.round, r.board, r.adjustPoints, r.topScore, r.reason),
+              std::tie(c.round(1).front().contestant, c.round(1).front().round, k.board, k.points,
+                       k.top, c.round(1).front().reason));
+    EXPECT_EQ(formatCorrectionLine(r), k.line);
+  }
+}
+
+TEST(CorrectionsFile, LinesWhoseFieldsRanTogetherInEarlierFilesAreRead) {
+  // As the file was written before, each field right-aligned in its columns and touching the
+  // one before it when it filled them.
+  Corrections c;
+  parseCorrectionsFile(kHeading +
+                           "  1     2     5-10000    24   -12.50  points\r\n"
+                           "  2     2     5     3-32768     0.00  top\r\n"
+                           "  3     2     5     3    24100000.00  percent\r\n"
+                           "  4     2     0-10000-10000-10000.00  all three\r\n",
+                       2, c);
+  EXPECT_TRUE(c.badLines.empty());
+  ASSERT_EQ(c.round(2).size(), 4u);
+  auto it = c.round(2).begin();
+  EXPECT_EQ(std::tie(it->board, it->adjustPoints, it->topScore), std::tuple(5, -10000, 24));
+  ++it;
+  EXPECT_EQ(std::tie(it->adjustPoints, it->topScore), std::tuple(3, -32768));
+  ++it;
+  EXPECT_EQ(it->topScore, 24);
+  EXPECT_DOUBLE_EQ(it->adjustPercent, 100000);
+  EXPECT_EQ(it->reason, "percent");
+  ++it;
+  EXPECT_EQ(std::tie(it->adjustPoints, it->topScore), std::tuple(-10000, -10000));
+  EXPECT_DOUBLE_EQ(it->adjustPercent, -10000);
+  EXPECT_EQ(it->reason, "all three");
 }
 
 TEST(CorrectionsFile, RoundsBeyondTenHaveLists) {
