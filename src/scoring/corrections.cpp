@@ -212,6 +212,11 @@ std::string formatCorrectionsFile(const Corrections& c) {
   }
   // Lines that could not be read stay in the file as they were, for the director to mend.
   for (const std::string& bad : c.badLines) out += bad + "\r\n";
+  // A file that is valid UTF-8 with a byte above 127 is read as UTF-8. Reasons in the PC
+  // character set can happen to be that (a box-drawing character and an accented letter can
+  // make the UTF-8 of another letter): such a file is written in UTF-8 instead, which reads
+  // back as the same letters.
+  if (detectEncoding(out) == TextEncoding::utf8) out = toUtf8(out, TextEncoding::cp437);
   return out;
 }
 

@@ -83,6 +83,9 @@ TEST(CorrectionsFile, ReasonRoundTrips) {
       {"1234567890123456789012345678901234567890TAIL", "1234567890123456789012345678901234567890"},
       {"", ""},
       {"#auto", "#auto"},
+      {"Pozd\x82 (PC character set)", "Pozd\x82 (PC character set)"},
+      // PC character set bytes that are also valid UTF-8 (box drawing, then an accent).
+      {"\xC3\xA9 \xC8\x8Dx", "\xC3\xA9 \xC8\x8Dx"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
