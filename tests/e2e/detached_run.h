@@ -1,7 +1,7 @@
 #pragma once
 // A program run as a script runs it: no terminal at all (a session of its own, standard input
-// closed), an environment of PATH alone, in a directory of the test's; its output and errors
-// apart.
+// closed), an environment of PATH alone (and what the test adds), in a directory of the
+// test's; its output and errors apart.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,15 +19,21 @@ struct Ran {
   std::string out, err;
 };
 
-// command[0] is the program's path; its output and errors go through files in dir.
-inline Ran runDetached(const std::string& dir, const std::vector<std::string>& command) {
+// command[0] is the program's path; its output and errors go through files in dir. env holds
+// further NAME=VALUE settings, which come first and so win over the PATH above.
+inline Ran runDetached(const std::string& dir, const std::vector<std::string>& command,
+                       const std::vector<std::string>& env = {}) {
   std::vector<std::string> all = command;
   std::vector<char*> argv;
   argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::string path = "PATH=/usr/bin:/bin";
-  char* envp[] = {path.data(), nullptr};
+  std::vector<std::string> settings = env;
+  settings.emplace_back("PATH=/usr/bin:/bin");
+  std::vector<char*> envp;
+  envp.reserve(settings.size() + 1);
+  for (std::string& e : settings) envp.push_back(e.data());
+  envp.push_back(nullptr);
   const std::string out = dir + "/.out", err = dir + "/.err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -41,7 +47,7 @@ inline Ran runDetached(const std::string& dir, const std::vector<std::string>& c
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
   Ran ran;
-  if (posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
