@@ -1,24 +1,34 @@
-# make run: install what is missing, build, start on the sample tournament in build/demo.
-# make test: install what is missing, build and run every test, then again under ASan+UBSan.
+# make run: install what building and running need, build, start on the sample tournament in build/demo.
+# make test: install what is missing, build and run every test, then again under ASan+UBSan,
+# then every fuzz target briefly (make fuzz-smoke).
 # make bench: the Google benchmarks, then the side-by-side harness (bench/side_by_side.cpp).
 # make lint: the include check, clang-format and clang-tidy over the tree; any finding fails.
 # make fuzz: every fuzz target under libFuzzer for FUZZ_SECONDS each; make fuzz-smoke, part of
 # make test, for FUZZ_SMOKE_SECONDS each. Both run JOBS targets at a time.
+# make deb: the Debian package of the build, build/turnaj_VERSION_ARCH.deb.
+# make install: the program, its manual page and the sample under PREFIX (default /usr/local).
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 20
 
+# What install-deps installs: everything, or with --build only what building and running need.
+DEPS_FLAG =
+run deb install: DEPS_FLAG = --build
+# The tests are built when GoogleTest is there; the targets that run them ask for them.
+TESTS_FLAG =
+test test-plain test-sanitize lint: TESTS_FLAG = -DTURNAJ_TESTS=ON
+
 .PHONY: all deps configure build run test test-plain test-sanitize fuzz-build fuzz fuzz-smoke \
-	lint bench clean
+	lint bench deb install clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_FLAG)
 
 configure: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURNAJ_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURNAJ_WERROR=$(WERROR) $(TESTS_FLAG) >/dev/null
 
 build: configure
 	cmake --build build -j $(JOBS)
@@ -32,7 +42,7 @@ test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTURNAJ_SANITIZE=ON -DTURNAJ_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTURNAJ_SANITIZE=ON -DTURNAJ_WERROR=$(WERROR) $(TESTS_FLAG) >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -59,6 +69,12 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench_*; do $$b; done
 	build-bench/side_by_side build-bench/turnaj build-bench/side-by-side-work
+
+deb: build
+	cd build && cpack -G DEB
+
+install: build
+	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

@@ -3,25 +3,36 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/number_parse.h"
+#include "turnaj_version.h"
 
 namespace turnaj {
 
 namespace {
 
-// The arguments after an option, read one by one.
-class ArgReader {
- public:
-  ArgReader(const std::vector<std::string>& args, std::size_t next) : args_(args), next_(next) {}
-  bool atEnd() const { return next_ >= args_.size(); }
-  const std::string& take() { return args_[next_++]; }
+// Where every line about an option the program does not know sends the reader.
+constexpr const char* kHelpPointer = "; napoveda: turnaj --help";
 
- private:
-  const std::vector<std::string>& args_;
-  std::size_t next_;
+// A run's arguments once the options are out of them: the options that take a value, with it,
+// in the order given, and the rest.
+struct RunArguments {
+  std::vector<std::pair<std::string, std::string>> values;
+  std::vector<std::string> positional;
+};
+
+// The options that name a run of their own: first on the line, each with the options it
+// takes a value for and what reads its arguments.
+struct RunOption {
+  std::string_view name;
+  RunKind run;
+  const char* usage;
+  std::span<const std::string_view> valueOptions;
+  bool (*read)(const RunArguments&, Options&);
 };
 
 std::string lowered(std::string s) {
@@ -56,23 +67,14 @@ bool readKind(const std::string& text, MovementOptions& m) {
   return kind == "mitchell" || kind == "howell" || m.evenTablesGiven;
 }
 
-bool parseMovement(ArgReader& in, Options& o) {
+bool readMovement(const RunArguments& a, Options& o) {
   MovementOptions& m = o.movement;
-  std::vector<std::string> positional;
-  while (!in.atEnd()) {
-    const std::string& arg = in.take();
-    if (arg == "--sections" || arg == "--first") {
-      if (in.atEnd()) return badArguments(o, withUsage(arg + " bez hodnoty"));
-      const std::string& value = in.take();
-      const std::optional<int> n = wholeNumber(value);
-      if (!n) return badArguments(o, notANumber(arg, value));
-      (arg == "--sections" ? m.request.sections : m.request.firstNumber) = *n;
-    } else if (arg.starts_with("--")) {
-      return badArguments(o, withUsage("neznama volba " + arg));
-    } else {
-      positional.push_back(arg);
-    }
+  for (const auto& [option, value] : a.values) {
+    const std::optional<int> n = wholeNumber(value);
+    if (!n) return badArguments(o, notANumber(option, value));
+    (option == "--sections" ? m.request.sections : m.request.firstNumber) = *n;
   }
+  const std::vector<std::string>& positional = a.positional;
   if (positional.size() != 4) return badArguments(o, std::string("pouziti: ") + kMovementUsage);
   if (!readKind(positional[0], m))
     return badArguments(o, withUsage("neznamy druh stridani " + positional[0]));
@@ -88,14 +90,8 @@ bool parseMovement(ArgReader& in, Options& o) {
   return true;
 }
 
-bool parsePublish(ArgReader& in, Options& o) {
-  std::vector<std::string> positional;
-  while (!in.atEnd()) {
-    const std::string& arg = in.take();
-    if (arg.starts_with("--"))
-      return badArguments(o, "neznama volba " + arg + "; " + kPublishUsage);
-    positional.push_back(arg);
-  }
+bool readPublish(const RunArguments& a, Options& o) {
+  const std::vector<std::string>& positional = a.positional;
   if (positional.size() < 2 || positional.size() > 3)
     return badArguments(o, std::string("pouziti: ") + kPublishUsage);
   PublishOptions& p = o.publish;
@@ -112,33 +108,87 @@ bool parsePublish(ArgReader& in, Options& o) {
   return true;
 }
 
-// The options that name a run of their own, each reading the arguments after it.
-struct RunOption {
-  std::string_view name;
-  RunKind run;
-  bool (*parse)(ArgReader&, Options&);
-};
+constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
 
 constexpr RunOption kRunOptions[] = {
-    {"--movement", RunKind::movement, parseMovement},
-    {"--publish", RunKind::publish, parsePublish},
+    {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
+    {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
 };
+
+const RunOption* runOptionNamed(std::string_view arg) {
+  const auto* found = std::ranges::find(kRunOptions, arg, &RunOption::name);
+  return found == std::end(kRunOptions) ? nullptr : found;
+}
+
+bool isOption(const std::string& arg) { return arg.starts_with('-'); }
+
+// Takes the options out of args from `first` on, for the run (none: the terminal's). Help
+// and version end the reading where they stand; whatever else is wrong is said in `o`.
+std::optional<RunArguments> readArguments(const std::vector<std::string>& args, std::size_t first,
+                                          const RunOption* run, Options& o) {
+  RunArguments a;
+  bool optionsEnded = false;
+  for (std::size_t i = first; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || !isOption(arg)) {
+      a.positional.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-h" || arg == "--help") {
+      o.run = RunKind::help;
+      return std::nullopt;
+    } else if (arg == "-V" || arg == "--version") {
+      o.run = RunKind::version;
+      return std::nullopt;
+    } else if (runOptionNamed(arg) != nullptr) {
+      badArguments(o, "volba " + arg + " patri na zacatek" + kHelpPointer);
+      return std::nullopt;
+    } else if (run != nullptr &&
+               std::ranges::find(run->valueOptions, arg) != std::end(run->valueOptions)) {
+      if (i + 1 == args.size()) {
+        badArguments(o, arg + " bez hodnoty; " + run->usage);
+        return std::nullopt;
+      }
+      a.values.emplace_back(arg, args[++i]);
+    } else {
+      badArguments(o, "neznama volba " + arg + kHelpPointer);
+      return std::nullopt;
+    }
+  }
+  return a;
+}
 
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
-  if (!args.empty()) {
-    for (const RunOption& option : kRunOptions) {
-      if (args.front() != option.name) continue;
-      o.run = option.run;
-      ArgReader in(args, 1);
-      option.parse(in, o);
-      return o;
-    }
+  const RunOption* run = args.empty() ? nullptr : runOptionNamed(args.front());
+  std::optional<RunArguments> a = readArguments(args, run != nullptr ? 1 : 0, run, o);
+  if (!a) return o;
+  if (run == nullptr) {
+    o.terminalArgs = std::move(a->positional);
+    return o;
   }
-  o.terminalArgs = args;
+  o.run = run->run;
+  run->read(*a, o);
   return o;
 }
+
+std::string usageText() {
+  return "pouziti: turnaj [SOUBOR.LIS]\n"
+         "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
+         "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
+         "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
+         "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
+         "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
+         "                 webove stranky a PBN, bez terminalu\n"
+         "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
+         "  -h, --help     tato napoveda\n"
+         "  -V, --version  verze programu\n"
+         "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n"
+         "Navod: man turnaj\n";
+}
+
+std::string versionText() { return std::string("turnaj ") + kVersion; }
 
 }  // namespace turnaj

@@ -1,8 +1,9 @@
 #pragma once
 // The command line, read before the terminal is touched: which run it asks for and with what.
-// Without an option the run is the director's at the terminal, with the tournament file named
-// by the first argument (or asked for); an option names a run of its own, which reads the
-// arguments after it.
+// An argument that starts with "-" is an option, up to a "--", after which every argument is a
+// file name; the rest are the run's own arguments. Without an option the run is the
+// director's at the terminal, with the tournament file named by the first argument (or asked
+// for); --movement and --publish, first on the line, name a run of their own.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ enum class RunKind {
   terminal,      // the director's run at the terminal
   movement,      // --movement: a standard movement file written without a terminal
   publish,       // --publish: a round scored and published without a terminal
+  help,          // -h, --help: the usage on standard output
+  version,       // -V, --version: the program's name and version on standard output
   badArguments,  // `error` says what was wrong
 };
 
@@ -37,13 +40,18 @@ struct PublishOptions {
 
 struct Options {
   RunKind run = RunKind::terminal;
-  std::vector<std::string> terminalArgs;  // terminal: the arguments as the App takes them
+  std::vector<std::string> terminalArgs;  // terminal: the file names, as the App takes them
   MovementOptions movement;
   PublishOptions publish;
   std::string error;  // badArguments: one line, without the program's name
 };
 
 Options parseOptions(const std::vector<std::string>& args);
+
+// What -h prints: a few lines, each ended by a line feed.
+std::string usageText();
+// What -V prints: "turnaj" and the version, without a line end.
+std::string versionText();
 
 // How --movement is called, for the line that tells a wrong call.
 inline constexpr const char* kMovementUsage =

@@ -41,6 +41,12 @@ int runProgram(const std::vector<std::string>& args) {
     case RunKind::badArguments:
       std::cerr << "turnaj: " << options.error << "\n";
       return kBadArgumentsExit;
+    case RunKind::help:
+      std::cout << usageText();
+      return 0;
+    case RunKind::version:
+      std::cout << versionText() << "\n";
+      return 0;
     case RunKind::movement: {
       DiskFiles files;
       return runMovementCommand(files, options.movement, std::cout, std::cerr);

@@ -25,15 +25,6 @@ MovementOptions movementOptions(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TEST(Options, WithoutAnOptionTheArgumentsGoToTheTerminalRun) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"DEMO"}, {"T.LIS", "extra"}, {"-x"}, {"--movementx"}}) {
-    const Options o = parseOptions(args);
-    EXPECT_EQ(o.run, RunKind::terminal);
-    EXPECT_EQ(o.terminalArgs, args);
-  }
-}
-
 TEST(Options, MovementTakesKindPairsBoardsAndFileWithSectionsAndFirstAnywhere) {
   struct Case {
     std::vector<std::string> args;
@@ -107,7 +98,8 @@ TEST(Options, AWrongMovementCallSaysWhatIsWrong) {
       {{"mitchell", "14", "", "A.PNU"}, "krabic na kolo : neni cislo"},
       {{"mitchell", "14", "3", "A.PNU", "--sections"}, "--sections bez hodnoty" + usage},
       {{"mitchell", "14", "3", "A.PNU", "--first", "one"}, "--first one: neni cislo"},
-      {{"mitchell", "14", "3", "--tables", "7", "A.PNU"}, "neznama volba --tables" + usage},
+      {{"mitchell", "14", "3", "--tables", "7", "A.PNU"},
+       "neznama volba --tables; napoveda: turnaj --help"},
   };
   for (const auto& [rest, error] : cases) {
     std::vector<std::string> args{"--movement"};

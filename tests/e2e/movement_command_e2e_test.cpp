@@ -1,84 +1,27 @@
 // turnaj --movement as a director runs it ahead of the evening, and turnaj --publish as a
 // script runs it after the last board: no terminal at all, standard input closed, TERM unset;
 // the program must not touch the terminal.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "e2e/detached_run.h"
+#include "support/files.h"
 
 namespace turnaj::e2e {
 
 namespace {
 
-struct Ran {
-  int exitCode = -1;
-  std::string out, err;
-};
+using testing::readFile;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The program in dir with args, its output and errors to files, in an environment of PATH
-// alone.
-Ran runTurnaj(const std::string& dir, const std::vector<std::string>& args) {
-  std::vector<std::string> all{TURNAJ_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(all.size() + 1);
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::string path = "PATH=/usr/bin:/bin";
-  char* envp[] = {path.data(), nullptr};
-  const std::string out = dir + "/.out", err = dir + "/.err";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  // No controlling terminal either: a session of its own.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-  pid_t pid = 0;
-  Ran ran;
-  if (posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  ran.out = readFile(out);
-  ran.err = readFile(err);
-  return ran;
-}
-
+// A scratch directory, named by its path as the tests below join it.
 struct ScratchDir {
-  ScratchDir() {
-    char dirTemplate[] = "/tmp/turnaj-movement-XXXXXX";
-    const char* d = mkdtemp(dirTemplate);
-    path = d ? d : "";
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::string path;
+  testing::TempDir temp{"turnaj-movement"};
+  std::string path = temp.path().string();
 };
 
 }  // namespace

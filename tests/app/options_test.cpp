@@ -1,0 +1,94 @@
+// The command line as parseOptions reads it: an argument that starts with "-" is an option up
+// to "--", help and version wherever they stand, one line for anything it does not know.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace turnaj {
+
+namespace {
+
+const std::string kToHelp = "; napoveda: turnaj --help";
+
+}  // namespace
+
+TEST(Options, FileNamesGoToTheTerminalRunAndDashDashEndsTheOptions) {
+  using Args = std::vector<std::string>;
+  const std::pair<Args, Args> cases[] = {
+      {{}, {}},
+      {{"DEMO"}, {"DEMO"}},
+      {{"T.LIS", "extra"}, {"T.LIS", "extra"}},
+      {{"--", "-x.LIS"}, {"-x.LIS"}},
+      {{"--", "--help"}, {"--help"}},
+      {{"--", "--publish", "WEB", "T"}, {"--publish", "WEB", "T"}},
+      {{"T.LIS", "--", "--"}, {"T.LIS", "--"}},
+  };
+  for (const auto& [args, files] : cases) {
+    const Options o = parseOptions(args);
+    EXPECT_EQ(o.run, RunKind::terminal) << o.error;
+    EXPECT_EQ(o.terminalArgs, files);
+  }
+}
+
+TEST(Options, HelpAndVersionWhereverTheyStandBeforeDashDash) {
+  using Args = std::vector<std::string>;
+  const std::pair<Args, RunKind> cases[] = {
+      {{"-h"}, RunKind::help},
+      {{"--help"}, RunKind::help},
+      {{"T.LIS", "--help"}, RunKind::help},
+      {{"--publish", "-h"}, RunKind::help},
+      {{"--movement", "howell", "8", "2", "--help"}, RunKind::help},
+      {{"-V"}, RunKind::version},
+      {{"--version"}, RunKind::version},
+      {{"--version", "-x"}, RunKind::version},  // read in order: -x is never reached
+      {{"-x", "--version"}, RunKind::badArguments},
+  };
+  for (const auto& [args, run] : cases) EXPECT_EQ(parseOptions(args).run, run) << args.back();
+  EXPECT_EQ(versionText(), std::string("turnaj ") + TURNAJ_VERSION);
+}
+
+TEST(Options, AnOptionItDoesNotKnowIsOneLineNamingItAndPointingAtHelp) {
+  using Args = std::vector<std::string>;
+  const std::pair<Args, std::string> cases[] = {
+      {{"-x"}, "neznama volba -x" + kToHelp},
+      {{"-"}, "neznama volba -" + kToHelp},
+      {{"--movementx"}, "neznama volba --movementx" + kToHelp},
+      {{"-x.LIS"}, "neznama volba -x.LIS" + kToHelp},
+      {{"T.LIS", "--sections", "2"}, "neznama volba --sections" + kToHelp},
+      {{"--publish", "WEB", "T.LIS", "--first", "2"}, "neznama volba --first" + kToHelp},
+      {{"--help=x"}, "neznama volba --help=x" + kToHelp},
+      {{"T.LIS", "--publish", "WEB", "T.LIS"}, "volba --publish patri na zacatek" + kToHelp},
+      {{"--publish", "--movement"}, "volba --movement patri na zacatek" + kToHelp},
+  };
+  for (const auto& [args, error] : cases) {
+    const Options o = parseOptions(args);
+    EXPECT_EQ(o.run, RunKind::badArguments);
+    EXPECT_EQ(o.error, error);
+  }
+}
+
+TEST(Options, DashDashHandsTheRunsTheirArgumentsAsGiven) {
+  Options o = parseOptions({"--publish", "--", "-web", "-T"});
+  ASSERT_EQ(o.run, RunKind::publish) << o.error;
+  EXPECT_EQ(o.publish.folder, "-web");
+  EXPECT_EQ(o.publish.fileName, "-T.LIS");
+  o = parseOptions({"--movement", "howell", "8", "2", "--first", "-3", "--", "-R"});
+  ASSERT_EQ(o.run, RunKind::movement) << o.error;
+  EXPECT_EQ(o.movement.request.firstNumber, -3);  // a value is not an option; the plan refuses it
+  EXPECT_EQ(o.movement.fileName, "-R.PNU");
+}
+
+TEST(Options, TheUsageNamesEveryRunAndOptionAndFitsTheTerminal) {
+  const std::string usage = usageText();
+  for (const char* word : {"SOUBOR.LIS", "--publish", "--movement", "-h, --help", "-V, --version",
+                           "--  ", "man turnaj"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  ASSERT_TRUE(usage.ends_with('\n'));
+  std::size_t start = 0, lines = 0;
+  for (std::size_t end = usage.find('\n'); end != std::string::npos;
+       start = end + 1, end = usage.find('\n', start), ++lines)
+    EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+  EXPECT_LE(lines, 15u);
+}
+
+}  // namespace turnaj
