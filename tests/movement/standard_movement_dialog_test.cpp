@@ -6,10 +6,13 @@
 #include "movement/standard_movement.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 
 namespace {
+
+using testing::trimmed;
 
 const std::string kMissing = "    Soubor T.PNU nelze otevrit. Stisknete ESC";
 
@@ -55,10 +58,6 @@ struct OfferFixture : ::testing::Test {
     const MovementPlan plan = planMovement(two, 40);
     EXPECT_TRUE(plan.ok()) << plan.refusal;
     return formatMovementFile(plan.movement, 2, 1);
-  }
-  static std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
   }
 };
 

@@ -3,41 +3,26 @@
 // installed by scripts/install-deps; a machine without them fails here rather than passing
 // unchecked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "publish/publish_fixture.h"
 #include "publish/web_pages.h"
 #include "reports/board_reports_fixture.h"
+#include "support/process.h"
 
 namespace turnaj {
 namespace {
 
 using publishtest::SamplePublication;
 
-struct Ran {
-  int status = -1;
-  std::string output;
-};
-
-// A command of this test, its standard output (and errors, when asked) read back.
-Ran run(const std::string& command) {
-  Ran ran;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return ran;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    ran.output.append(buffer, n);
-  const int status = pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
-}
-
-std::string shellWord(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using testing::CommandResult;
+using testing::Output;
+using testing::runCommand;
 
 // tidy's exit status: 0 clean, 1 warnings, 2 errors.
 void expectValidPages(const std::filesystem::path& dir) {
@@ -45,10 +30,11 @@ void expectValidPages(const std::filesystem::path& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.path().extension() != ".html") continue;
     ++pages;
-    const Ran tidy = run("tidy -q -e -utf8 " + shellWord(entry.path()) + " 2>&1");
-    EXPECT_GE(tidy.status, 0) << "tidy did not run (scripts/install-deps installs it)";
-    EXPECT_LT(tidy.status, 2) << entry.path().filename() << ":\n" << tidy.output;
-    if (tidy.status == 1) std::cerr << entry.path().filename() << ":\n" << tidy.output;
+    const CommandResult tidy = runCommand({"tidy", "-q", "-e", "-utf8", entry.path().string()},
+                                          Output::capturedWithErrors);
+    EXPECT_GE(tidy.exitCode, 0) << "tidy did not run (scripts/install-deps installs it)";
+    EXPECT_LT(tidy.exitCode, 2) << entry.path().filename() << ":\n" << tidy.out;
+    if (tidy.exitCode == 1) std::cerr << entry.path().filename() << ":\n" << tidy.out;
   }
   EXPECT_GT(pages, 0);
   std::filesystem::remove_all(dir);
@@ -74,15 +60,17 @@ TEST(PublishedPages, PassTheHtmlValidator) {
   expectValidPages(individual.onDisk("individual"));
 }
 
-std::string chromium(const std::filesystem::path& profile, const std::string& args) {
-  std::string command = "chromium --headless";
+// Headless Chromium with a profile of its own; its messages on standard error are dropped.
+CommandResult chromium(const std::filesystem::path& profile, const std::vector<std::string>& args) {
+  std::vector<std::string> command = {"chromium", "--headless"};
   // The browser's sandbox does not start for root; any other user keeps it.
-  if (geteuid() == 0) command += " --no-sandbox";
-  command +=
-      " --disable-gpu --disable-background-networking --disable-component-update --disable-sync"
-      " --no-first-run --user-data-dir=" +
-      shellWord(profile) + " " + args + " 2>/dev/null";
-  return command;
+  if (geteuid() == 0) command.emplace_back("--no-sandbox");
+  for (const char* flag : {"--disable-gpu", "--disable-background-networking",
+                           "--disable-component-update", "--disable-sync", "--no-first-run"})
+    command.emplace_back(flag);
+  command.push_back("--user-data-dir=" + profile.string());
+  command.insert(command.end(), args.begin(), args.end());
+  return runCommand(command, Output::captured);
 }
 
 TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
@@ -91,11 +79,11 @@ TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
   const std::filesystem::path dir = p.onDisk("browser");
   const std::filesystem::path profile = dir / ".profile";
 
-  const Ran dom =
-      run(chromium(profile, "--dump-dom " + shellWord("file://" + (dir / kIndexPage).string())));
-  ASSERT_EQ(dom.status, 0) << "chromium did not run (scripts/install-deps installs it)";
-  const auto rows = publishtest::tableRows(dom.output, "ranking");
-  ASSERT_EQ(rows.size(), 9u) << dom.output;
+  const CommandResult dom =
+      chromium(profile, {"--dump-dom", "file://" + (dir / kIndexPage).string()});
+  ASSERT_EQ(dom.exitCode, 0) << "chromium did not run (scripts/install-deps installs it)";
+  const auto rows = publishtest::tableRows(dom.out, "ranking");
+  ASSERT_EQ(rows.size(), 9u) << dom.out;
   EXPECT_EQ(rows[1][1], "8");
   EXPECT_EQ(rows[1][2], "Kral - Ruzicka");
   EXPECT_EQ(rows[1][3], "63.89");
@@ -103,13 +91,13 @@ TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
   // A board page against an empty one of the same size: a page drawn with its deal and its
   // traveller takes far more than a blank one.
   std::ofstream(dir / "blank.html") << "<!DOCTYPE html><html><body></body></html>";
-  const std::string window = "--window-size=480,900 ";
   for (const char* name : {"blank", "rozdani-01"}) {
     const std::filesystem::path page = dir / (std::string(name) + ".html");
     const std::filesystem::path shot = dir / (std::string(name) + ".png");
-    const Ran ran = run(chromium(profile, window + "--screenshot=" + shellWord(shot) + " " +
-                                              shellWord("file://" + page.string())));
-    ASSERT_EQ(ran.status, 0) << name;
+    const CommandResult ran = chromium(
+        profile,
+        {"--window-size=480,900", "--screenshot=" + shot.string(), "file://" + page.string()});
+    ASSERT_EQ(ran.exitCode, 0) << name;
     ASSERT_TRUE(std::filesystem::exists(shot)) << name;
   }
   const auto blank = std::filesystem::file_size(dir / "blank.png");
