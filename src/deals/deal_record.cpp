@@ -4,6 +4,21 @@
 
 namespace turnaj {
 
+std::optional<Seat> seatOfLetter(char c) {
+  switch (std::toupper(static_cast<unsigned char>(c))) {
+    case 'N':
+      return Seat::north;
+    case 'E':
+      return Seat::east;
+    case 'S':
+      return Seat::south;
+    case 'W':
+      return Seat::west;
+    default:
+      return std::nullopt;
+  }
+}
+
 int cardRank(char c) {
   static constexpr std::string_view kRanks = "23456789TJQKA";
   auto p = kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));

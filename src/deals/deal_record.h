@@ -24,6 +24,9 @@ struct DealCards {
 // The four suits of each seat as text, spades first, cards in the source's order.
 using HandTexts = std::array<std::array<std::string, 4>, 4>;  // [Seat][suit]
 
+// The seat of a letter N, E, S or W, in either case; nothing for any other character.
+std::optional<Seat> seatOfLetter(char c);
+
 // Rank 2 to 14 of a card character (AKQJT98765432, either case), 0 for anything else.
 int cardRank(char c);
 // The cards of four hands of 13 different cards, 52 in all; nothing otherwise.

@@ -88,21 +88,6 @@ const SolverLibrary& solverLibrary() {
   return library;
 }
 
-int libraryDealer(char dealer) {
-  switch (dealer) {
-    case 'N':
-      return 0;
-    case 'E':
-      return 1;
-    case 'S':
-      return 2;
-    case 'W':
-      return 3;
-    default:
-      return -1;
-  }
-}
-
 int libraryVulnerability(char vulnerability) {
   switch (vulnerability) {
     case '-':
@@ -152,8 +137,11 @@ std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals) {
 }
 
 std::optional<ParResult> parOf(const TrickTable& tricks, char dealer, char vulnerability) {
-  const int d = libraryDealer(dealer), v = libraryVulnerability(vulnerability);
-  if (d < 0 || v < 0) return std::nullopt;
+  // The library counts the dealer as the seats do, clockwise from North.
+  const std::optional<Seat> seat = seatOfLetter(dealer);
+  const int v = libraryVulnerability(vulnerability);
+  if (!seat || v < 0) return std::nullopt;
+  const int d = static_cast<int>(*seat);
   ddTableResults table = toLibrary(tricks);
   parResultsMaster master{};
   ParResult par;

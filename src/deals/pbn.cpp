@@ -61,21 +61,6 @@ std::optional<std::pair<std::string, std::string>> readTag(std::string_view text
   return std::make_pair(std::move(name), std::move(value));
 }
 
-int seatIndex(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'N':
-      return 0;
-    case 'E':
-      return 1;
-    case 'S':
-      return 2;
-    case 'W':
-      return 3;
-    default:
-      return -1;
-  }
-}
-
 // The letter the diagram's vulnerability text stands for; "?" prints "???".
 char vulnerabilityLetter(std::string_view value) {
   const std::pair<std::string_view, char> kNames[] = {{"None", '-'}, {"Love", '-'}, {"-", '-'},
@@ -234,8 +219,9 @@ std::vector<PbnGame> parsePbnGames(std::string_view text) {
 std::optional<HandTexts> parsePbnDeal(std::string_view value) {
   value = text::trimBlanks(value);
   if (value.size() < 2 || value[1] != ':') return std::nullopt;
-  const int first = seatIndex(value[0]);
-  if (first < 0) return std::nullopt;
+  const std::optional<Seat> firstSeat = seatOfLetter(value[0]);
+  if (!firstSeat) return std::nullopt;
+  const auto first = static_cast<int>(*firstSeat);
   value.remove_prefix(2);
   HandTexts hands;
   for (int k = 0; k < 4; ++k)
@@ -260,7 +246,7 @@ std::optional<DealRecord> pbnDealRecord(const PbnGame& game, int board) {
   r.numberText = text::rightInt(board, 2);
   r.vulnerability = vulnerabilityLetter(text::trimBlanks(game.tag("Vulnerable").value_or("")));
   std::string dealer(text::trimBlanks(game.tag("Dealer").value_or("")));
-  r.dealer = dealer.size() == 1 && seatIndex(dealer[0]) >= 0
+  r.dealer = dealer.size() == 1 && seatOfLetter(dealer[0])
                  ? static_cast<char>(std::toupper(static_cast<unsigned char>(dealer[0])))
                  : '?';
   return r;
