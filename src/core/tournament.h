@@ -34,6 +34,10 @@ enum class OutputTarget : std::uint8_t { printer = 0, screen = 1, file = 2 };
 enum class MovementMode : std::uint8_t { manual = 0, automatic = 1 };
 
 enum class TournamentKind : std::uint8_t { pairs = 0, individual = 1, skupinovka = 2, instant = 3 };
+// The kinds scored by matchpoints, whose results are percentages; the others by IMPs.
+inline bool isPercentKind(TournamentKind kind) {
+  return kind == TournamentKind::pairs || kind == TournamentKind::individual;
+}
 
 // "Parak", "Individual", "Skupinovka", "Instant"; an unknown code gives an empty label.
 std::string kindLabel(std::uint8_t kind);

@@ -58,39 +58,46 @@ bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
   return true;
 }
 
-bool readRecord(int fd, std::uint64_t index, Record& out) {
-  return readAll(fd, out.data(), kRecordSize, index * kRecordSize);
-}
-
 std::uint64_t recordsIn(int fd) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return 0;
   return static_cast<std::uint64_t>(st.st_size) / kRecordSize;
 }
 
-class DiskRecordFile : public RecordFile {
+// The records of a file on the disk, over the descriptor that fd() hands out.
+template <typename Base>
+class DiskRecords : public Base {
+ public:
+  bool read(std::uint64_t index, Record& out) override { return readRecords(index, out.data(), 1); }
+  // One system call for a whole round.
+  bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) override {
+    return readAll(fd(), bytes, count * kRecordSize, first * kRecordSize);
+  }
+  bool write(std::uint64_t index, const Record& rec) override {
+    return writeAll(fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
+  }
+  // One system call for a whole run of records: creating a large tournament is bound by the
+  // disk, not by the calls.
+  bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
+    return writeAll(fd(), bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
+  }
+  bool flush() override { return fdatasync(fd()) == 0; }
+  std::uint64_t recordCount() override { return recordsIn(fd()); }
+
+ protected:
+  virtual int fd() const = 0;
+};
+
+class DiskRecordFile : public DiskRecords<RecordFile> {
  public:
   explicit DiskRecordFile(int fd) : fd_(fd) {}
   ~DiskRecordFile() override { ::close(fd_); }
   DiskRecordFile(const DiskRecordFile&) = delete;
   DiskRecordFile& operator=(const DiskRecordFile&) = delete;
-  bool read(std::uint64_t index, Record& out) override { return readRecords(index, out.data(), 1); }
-  // One system call for a whole round.
-  bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) override {
-    return readAll(fd_, bytes, count * kRecordSize, first * kRecordSize);
-  }
-  bool write(std::uint64_t index, const Record& rec) override {
-    return writeAll(fd_, rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
-  }
-  // One system call for a whole run of records: creating a large tournament is bound by the
-  // disk, not by the calls.
-  bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
-    return writeAll(fd_, bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
-  }
-  bool flush() override { return fdatasync(fd_) == 0; }
-  std::uint64_t recordCount() override { return recordsIn(fd_); }
 
  private:
+  int fd() const override { return fd_; }
+
   int fd_;
 };
 
@@ -203,25 +210,15 @@ class TempFile {
   std::string name_;  // empty while the file has no name of its own
 };
 
-class DiskNewRecordFile : public NewRecordFile {
+class DiskNewRecordFile : public DiskRecords<NewRecordFile> {
  public:
   DiskNewRecordFile(std::unique_ptr<TempFile> file, std::string path)
       : file_(std::move(file)), path_(std::move(path)) {}
-  bool read(std::uint64_t index, Record& out) override {
-    return readRecord(file_->fd(), index, out);
-  }
-  bool write(std::uint64_t index, const Record& rec) override {
-    return writeAll(file_->fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
-  }
-  bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
-    return writeAll(file_->fd(), bytes, count * kRecordSize,
-                    static_cast<off_t>(first * kRecordSize));
-  }
-  bool flush() override { return fdatasync(file_->fd()) == 0; }
-  std::uint64_t recordCount() override { return recordsIn(file_->fd()); }
   bool commit() override { return file_->putAt(path_); }
 
  private:
+  int fd() const override { return file_->fd(); }
+
   std::unique_ptr<TempFile> file_;
   std::string path_;
 };

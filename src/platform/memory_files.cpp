@@ -6,12 +6,15 @@ namespace turnaj {
 
 namespace {
 
-class MemoryRecordFile : public RecordFile {
+// The records of a file in memory, over the bytes that bytes() hands out: those at the path
+// for a file opened, a file's own for one being made.
+template <typename Base>
+class MemoryRecords : public Base {
  public:
-  MemoryRecordFile(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+  MemoryRecords(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
   bool read(std::uint64_t index, Record& out) override {
-    if (owner_.failReads.contains(path_)) return false;
-    const std::string& d = owner_.data[path_];
+    if (readsFail()) return false;
+    const std::string& d = bytes();
     std::uint64_t at = index * kRecordSize;
     if (at + kRecordSize > d.size()) return false;
     std::memcpy(out.data(), d.data() + at, kRecordSize);
@@ -19,7 +22,7 @@ class MemoryRecordFile : public RecordFile {
   }
   bool write(std::uint64_t index, const Record& rec) override {
     if (owner_.failWrites.contains(path_)) return false;
-    std::string& d = owner_.data[path_];
+    std::string& d = bytes();
     std::uint64_t at = index * kRecordSize;
     if (d.size() < at + kRecordSize) d.resize(at + kRecordSize, '\0');
     std::memcpy(d.data() + at, rec.data(), kRecordSize);
@@ -31,38 +34,29 @@ class MemoryRecordFile : public RecordFile {
     ++owner_.flushes;
     return true;
   }
-  std::uint64_t recordCount() override { return owner_.data[path_].size() / kRecordSize; }
+  std::uint64_t recordCount() override { return bytes().size() / kRecordSize; }
 
- private:
+ protected:
+  virtual std::string& bytes() = 0;
+  virtual bool readsFail() const { return false; }
+
   MemoryFiles& owner_;
   std::string path_;
 };
 
-// A file being made: its bytes are its own until the commit puts them at the path.
-class MemoryNewRecordFile : public NewRecordFile {
+class MemoryRecordFile : public MemoryRecords<RecordFile> {
  public:
-  MemoryNewRecordFile(MemoryFiles& owner, std::string path)
-      : owner_(owner), path_(std::move(path)) {}
-  bool read(std::uint64_t index, Record& out) override {
-    std::uint64_t at = index * kRecordSize;
-    if (at + kRecordSize > bytes_.size()) return false;
-    std::memcpy(out.data(), bytes_.data() + at, kRecordSize);
-    return true;
-  }
-  bool write(std::uint64_t index, const Record& rec) override {
-    if (owner_.failWrites.contains(path_)) return false;
-    std::uint64_t at = index * kRecordSize;
-    if (bytes_.size() < at + kRecordSize) bytes_.resize(at + kRecordSize, '\0');
-    std::memcpy(bytes_.data() + at, rec.data(), kRecordSize);
-    ++owner_.recordWrites;
-    return true;
-  }
-  bool flush() override {
-    if (owner_.failWrites.contains(path_)) return false;
-    ++owner_.flushes;
-    return true;
-  }
-  std::uint64_t recordCount() override { return bytes_.size() / kRecordSize; }
+  using MemoryRecords::MemoryRecords;
+
+ private:
+  std::string& bytes() override { return owner_.data[path_]; }
+  bool readsFail() const override { return owner_.failReads.contains(path_); }
+};
+
+// A file being made: its bytes are its own until the commit puts them at the path.
+class MemoryNewRecordFile : public MemoryRecords<NewRecordFile> {
+ public:
+  using MemoryRecords::MemoryRecords;
   bool commit() override {
     if (!flush()) return false;
     owner_.data[path_] = std::move(bytes_);
@@ -71,8 +65,8 @@ class MemoryNewRecordFile : public NewRecordFile {
   }
 
  private:
-  MemoryFiles& owner_;
-  std::string path_;
+  std::string& bytes() override { return bytes_; }
+
   std::string bytes_;
 };
 

@@ -1,6 +1,7 @@
 #include "publish/pbn_export.h"
 
 #include "core/text_fields.h"
+#include "entry/possible_scores.h"
 #include "reports/traveller_print.h"
 
 namespace turnaj {
@@ -62,16 +63,9 @@ std::string tableText(const std::string& tagName, const std::vector<Column>& col
   return out;
 }
 
-bool percentKind(TournamentKind kind) {
-  return kind == TournamentKind::pairs || kind == TournamentKind::individual;
-}
-
 // Dealer and vulnerability of a board as every board is made: dealer N, E, S, W in turn, the
 // vulnerability in its cycle of sixteen.
 const char* const kDealers[] = {"N", "E", "S", "W"};
-const char* const kVulnerabilityCycle[] = {"None", "NS",   "EW", "All", "NS",   "EW",
-                                           "All",  "None", "EW", "All", "None", "NS",
-                                           "All",  "None", "NS", "EW"};
 
 std::string dealerOf(const PublishedRound& r, int board) {
   if (auto d = r.deals.find(board); d != r.deals.end()) {
@@ -96,7 +90,17 @@ std::string vulnerabilityOf(const PublishedRound& r, int board) {
         break;
     }
   }
-  return kVulnerabilityCycle[(board - 1) % 16];
+  switch (boardVulnerability(board)) {
+    case Vulnerability::none:
+      return "None";
+    case Vulnerability::ns:
+      return "NS";
+    case Vulnerability::ew:
+      return "EW";
+    case Vulnerability::both:
+      return "All";
+  }
+  return "None";
 }
 
 // A side's pair number, or in an individual its two players ("12-7").
@@ -126,7 +130,7 @@ void putSide(std::vector<std::string>& row, const TravellerLine& l,
 // print shows them; an adjusted side has no score and its figures are marked artificial ("^").
 std::string scoreTable(const PublishedRound& r, int board) {
   const Tournament& t = r.tournament;
-  const bool mp = percentKind(r.kind());
+  const bool mp = isPercentKind(r.kind());
   const std::vector<Column> columns = {{"PairId_NS", 3},
                                        {"PairId_EW", 3},
                                        {"Score_NS", 5},
@@ -153,7 +157,7 @@ std::string scoreTable(const PublishedRound& r, int board) {
 std::string totalScoreTable(const PublishedRound& r) {
   const TournamentKind kind = r.kind();
   std::vector<Column> columns = {{"Rank", 3}, {"PairId", 3}, {"Names", 40, true}};
-  if (percentKind(kind)) {
+  if (isPercentKind(kind)) {
     columns.push_back({"TotalMP", 4});
     columns.push_back({"TotalPercentage", 6});
   } else if (kind == TournamentKind::skupinovka) {
@@ -172,7 +176,7 @@ std::string totalScoreTable(const PublishedRound& r) {
     std::vector<std::string> row = {rank, std::to_string(ranked[p].number),
                                     pbnString(r.names.name(ranked[p].number), r.names.encoding())};
     const std::vector<std::string> figures = rankedFigures(kind, ranked[p]);
-    if (percentKind(kind)) row.push_back(std::to_string(ranked[p].total));
+    if (isPercentKind(kind)) row.push_back(std::to_string(ranked[p].total));
     row.insert(row.end(), figures.begin(), figures.end());
     row.push_back(std::to_string(ranked[p].boards));
     rows.push_back(std::move(row));

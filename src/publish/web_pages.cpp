@@ -26,10 +26,6 @@ std::string padded(int value, int digits) {
          s;
 }
 
-bool percentKind(TournamentKind kind) {
-  return kind == TournamentKind::pairs || kind == TournamentKind::individual;
-}
-
 std::string th(const std::string& text, const char* cls = nullptr) {
   return cls ? "<th class=\"" + std::string(cls) + "\">" + text + "</th>" : "<th>" + text + "</th>";
 }
@@ -309,7 +305,7 @@ std::string contestantPage(const PublishedRound& r, int contestant) {
   if (const std::string name = nameText(r, contestant); !name.empty())
     body += "<p class=\"name\">" + name + "</p>" + kEol;
   std::string head = th("Bd") + th(individual ? "Pnr" : "Opp") + th("Dir") + th("ResNS");
-  if (percentKind(kind)) head += th("MP");
+  if (isPercentKind(kind)) head += th("MP");
   head += th(figureHead(kind));
   std::string rows;
   for (int b : r.boards()) {
@@ -318,7 +314,7 @@ std::string contestantPage(const PublishedRound& r, int contestant) {
     std::string cells = td(link(boardPageName(b), std::to_string(b))) +
                         td(numberLink(r, e->other)) + td(e->side == kNS ? "NS" : "EW") +
                         td(e->result);
-    if (percentKind(kind)) cells += td(matchpointsOf(r, *e));
+    if (isPercentKind(kind)) cells += td(matchpointsOf(r, *e));
     rows += row(cells + td(e->figure));
   }
   body += table("card", row(head), rows);

@@ -61,10 +61,6 @@ std::optional<std::string> readBeside(Files& files, const std::string& path) {
   return files.readText(resolveNameCase(files, path));
 }
 
-bool isPercentKind(TournamentKind kind) {
-  return kind == TournamentKind::pairs || kind == TournamentKind::individual;
-}
-
 // The title is the program's own text (code page 437), written in the listing's encoding.
 void writeTitle(std::string& out, const std::string& title, const std::string& suffix,
                 TextEncoding encoding) {

@@ -28,10 +28,6 @@ std::string headingCell(TournamentKind kind) {
   }
 }
 
-bool percentKind(TournamentKind kind) {
-  return kind == TournamentKind::pairs || kind == TournamentKind::individual;
-}
-
 }  // namespace
 
 std::vector<int> cardContestants(const ContestantTotals& totals, int first, int last) {
@@ -61,8 +57,8 @@ CardEntry entryOf(const Tournament& t, const TravellerLine& l, int contestant, i
   }
   if (l.scoreKind[side] == ScoreKind::points)
     e.result = std::to_string((side == kNS ? l.score[kNS] : -l.score[kEW]) * 10L);
-  e.figure = percentKind(t.header.tournamentKind()) ? fixedPoint(l.percent[side], 2)
-                                                    : std::to_string(l.imps[side]);
+  e.figure = isPercentKind(t.header.tournamentKind()) ? fixedPoint(l.percent[side], 2)
+                                                      : std::to_string(l.imps[side]);
   return e;
 }
 
@@ -102,7 +98,7 @@ CardSummary cardSummary(TournamentKind kind, const ContestantTotal& total,
   }
   CardSummary s;
   s.boardsPlayed = total.boardsPlayed;
-  if (percentKind(kind)) {
+  if (isPercentKind(kind)) {
     s.correction = fixedPoint(percent, 2);
     // The sum of the board percentages, corrections included.
     s.total = fixedPoint(total.boardsPlayed * total.percentResult, 2);

@@ -95,23 +95,21 @@ QuietScoring scoreRoundQuietly(Files& files, const Clock& clock, Tournament& t, 
       return q;
     }
   }
-  sumBoardResults(t, s.totals);
-  const StorageOutcome loaded = loadCorrections(files, s.corrections, t);
+  const SummedTotals summed = sumTotals(files, t, s);
   if (s.corrections.readFailed) {
-    q.failure =
-        loaded.ok() ? StorageOutcome{StorageFailure::readFailed, s.corrections.fileName} : loaded;
+    q.failure = summed.loaded.ok()
+                    ? StorageOutcome{StorageFailure::readFailed, s.corrections.fileName}
+                    : summed.loaded;
     return q;
   }
-  if (!loaded.ok()) q.notices.push_back(loaded);
-  if (applyAveragePlusPure(t, s.totals, s.corrections)) {
-    const StorageOutcome saved = saveCorrections(files, s.corrections);
-    if (saved.failure == StorageFailure::writeFailed) {
-      q.failure = saved;
+  if (!summed.loaded.ok()) q.notices.push_back(summed.loaded);
+  if (summed.correctionsChanged) {
+    if (summed.saved.failure == StorageFailure::writeFailed) {
+      q.failure = summed.saved;
       return q;
     }
-    if (saved.ok()) q.written.push_back(s.corrections.fileName);
+    if (summed.saved.ok()) q.written.push_back(s.corrections.fileName);
   }
-  finishTotals(t, s.totals, s.corrections);
   q.failure = writeResultsFiles(files, clock, t, s.totals);
   if (q.failure.ok()) {
     q.written.push_back(matchpointFileName(t, t.currentRound));

@@ -29,6 +29,15 @@ void sumBoardResults(const Tournament& t, ContestantTotals& totals);
 bool applyAveragePlusPure(const Tournament& t, ContestantTotals& totals, Corrections& c);
 // Adds the current round's corrections and forms the means.
 void finishTotals(const Tournament& t, ContestantTotals& totals, const Corrections& c);
+// The session totals with the corrections: the sums, the corrections file read, the
+// average-plus rule (the file saved when the rule changed the corrections), the means.
+struct SummedTotals {
+  StorageOutcome loaded;  // reading the corrections file
+  bool correctionsChanged = false;
+  StorageOutcome saved;  // saving them, when the rule changed them
+};
+SummedTotals sumTotals(Files& files, const Tournament& t, ScoringState& s);
+// Screen form: its caption, then the outcomes shown.
 void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s);
 
 // Results files: base name + ".VY" / ".IV" + round.

@@ -91,17 +91,26 @@ void finishTotals(const Tournament& t, ContestantTotals& totals, const Correctio
   }
 }
 
+SummedTotals sumTotals(Files& files, const Tournament& t, ScoringState& s) {
+  SummedTotals out;
+  sumBoardResults(t, s.totals);
+  out.loaded = loadCorrections(files, s.corrections, t);
+  if (applyAveragePlusPure(t, s.totals, s.corrections)) {
+    out.correctionsChanged = true;
+    s.corrections.unsaved = true;
+    out.saved = saveCorrections(files, s.corrections);
+  }
+  finishTotals(t, s.totals, s.corrections);
+  return out;
+}
+
 void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s) {
   ui.screen.gotoXY(1, 4);
   ui.screen.writeLine("Scitani vysledku");
   ui.showProgress();
-  sumBoardResults(t, s.totals);
-  showStorageOutcome(ui, loadCorrections(files, s.corrections, t));
-  if (applyAveragePlusPure(t, s.totals, s.corrections)) {
-    s.corrections.unsaved = true;
-    showStorageOutcome(ui, saveCorrections(files, s.corrections));
-  }
-  finishTotals(t, s.totals, s.corrections);
+  const SummedTotals summed = sumTotals(files, t, s);
+  showStorageOutcome(ui, summed.loaded);
+  if (summed.correctionsChanged) showStorageOutcome(ui, summed.saved);
 }
 
 }  // namespace turnaj

@@ -37,16 +37,6 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
-
 // The sample tournament, its name typed with letters of the PC character set, and the names
 // file of the case; the names list, the results of round 1 and the score cards, three to a
 // row, to the print file.
@@ -85,7 +75,7 @@ void expectAsBefore(const std::string& printed, const std::string& encodingDir) 
 TEST(NamesFileInUtf8, ReportsWithNamesAreUtf8AndAlignedByLetters) {
   const std::string printed = printedWithNames("utf8");
   expectAsBefore(printed, "utf8");
-  const std::vector<std::string> lines = linesOf(printed);
+  const std::vector<std::string> lines = splitLines(printed);
 
   // The names list copies the file without its byte-order mark.
   ASSERT_GE(lines.size(), 8u);

@@ -23,16 +23,6 @@ using publishtest::SamplePublication;
 using publishtest::tableRows;
 using publishtest::words;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
-
 std::string withoutBlanks(std::string s) {
   std::erase_if(s, [](char c) { return c == ' '; });
   return s;
@@ -47,7 +37,7 @@ std::string joined(const std::vector<std::string>& cells) {
 // A ranking as the listing prints it, row by row: rank, number, the name field, the figures.
 void expectRankingAsListed(const std::vector<std::vector<std::string>>& html,
                            const std::string& listing, std::size_t headLines) {
-  std::vector<std::string> printed = lines(listing);
+  std::vector<std::string> printed = splitLines(listing);
   printed.erase(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(headLines));
   ASSERT_EQ(html.size(), printed.size() + 1);  // and the head
   for (std::size_t i = 0; i < printed.size(); ++i) {
@@ -67,7 +57,7 @@ void expectRankingAsListed(const std::vector<std::vector<std::string>>& html,
 void expectTravellersAsPrinted(const SamplePublication& p) {
   for (int b : p.round.boards()) {
     const std::string& page = p.page(boardPageName(b));
-    const std::vector<std::string> printed = lines(formatTraveller(p.round.tournament, b));
+    const std::vector<std::string> printed = splitLines(formatTraveller(p.round.tournament, b));
     std::vector<std::vector<std::string>> html = tableRows(page, "traveller");
     ASSERT_GE(html.size(), 2u);
     html.erase(html.begin(), html.begin() + 2);
@@ -94,8 +84,8 @@ void expectCardsAsPrinted(const SamplePublication& p) {
       p.round.kind() == TournamentKind::pairs || p.round.kind() == TournamentKind::individual;
   for (int c : p.round.contestants()) {
     const std::string& page = p.page(contestantPageName(p.round, c));
-    std::vector<std::string> card =
-        lines(formatScoreCards(p.round.tournament, p.round.totals, p.round.corrections, c, c, 1));
+    std::vector<std::string> card = splitLines(
+        formatScoreCards(p.round.tournament, p.round.totals, p.round.corrections, c, c, 1));
     // Name, session and heading rows; then the boards; then the last three rows.
     std::vector<std::string> boards(card.begin() + 3, card.end() - 5);
     std::erase_if(boards, [](const std::string& l) { return words(l).size() == 2; });  // unplayed
