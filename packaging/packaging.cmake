@@ -72,6 +72,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # loaded on the first analysis only, and the printer is reached through lp: without either the
 # program runs and says what is missing, so they are recommended, which apt installs by default.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The tables' interface serves with libmicrohttpd; named here as well, so that the package asks
+# for it whether or not the linker kept the library in the binary.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmicrohttpd12")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdds0, cups-client")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
