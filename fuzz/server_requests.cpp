@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   servertest::FakeDesk desk;
   desk.typeResult("A", 5, 2, -42);
   server::TableService service(desk);
-  server::HttpRequest login{"POST", "/api/login", {}, "",
-                            R"({"section":"A","table":1,"code":"100001"})", false, "10.0.0.1"};
+  server::HttpRequest login{
+      "POST", "/api/login", {}, "", R"({"section":"A","table":1,"code":"100001"})",
+      false,  "10.0.0.1"};
   const server::HttpResponse logged = service.handle(login);
   check(logged.status == 200, "the table's own code logs in");
   const std::string token =
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.path = in.line();
   const std::string query = in.line();
   const std::size_t equals = query.find('=');
-  if (!query.empty()) request.query[query.substr(0, equals)] =
-      equals == std::string::npos ? "" : query.substr(equals + 1);
+  if (!query.empty())
+    request.query[query.substr(0, equals)] =
+        equals == std::string::npos ? "" : query.substr(equals + 1);
   request.authorization = in.line();
   if (request.authorization == "TOKEN") request.authorization = "Bearer " + token;
   request.body = in.rest();

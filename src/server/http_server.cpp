@@ -105,8 +105,8 @@ struct HttpServer::Impl {
     request.method = method;
     request.path = url;
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addQueryValue, &request.query);
-    const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
-                                                            MHD_HTTP_HEADER_AUTHORIZATION);
+    const char* authorization =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
     if (authorization != nullptr) request.authorization = authorization;
     request.body = std::move(state.body);
     request.bodyTooLarge = state.tooLarge;
@@ -284,10 +284,10 @@ ServerStart HttpServer::start(TableService& service, const ListenAddress& addres
   const Listener listener = listenOn(address);
   if (listener.fd < 0) {
     out.error = listener.error;
-    out.message = listener.error == EADDRINUSE
-                      ? "Adresa " + whereText(address) + " je obsazena"
-                      : "Adresu " + whereText(address) + " nelze pouzit: " +
-                            std::strerror(listener.error);
+    out.message =
+        listener.error == EADDRINUSE
+            ? "Adresa " + whereText(address) + " je obsazena"
+            : "Adresu " + whereText(address) + " nelze pouzit: " + std::strerror(listener.error);
     return out;
   }
   auto impl = std::make_unique<Impl>(service, limits);

@@ -112,8 +112,8 @@ class TableDesk {
                                                          std::string_view id) const = 0;
   // Stores the result on the table's line of its board, with the submission's identity, and
   // returns when it is on the disk.
-  virtual StoreOutcome store(const TableRef& table, std::string_view id,
-                             const PlayedResult& result, int nsTens) = 0;
+  virtual StoreOutcome store(const TableRef& table, std::string_view id, const PlayedResult& result,
+                             int nsTens) = 0;
   // Every result on the board so far.
   virtual std::vector<ResultLine> traveller(const TableRef& table, int board) const = 0;
   virtual LiveRanking ranking() const = 0;

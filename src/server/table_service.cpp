@@ -1,5 +1,6 @@
 #include "server/table_service.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -123,9 +124,7 @@ json lineJson(const ResultLine& line) {
 }
 
 bool isPrintableAscii(std::string_view s) {
-  for (char c : s)
-    if (c < ' ' || c > '~') return false;
-  return true;
+  return std::ranges::all_of(s, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 // The result of a POST /api/result body, as the desk takes it: the fields of the interface,
@@ -193,7 +192,7 @@ std::optional<Login> TableService::authorize(const HttpRequest& request) {
   if (!header.starts_with(kScheme)) return std::nullopt;
   const std::optional<Token> token = parseToken(header.substr(kScheme.size()));
   if (!token) return std::nullopt;
-  const std::optional<Login> login = tokens_.find(*token);
+  std::optional<Login> login = tokens_.find(*token);
   if (!login) return std::nullopt;
   const std::optional<TableCode> code = desk_.code(login->table);
   if (login->session != desk_.session() || !code || code->generation != login->generation) {
@@ -246,8 +245,12 @@ HttpResponse TableService::sections() const {
 HttpResponse TableService::table(const Login& login) const {
   json boards = json::array();
   for (const TableBoard& b : desk_.boards(login.table)) {
-    json j{{"board", b.board},   {"round", b.round},     {"ns", b.ns},
-           {"ew", b.ew},         {"nsName", b.nsName},   {"ewName", b.ewName},
+    json j{{"board", b.board},
+           {"round", b.round},
+           {"ns", b.ns},
+           {"ew", b.ew},
+           {"nsName", b.nsName},
+           {"ewName", b.ewName},
            {"stored", b.entered.has_value()}};
     if (b.entered) {
       json line = lineJson(*b.entered);

@@ -11,7 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,7 +30,7 @@ using Json = nlohmann::json;
 using SteadyClock = std::chrono::steady_clock;
 
 struct Reply {
-  int status = 0;  // 0: no answer (the connection ended first)
+  int status = 0;                              // 0: no answer (the connection ended first)
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
   Json json() const { return Json::parse(body, nullptr, false); }
@@ -47,12 +49,13 @@ class Connection {
     sockaddr_in source{};
     source.sin_family = AF_INET;
     inet_pton(AF_INET, from, &source.sin_addr);
-    bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-    connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    const int rc = connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    EXPECT_TRUE(rc == 0 || errno == EINPROGRESS) << std::strerror(errno);
   }
   ~Connection() {
     if (fd_ >= 0) close(fd_);
@@ -67,8 +70,7 @@ class Connection {
 
 class ServerRig {
  public:
-  explicit ServerRig(server::ServerLimits limits = {})
-      : service(desk, [this] { return now; }) {
+  explicit ServerRig(server::ServerLimits limits = {}) : service(desk, [this] { return now; }) {
     server::ServerStart started = server::HttpServer::start(service, {"127.0.0.1", 0}, limits);
     EXPECT_TRUE(started.server) << started.message;
     http = std::move(started.server);
@@ -83,22 +85,23 @@ class ServerRig {
 
   // Runs the server once, after waiting at most ms for it or for the client's socket.
   // Returns the client socket's events.
-  short pump(int clientFd, short events, int ms) {
+  short pump(int clientFd, short events, int ms) const {
     pollfd fds[2] = {{http->waitFd(), POLLIN, 0}, {clientFd, events, 0}};
     const int serverWait = http->timeoutMs();
     const int wait = serverWait >= 0 && serverWait < ms ? serverWait : ms;
     poll(fds, clientFd >= 0 ? 2 : 1, wait);
     http->runOnce();
-    return clientFd >= 0 ? fds[1].revents : 0;
+    if (clientFd < 0) return 0;
+    return fds[1].revents;
   }
-  void pumpFor(std::chrono::milliseconds span) {
+  void pumpFor(std::chrono::milliseconds span) const {
     const auto end = SteadyClock::now() + span;
     while (SteadyClock::now() < end) pump(-1, 0, 10);
   }
 
   // Sends the bytes and reads the answer until the server closes: every request asks for
   // "Connection: close".
-  Reply exchange(const std::string& raw) {
+  Reply exchange(const std::string& raw) const {
     Connection c(port());
     std::size_t sent = 0;
     std::string received;
@@ -120,9 +123,10 @@ class ServerRig {
     return parse(received);
   }
 
-  Reply request(const std::string& method, const std::string& target,
-                const std::string& body = "", const std::string& token = "") {
-    std::string raw = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  Reply request(const std::string& method, const std::string& target, const std::string& body = "",
+                const std::string& token = "") const {
+    std::string raw =
+        method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!token.empty()) raw += "Authorization: Bearer " + token + "\r\n";
     if (!body.empty() || method == "POST")
       raw += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
@@ -131,7 +135,7 @@ class ServerRig {
   }
 
   // A login that must succeed: the token.
-  std::string login(const std::string& section, int table) {
+  std::string login(const std::string& section, int table) const {
     const std::string code = desk.codes.at({section, table}).code;
     const Reply r = request("POST", "/api/login",
                             Json{{"section", section}, {"table", table}, {"code", code}}.dump());

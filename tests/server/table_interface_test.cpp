@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -15,7 +16,7 @@ namespace {
 
 std::string resultBody(const std::string& id, int board, const std::string& contract,
                        const std::string& declarer, int tricks, const std::string& doubled = "") {
-  return Json{{"id", id},           {"board", board},   {"contract", contract},
+  return Json{{"id", id},           {"board", board},       {"contract", contract},
               {"doubled", doubled}, {"declarer", declarer}, {"lead", "HK"},
               {"tricks", tricks}}
       .dump();
@@ -25,7 +26,9 @@ std::string errorOf(const Reply& r) { return r.json().value("error", ""); }
 
 TEST(TableInterface, LoginGivesATokenForThatTableAlone) {
   ServerRig rig;
-  const auto login = [&](const Json& body) { return rig.request("POST", "/api/login", body.dump()); };
+  const auto login = [&](const Json& body) {
+    return rig.request("POST", "/api/login", body.dump());
+  };
 
   const Reply wrong = login({{"section", "A"}, {"table", 1}, {"code", "999999"}});
   EXPECT_EQ(wrong.status, 403);
@@ -76,10 +79,12 @@ TEST(TableInterface, AResultIsStoredOnceWhateverIsResent) {
   EXPECT_EQ(rig.desk.stores, 1);
 
   // The same identity with an altered result, and a new one for the board: neither is stored.
-  const Reply altered = rig.request("POST", "/api/result", resultBody("p1-0001", 5, "4S", "N", 11), token);
+  const Reply altered =
+      rig.request("POST", "/api/result", resultBody("p1-0001", 5, "4S", "N", 11), token);
   EXPECT_EQ(altered.status, 409);
   EXPECT_EQ(errorOf(altered), "Toto odeslání už bylo zapsáno s jiným výsledkem");
-  const Reply other = rig.request("POST", "/api/result", resultBody("p1-0002", 5, "3N", "S", 9), token);
+  const Reply other =
+      rig.request("POST", "/api/result", resultBody("p1-0002", 5, "3N", "S", 9), token);
   EXPECT_EQ(other.status, 409);
   EXPECT_EQ(errorOf(other), "Vysledek uz je zapsan, zavolejte rozhodciho");
   EXPECT_EQ(rig.desk.stores, 1);
@@ -111,7 +116,8 @@ TEST(TableInterface, RefusesWithAReasonAndStoresNothing) {
        "Tuto rozdávku váš stůl v tomto kole nehraje"},
       {"board 0", resultBody("r2", 0, "4S", "N", 10), 422,
        "Tuto rozdávku váš stůl v tomto kole nehraje"},
-      {"eight spades", resultBody("r3", 5, "8S", "N", 10), 422, "Nemožný kontrakt nebo počet zdvihů"},
+      {"eight spades", resultBody("r3", 5, "8S", "N", 10), 422,
+       "Nemožný kontrakt nebo počet zdvihů"},
       {"fourteen tricks", resultBody("r4", 5, "4S", "N", 14), 422,
        "Nemožný kontrakt nebo počet zdvihů"},
       {"no declarer", resultBody("r5", 5, "4S", "", 10), 422, "Nemožný kontrakt nebo počet zdvihů"},
@@ -172,7 +178,8 @@ TEST(TableInterface, TheTravellerOnlyAfterTheTablesOwnResult) {
                              "/api/traveller?board=99999999999"})
     EXPECT_EQ(rig.request("GET", target, "", token).status, 400) << target;
 
-  ASSERT_EQ(rig.request("POST", "/api/result", resultBody("t1", 5, "4S", "N", 10), token).status, 200);
+  ASSERT_EQ(rig.request("POST", "/api/result", resultBody("t1", 5, "4S", "N", 10), token).status,
+            200);
   const Reply after = rig.request("GET", "/api/traveller?board=5", "", token);
   ASSERT_EQ(after.status, 200) << after.body;
   EXPECT_EQ(after.json(), Json::parse(R"({"board":5,"results":[
@@ -200,8 +207,9 @@ TEST(TableInterface, ATokenLastsForItsSessionAndItsCode) {
   EXPECT_EQ(rig.request("POST", "/api/result", resultBody("s1", 5, "4S", "N", 10), token).status,
             401);
   EXPECT_EQ(rig.request("GET", "/api/table", "", other).status, 200);
-  EXPECT_EQ(rig.request("POST", "/api/login", R"({"section":"A","table":1,"code":"100001"})").status,
-            403);
+  EXPECT_EQ(
+      rig.request("POST", "/api/login", R"({"section":"A","table":1,"code":"100001"})").status,
+      403);
   const std::string renewed = rig.login("A", 1);
   EXPECT_EQ(rig.request("GET", "/api/table", "", renewed).status, 200);
 
@@ -244,10 +252,18 @@ TEST(TableInterface, PathsMethodsAndSizes) {
     int status;
   };
   const Case cases[] = {
-      {"GET", "/api/nothing", 404},    {"GET", "/API/table", 404},  {"GET", "/api/", 404},
-      {"GET", "/index.html", 404},     {"GET", "/../etc/passwd", 404}, {"GET", "/web/index.html", 404},
-      {"PUT", "/api/result", 405},     {"GET", "/api/login", 405},  {"DELETE", "/", 405},
-      {"POST", "/api/ranking", 405},   {"GET", "/api/ranking", 200}, {"GET", "/api/sections", 200},
+      {"GET", "/api/nothing", 404},
+      {"GET", "/API/table", 404},
+      {"GET", "/api/", 404},
+      {"GET", "/index.html", 404},
+      {"GET", "/../etc/passwd", 404},
+      {"GET", "/web/index.html", 404},
+      {"PUT", "/api/result", 405},
+      {"GET", "/api/login", 405},
+      {"DELETE", "/", 405},
+      {"POST", "/api/ranking", 405},
+      {"GET", "/api/ranking", 200},
+      {"GET", "/api/sections", 200},
       {"HEAD", "/", 200},
   };
   for (const Case& c : cases) {
@@ -266,8 +282,8 @@ TEST(TableInterface, PathsMethodsAndSizes) {
   for (int i = 0; i < 5; ++i) chunked += "400\r\n" + std::string(1024, 'y') + "\r\n";
   EXPECT_EQ(rig.exchange(chunked + "0\r\n\r\n").status, 413);
   EXPECT_EQ(rig.desk.stores, 0);
-  const std::string justUnder = R"({"section":"A","table":1,"code":"100001","pad":")" +
-                                std::string(4096 - 50, 'p') + "\"}";
+  const std::string justUnder =
+      R"({"section":"A","table":1,"code":"100001","pad":")" + std::string(4096 - 50, 'p') + "\"}";
   ASSERT_LE(justUnder.size(), 4096u);
   EXPECT_EQ(rig.request("POST", "/api/login", justUnder).status, 200);
 
@@ -305,8 +321,10 @@ TEST(TableInterface, DropsSlowAndIdleConnections) {
   ServerRig rig(server::ServerLimits{1, 64, 64});
   Connection idle(rig.port());
   Connection slow(rig.port());
-  const std::string request = "GET /api/ranking HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                              "X-Slow: " + std::string(100, 'z') + "\r\n\r\n";
+  const std::string request =
+      "GET /api/ranking HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "X-Slow: " +
+      std::string(100, 'z') + "\r\n\r\n";
   bool slowDropped = false, idleDropped = false;
   for (std::size_t i = 0; i < 30 && !(slowDropped && idleDropped); ++i) {
     if (!slowDropped && send(slow.fd(), &request[i], 1, MSG_NOSIGNAL) < 0) slowDropped = true;
@@ -350,11 +368,17 @@ TEST(ServeLoop, ServesUntilSignalled) {
   ASSERT_TRUE(started.server) << started.message;
   server::HttpServer& http = *started.server;
   int ended = 0;
-  const pthread_t serving = pthread_self();
   std::thread client([&] {
+    // The signal is for the process; this thread leaves it to the loop's signalfd.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     const std::string login = R"({"section":"A","table":1,"code":"100001"})";
-    const std::string raw = "POST /api/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                            "Content-Length: " + std::to_string(login.size()) + "\r\n\r\n" + login;
+    const std::string raw =
+        "POST /api/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Length: " +
+        std::to_string(login.size()) + "\r\n\r\n" + login;
     Connection c(http.port());
     pollfd out{c.fd(), POLLOUT, 0};
     poll(&out, 1, 5000);
@@ -368,7 +392,7 @@ TEST(ServeLoop, ServesUntilSignalled) {
       if (n > 0) got.append(buf, static_cast<std::size_t>(n));
     }
     EXPECT_NE(got.find("HTTP/1.1 200"), std::string::npos) << got;
-    pthread_kill(serving, SIGTERM);
+    kill(getpid(), SIGTERM);
   });
   ended = server::serveUntilSignalled(http);
   client.join();

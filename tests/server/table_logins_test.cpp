@@ -27,8 +27,8 @@ TEST(Tokens, RandomHexAndBackWithoutLoss) {
 
 TEST(Tokens, ConstantTimeEqualityIsEquality) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"", ""}, {"123456", "123456"}, {"123456", "123457"}, {"123456", "12345"}, {"1", ""},
-      {"12345", "123456"}, {"abc", "abd"}};
+      {"", ""},  {"123456", "123456"}, {"123456", "123457"}, {"123456", "12345"},
+      {"1", ""}, {"12345", "123456"},  {"abc", "abd"}};
   for (const auto& [a, b] : pairs)
     EXPECT_EQ(equalInConstantTime(a, b), std::string(a) == b) << a << " " << b;
 }

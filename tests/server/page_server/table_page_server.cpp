@@ -12,8 +12,11 @@ int main() {
   using namespace turnaj;
   servertest::FakeDesk desk;
   desk.typeResult("A", 5, 2, -42);
-  desk.live = {1, 2, true, {{"NS", {{"1", 1, "Dvořák - Šťastný", 62.5}, {"2", 2, "Pár 2", 37.5}}},
-                            {"EW", {{"1", 5, "Pár 5", 55}, {"2", 6, "Pár 6", 45}}}}};
+  desk.live = {1,
+               2,
+               true,
+               {{"NS", {{"1", 1, "Dvořák - Šťastný", 62.5}, {"2", 2, "Pár 2", 37.5}}},
+                {"EW", {{"1", 5, "Pár 5", 55}, {"2", 6, "Pár 6", 45}}}}};
   server::TableService service(desk);
   server::ServerStart started = server::HttpServer::start(service, {"127.0.0.1", 0});
   if (!started.server) {
