@@ -117,6 +117,11 @@ class BlockReader {
         (!readNumber(line, 15, 19, r.numbers[1]) || !readNumber(line, 25, 29, r.numbers[3])))
       return RowRead::failed;
     if (!readRelay(line, 30, 34, r.relay)) return RowRead::failed;
+    long lineup = 0;
+    r.lineup =
+        parseInteger(std::string(text::trimBlanks(columns(line, 45, 46))), lineup) && lineup > 0
+            ? static_cast<int>(lineup)
+            : 0;
     return RowRead::seated;
   }
 

@@ -29,6 +29,9 @@ struct MovementRow {
   // North/NS, South, East/EW, West; South and West only in an individual tournament.
   std::array<std::int16_t, 4> numbers{};
   std::uint8_t relay = 0;
+  // A pair-style row's line-up number (columns 45-46), which says when the table plays the
+  // board; 0 when the row carries none.
+  int lineup = 0;
 };
 
 struct MovementParse {

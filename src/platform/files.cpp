@@ -277,6 +277,16 @@ bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
   return (::close(fd) == 0) && ok;
 }
 
+bool DiskFiles::appendTextSynced(const std::string& path, const std::string& bytes) {
+  const bool existed = isRegularFile(path);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeAllSeq(fd, bytes.data(), bytes.size()) && fdatasync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && !existed) syncDirectoryOf(path);
+  return ok;
+}
+
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
 
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -71,6 +71,11 @@ class Files {
   virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
   // Appends to a file, creating it when missing.
   virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
+  // The same, returning only once the bytes (and a file just created, in its folder) are on
+  // the disk: a journal whose every line must survive a power cut.
+  virtual bool appendTextSynced(const std::string& path, const std::string& bytes) {
+    return appendText(path, bytes);
+  }
 
   virtual bool exists(const std::string& path) = 0;
   // Deletes a file; false when it cannot. Used to take away a file the program itself began
@@ -104,6 +109,7 @@ class DiskFiles : public Files {
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
+  bool appendTextSynced(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
   bool remove(const std::string& path) override;
   bool makeDirectory(const std::string& path) override;

@@ -29,6 +29,7 @@ struct SectionTables {
 struct TableCode {
   std::string code;
   int generation = 0;
+  bool operator==(const TableCode&) const = default;
 };
 
 // A board's result as a table sends it: the contract's text as the interface carries it

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "entry/contract_score.h"
+#include "server/played_score.h"
 #include "server/table_desk.h"
 
 namespace turnaj::servertest {
@@ -101,14 +101,7 @@ class FakeDesk : public server::TableDesk {
                      [](const TableBoard& a, const TableBoard& b) { return a.round < b.round; });
     return out;
   }
-  std::optional<int> nsTens(const PlayedResult& r) const override {
-    const auto contract = parseContract(r.contract, r.doubled);
-    if (!contract) return std::nullopt;
-    if (contract->passedOut()) return 0;
-    const auto declarer = parseSeat(r.declarer);
-    if (!declarer || (!r.lead.empty() && !parseLead(r.lead))) return std::nullopt;
-    return nsScoreTens(*contract, *declarer, r.tricks, r.board);
-  }
+  std::optional<int> nsTens(const PlayedResult& r) const override { return server::playedScore(r); }
   bool isDirectorsBoard(const TableRef& t, int board) const override {
     if (directorsBoardRefusals > 0) {
       --directorsBoardRefusals;
