@@ -108,11 +108,34 @@ bool readPublish(const RunArguments& a, Options& o) {
   return true;
 }
 
+bool readServe(const RunArguments& a, Options& o) {
+  const std::vector<std::string>& positional = a.positional;
+  if (positional.empty() || positional.size() > 2)
+    return badArguments(o, std::string("pouziti: ") + kServeUsage);
+  ServeOptions& s = o.serve;
+  s.fileName = positional[0];
+  if (fileNamePart(s.fileName).find('.') == std::string::npos) s.fileName += ".LIS";
+  if (positional.size() == 2) {
+    const std::optional<int> round = wholeNumber(positional[1]);
+    if (!round || *round < 1)
+      return badArguments(o, "kolo " + positional[1] + ": neni cislo kola; " + kServeUsage);
+    s.round = *round;
+  }
+  for (const auto& [name, value] : a.values) {
+    const std::optional<server::ListenAddress> listen = server::parseListenAddress(value);
+    if (!listen) return badArguments(o, "--listen " + value + ": neni ADRESA:PORT; " + kServeUsage);
+    s.listen = *listen;
+  }
+  return true;
+}
+
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
+constexpr std::string_view kServeValueOptions[] = {"--listen"};
 
 constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
     {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
+    {"--serve", RunKind::serve, kServeUsage, kServeValueOptions, readServe},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -177,11 +200,14 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
   return "pouziti: turnaj [SOUBOR.LIS]\n"
          "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
+         "         turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
          "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
          "                 webove stranky a PBN, bez terminalu\n"
+         "  --serve        zapis vysledku u stolu z telefonu hracu, bez terminalu;\n"
+         "                 KOLO jinak posledni se stridanim, ADRESA:PORT jinak :8080\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
          "  -h, --help     tato napoveda\n"
          "  -V, --version  verze programu\n"

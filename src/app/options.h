@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement/standard_movement.h"
+#include "server/http_server.h"
 
 namespace turnaj {
 
@@ -18,6 +19,7 @@ enum class RunKind {
   terminal,      // the director's run at the terminal
   movement,      // --movement: a standard movement file written without a terminal
   publish,       // --publish: a round scored and published without a terminal
+  serve,         // --serve: the tables' results taken from their phones without a terminal
   help,          // -h, --help: the usage on standard output
   version,       // -V, --version: the program's name and version on standard output
   badArguments,  // `error` says what was wrong
@@ -38,11 +40,19 @@ struct PublishOptions {
   int round = 0;         // 0: the last round with results entered
 };
 
+// --serve FILE.LIS [ROUND] [--listen ADDRESS:PORT]
+struct ServeOptions {
+  std::string fileName;  // ".LIS" added to a name without an extension
+  int round = 0;         // 0: the last round with a movement loaded
+  server::ListenAddress listen;
+};
+
 struct Options {
   RunKind run = RunKind::terminal;
   std::vector<std::string> terminalArgs;  // terminal: the file names, as the App takes them
   MovementOptions movement;
   PublishOptions publish;
+  ServeOptions serve;
   std::string error;  // badArguments: one line, without the program's name
 };
 
@@ -57,6 +67,9 @@ std::string versionText();
 inline constexpr const char* kMovementUsage =
     "turnaj --movement mitchell|mitchell-skip|mitchell-share|howell PARY KRABIC "
     "[--sections N] [--first CISLO] SOUBOR.PNU";
+
+inline constexpr const char* kServeUsage =
+    "turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]";
 
 inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
 

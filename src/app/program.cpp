@@ -8,6 +8,7 @@
 #include "app/movement_command.h"
 #include "app/options.h"
 #include "app/publish_command.h"
+#include "app/serve_command.h"
 #include "platform/curses_console.h"
 #include "platform/process.h"
 
@@ -56,6 +57,10 @@ int runProgram(const std::vector<std::string>& args) {
       SystemClock clock;
       DealAnalyzer analyzer;
       return runPublishCommand(files, clock, analyzer, options.publish, std::cout, std::cerr);
+    }
+    case RunKind::serve: {
+      DiskFiles files;
+      return runServeCommand(files, options.serve, std::cout, std::cerr);
     }
     case RunKind::terminal:
       break;

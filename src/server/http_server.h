@@ -26,6 +26,11 @@ struct ListenAddress {
 // "ADDRESS:PORT", "[IPv6]:PORT" or ":PORT" (every IPv4 address); nothing for anything else.
 std::optional<ListenAddress> parseListenAddress(std::string_view text);
 
+// The address the tables type: "http://ADDRESS:PORT/", with the machine's own network address
+// (the first IPv4 address of an interface that is up and not the loopback) when it listens on
+// all of them.
+std::string tableUrl(const ListenAddress& address, std::uint16_t port);
+
 struct ServerLimits {
   unsigned timeoutSeconds = 30;
   unsigned connections = 256;

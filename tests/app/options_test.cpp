@@ -78,10 +78,44 @@ TEST(Options, DashDashHandsTheRunsTheirArgumentsAsGiven) {
   EXPECT_EQ(o.movement.fileName, "-R.PNU");
 }
 
+TEST(Options, ServeTakesTheFileTheRoundAndWhereToListen) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+    int round;
+    std::string host;
+    int port;
+  };
+  const Case cases[] = {
+      {{"--serve", "T"}, "T.LIS", 0, "0.0.0.0", 8080},
+      {{"--serve", "T.LIS", "3", "--listen", "127.0.0.1:0"}, "T.LIS", 3, "127.0.0.1", 0},
+      {{"--serve", "--listen", ":9000", "T.LIS"}, "T.LIS", 0, "0.0.0.0", 9000},
+      {{"--serve", "T.LIS", "--listen", "[::1]:8081"}, "T.LIS", 0, "::1", 8081},
+  };
+  for (const Case& c : cases) {
+    const Options o = parseOptions(c.args);
+    ASSERT_EQ(o.run, RunKind::serve) << o.error;
+    EXPECT_EQ(o.serve.fileName, c.file);
+    EXPECT_EQ(o.serve.round, c.round);
+    EXPECT_EQ(o.serve.listen.host, c.host);
+    EXPECT_EQ(o.serve.listen.port, c.port);
+  }
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--serve"},
+                                              {"--serve", "T.LIS", "0"},
+                                              {"--serve", "T", "1", "2"},
+                                              {"--serve", "T.LIS", "--listen", "8080"},
+                                              {"--serve", "T.LIS", "--listen", "x:1"},
+                                              {"--serve", "T.LIS", "--listen"}}) {
+    const Options o = parseOptions(bad);
+    EXPECT_EQ(o.run, RunKind::badArguments) << bad.back();
+    EXPECT_NE(o.error.find("turnaj --serve"), std::string::npos) << o.error;
+  }
+}
+
 TEST(Options, TheUsageNamesEveryRunAndOptionAndFitsTheTerminal) {
   const std::string usage = usageText();
-  for (const char* word : {"SOUBOR.LIS", "--publish", "--movement", "-h, --help", "-V, --version",
-                           "--  ", "man turnaj"})
+  for (const char* word : {"SOUBOR.LIS", "--publish", "--serve", "--listen", "--movement",
+                           "-h, --help", "-V, --version", "--  ", "man turnaj"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   ASSERT_TRUE(usage.ends_with('\n'));
   std::size_t start = 0, lines = 0;

@@ -1,0 +1,53 @@
+#include "app/serve_command.h"
+
+#include "app/headless.h"
+#include "core/tournament_file.h"
+#include "platform/file_lock.h"
+#include "reports/results_listing.h"
+#include "server/serve_loop.h"
+#include "server/table_plan.h"
+#include "server/tournament_desk.h"
+
+namespace turnaj {
+
+int runServeCommand(Files& files, const ServeOptions& options, std::ostream& out,
+                    std::ostream& err) {
+  Tournament t;
+  if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
+    return fileFailure(err, opened);
+  const FileLock lock(t.fileName);
+  if (lock.state() == FileLock::State::heldElsewhere) {
+    tellLine(err, lockedFileMessage(t.fileName));
+    return 1;
+  }
+  if (!roundExists(err, t, options.round)) return kBadArgumentsExit;
+  bool found = false;
+  if (StorageOutcome read = readWantedRound(files, t, options.round, server::hasSeatedPairs, found);
+      !read.ok())
+    return fileFailure(err, read);
+  if (!found || !server::hasSeatedPairs(t)) {
+    tellLine(err, options.round != 0 ? "v kole " + std::to_string(options.round) + " turnaje " +
+                                           t.fileName + " neni nahrano stridani"
+                                     : "v turnaji " + t.fileName + " neni nahrano stridani");
+    return kNoMovementExit;
+  }
+  applySettingsDefaults(t.header);
+  t.loaded = true;
+
+  server::TournamentDesk desk(files, t, loadNames(files));
+  if (StorageOutcome opened = desk.open(); !opened.ok()) return fileFailure(err, opened);
+  server::TableService service(desk);
+  server::ServerStart started = server::HttpServer::start(service, options.listen);
+  if (!started.server) {
+    tellLine(err, started.message);
+    return 1;
+  }
+  out << "Zapis u stolu: " << server::tableUrl(options.listen, started.server->port()) << "\n";
+  for (const auto& [table, code] : desk.codes().codes)
+    out << "Sekce " << table.first << " stul " << table.second << ": kod " << code.code << "\n";
+  out.flush();
+  const int signal = server::serveUntilSignalled(*started.server);
+  return signal > 0 ? 0 : 1;
+}
+
+}  // namespace turnaj
