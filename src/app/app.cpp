@@ -39,8 +39,15 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
        // when they cannot be saved, the director decides.
        if (!app.storeUnsaved()) return;
        if (app.storeCorrections() || app.leaveUnstored()) app.openOrCreateTournament();
+       // The tables are served for one round.
+       app.tables.followRound(app.ui, app.tournament);
      }},
-    {"Stridani", [](App& app) { app.feedback = loadMovement(app.ui, app.files, app.tournament); }},
+    {"Stridani",
+     [](App& app) {
+       app.feedback = loadMovement(app.ui, app.files, app.tournament);
+       // The tables follow the movement just loaded once "Stoly" starts them again.
+       app.tables.stop(app.ui);
+     }},
     {"Zapisovani",
      [](App& app) {
        app.screen.fullScreen();
@@ -52,6 +59,7 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
        enterResults(app.ui, app.files, app.tournament, 1, 1, 0, hook);
        app.ui.entryMode = false;
      }},
+    {"Stoly", [](App& app) { tablesScreen(app.ui, app.files, app.tournament, app.tables); }},
     {"Korekce",
      [](App& app) {
        correctionsEditor(app.ui, app.files, app.tournament, app.scoring.corrections);

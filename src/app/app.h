@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tables_screen.h"
 #include "core/output_channel.h"
 #include "core/tournament.h"
 #include "deals/deal_file.h"
@@ -24,6 +25,9 @@ class App {
  public:
   App(Console& console, Files& files, Clock& clock, Printer& printer)
       : ui(screen, console), files(files), clock(clock), printer(printer), output(files, printer) {}
+  ~App() { tables.stop(ui); }
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   // The whole run: start-up, the main loop, the end. Returns the exit code; a ProgramEnd
   // thrown from deep inside is turned into its code here as well.
@@ -43,7 +47,8 @@ class App {
   DealFileReader deals;
   DealAnalyzer analyzer;
   int mainMenuChoice = 1;
-  FeedbackNote feedback;  // what the last item came to, shown under the menu until the next
+  FeedbackNote feedback;     // what the last item came to, shown under the menu until the next
+  TableServingState tables;  // "Stoly": the tables served while the program runs
 
   ReportEnv reportEnv() {
     return {ui, files, clock, tournament, scoring, output, deals, analyzer, publishRound};

@@ -108,6 +108,17 @@ bool readPublish(const RunArguments& a, Options& o) {
   return true;
 }
 
+// The option that tells where to listen, in the terminal's run and in --serve's.
+bool readListen(const RunArguments& a, Options& o, const char* usage,
+                server::ListenAddress& listen) {
+  for (const auto& [name, value] : a.values) {
+    const std::optional<server::ListenAddress> address = server::parseListenAddress(value);
+    if (!address) return badArguments(o, "--listen " + value + ": neni ADRESA:PORT; " + usage);
+    listen = *address;
+  }
+  return true;
+}
+
 bool readServe(const RunArguments& a, Options& o) {
   const std::vector<std::string>& positional = a.positional;
   if (positional.empty() || positional.size() > 2)
@@ -131,6 +142,7 @@ bool readServe(const RunArguments& a, Options& o) {
 
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
 constexpr std::string_view kServeValueOptions[] = {"--listen"};
+constexpr std::string_view kTerminalValueOptions[] = {"--listen"};
 
 constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
@@ -150,6 +162,8 @@ bool isOption(const std::string& arg) { return arg.starts_with('-'); }
 std::optional<RunArguments> readArguments(const std::vector<std::string>& args, std::size_t first,
                                           const RunOption* run, Options& o) {
   RunArguments a;
+  const std::span<const std::string_view> valueOptions =
+      run != nullptr ? run->valueOptions : std::span<const std::string_view>(kTerminalValueOptions);
   bool optionsEnded = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -166,10 +180,9 @@ std::optional<RunArguments> readArguments(const std::vector<std::string>& args, 
     } else if (runOptionNamed(arg) != nullptr) {
       badArguments(o, "volba " + arg + " patri na zacatek" + kHelpPointer);
       return std::nullopt;
-    } else if (run != nullptr &&
-               std::ranges::find(run->valueOptions, arg) != std::end(run->valueOptions)) {
+    } else if (std::ranges::find(valueOptions, arg) != valueOptions.end()) {
       if (i + 1 == args.size()) {
-        badArguments(o, arg + " bez hodnoty; " + run->usage);
+        badArguments(o, arg + " bez hodnoty; " + (run != nullptr ? run->usage : kTerminalUsage));
         return std::nullopt;
       }
       a.values.emplace_back(arg, args[++i]);
@@ -190,6 +203,7 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (!a) return o;
   if (run == nullptr) {
     o.terminalArgs = std::move(a->positional);
+    readListen(*a, o, kTerminalUsage, o.terminalListen);
     return o;
   }
   o.run = run->run;
@@ -198,7 +212,7 @@ Options parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-  return "pouziti: turnaj [SOUBOR.LIS]\n"
+  return "pouziti: turnaj [--listen ADRESA:PORT] [SOUBOR.LIS]\n"
          "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"

@@ -50,6 +50,7 @@ struct ServeOptions {
 struct Options {
   RunKind run = RunKind::terminal;
   std::vector<std::string> terminalArgs;  // terminal: the file names, as the App takes them
+  server::ListenAddress terminalListen;   // terminal: where "Stoly" serves the tables
   MovementOptions movement;
   PublishOptions publish;
   ServeOptions serve;
@@ -67,6 +68,8 @@ std::string versionText();
 inline constexpr const char* kMovementUsage =
     "turnaj --movement mitchell|mitchell-skip|mitchell-share|howell PARY KRABIC "
     "[--sections N] [--first CISLO] SOUBOR.PNU";
+
+inline constexpr const char* kTerminalUsage = "turnaj [--listen ADRESA:PORT] [SOUBOR.LIS]";
 
 inline constexpr const char* kServeUsage =
     "turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]";

@@ -16,7 +16,7 @@ namespace turnaj {
 
 namespace {
 
-int runAtTerminal(const std::vector<std::string>& args) {
+int runAtTerminal(const std::vector<std::string>& args, const server::ListenAddress& listen) {
   DiskFiles files;
   SystemClock clock;
   SpoolerPrinter printer;
@@ -25,6 +25,7 @@ int runAtTerminal(const std::vector<std::string>& args) {
   try {
     CursesConsole console;
     App app(console, files, clock, printer);
+    app.tables.listen = listen;
     return app.run(args);
   } catch (const ProgramEnd& e) {
     return e.code;
@@ -65,7 +66,7 @@ int runProgram(const std::vector<std::string>& args) {
     case RunKind::terminal:
       break;
   }
-  return runAtTerminal(options.terminalArgs);
+  return runAtTerminal(options.terminalArgs, options.terminalListen);
 }
 
 }  // namespace turnaj

@@ -6,7 +6,7 @@
 #include "reports/results_listing.h"
 #include "server/serve_loop.h"
 #include "server/table_plan.h"
-#include "server/tournament_desk.h"
+#include "server/table_serving.h"
 
 namespace turnaj {
 
@@ -34,19 +34,19 @@ int runServeCommand(Files& files, const ServeOptions& options, std::ostream& out
   applySettingsDefaults(t.header);
   t.loaded = true;
 
-  server::TournamentDesk desk(files, t, loadNames(files));
-  if (StorageOutcome opened = desk.open(); !opened.ok()) return fileFailure(err, opened);
-  server::TableService service(desk);
-  server::ServerStart started = server::HttpServer::start(service, options.listen);
-  if (!started.server) {
+  server::ServingStart started =
+      server::TableServing::start(files, t, loadNames(files), options.listen);
+  if (!started.storage.ok()) return fileFailure(err, started.storage);
+  if (!started.serving) {
     tellLine(err, started.message);
     return 1;
   }
-  out << "Zapis u stolu: " << server::tableUrl(options.listen, started.server->port()) << "\n";
-  for (const auto& [table, code] : desk.codes().codes)
+  server::TableServing& serving = *started.serving;
+  out << "Zapis u stolu: " << serving.url() << "\n";
+  for (const auto& [table, code] : serving.desk().codes().codes)
     out << "Sekce " << table.first << " stul " << table.second << ": kod " << code.code << "\n";
   out.flush();
-  const int signal = server::serveUntilSignalled(*started.server);
+  const int signal = server::serveUntilSignalled(serving.http());
   return signal > 0 ? 0 : 1;
 }
 

@@ -3,7 +3,9 @@
 // slots and the travellers of the current round, and their record codecs.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -139,6 +141,9 @@ struct Tournament {
   TournamentHeader header;
   std::array<BoardSlot, kMaxBoards + 1> boardSlots{};  // 1..40; [0] unused
   std::vector<Traveller> travellers;                   // board-major, then section
+  // The board and section open on the entry screen, in memory only: the tables' results
+  // leave it to the director while it is open.
+  std::optional<std::pair<int, int>> boardOnScreen;
 
   int boards() const { return header.boardCount; }
   int sections() const { return header.sectionCount; }

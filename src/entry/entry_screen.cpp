@@ -97,6 +97,7 @@ class EntryScreen {
     board_ = board >= 1 && board <= t_.boards() ? board : 1;
     section_ = section >= 1 && section <= t_.sections() ? section : 1;
     line_ = line >= 1 && line <= kLinesPerTraveller ? line : 0;
+    t_.boardOnScreen = std::pair(board_, section_);
     drawStatic();
     drawBoard();
     afterEntry_ = false;
@@ -120,6 +121,7 @@ class EntryScreen {
       handle(k);
     }
     store();
+    t_.boardOnScreen.reset();
   }
 
  private:
@@ -196,6 +198,7 @@ class EntryScreen {
     board_ = board;
     section_ = section;
     line_ = line;
+    t_.boardOnScreen = std::pair(board_, section_);
     drawBoard();
   }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
@@ -293,9 +294,26 @@ struct CursesConsole::State {
 
   enum class Wait { kInput, kTimeout, kWoken };
 
-  static Wait waitForInput(int timeoutMs) {
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-    int r = poll(fds, 2, timeoutMs);
+  // Waits for the keyboard at most timeoutMs (-1: without a limit), watching the wait work's
+  // descriptor beside it; the work runs after every wake that was not the keyboard's alone.
+  static Wait waitForInput(int timeoutMs, WaitWork* work) {
+    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}, {-1, POLLIN, 0}};
+    int wait = timeoutMs;
+    if (work != nullptr) {
+      fds[2].fd = work->waitFd();
+      const int workWait = work->timeoutMs();
+      if (workWait >= 0 && (wait < 0 || workWait < wait)) wait = workWait;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int r = poll(fds, work != nullptr ? 3 : 2, wait);
+    if (work != nullptr && (r == 0 || (r > 0 && fds[2].revents != 0))) {
+      work->run();
+      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::steady_clock::now() - start);
+      // The key's own wait is not over yet.
+      if (r == 0 && (timeoutMs < 0 || spent.count() < timeoutMs)) return Wait::kWoken;
+      if (r > 0 && fds[0].revents == 0) return Wait::kWoken;
+    }
     if (r < 0) return Wait::kWoken;  // EINTR: a signal, perhaps a resize
     if (r == 0) return Wait::kTimeout;
     if (fds[0].revents != 0) return Wait::kInput;
@@ -438,15 +456,31 @@ void CursesConsole::present(const TextScreen& screen) {
 }
 
 RawKey CursesConsole::readKey() {
+  for (;;)
+    if (const std::optional<RawKey> key = readKeyWithin(-1)) return *key;
+}
+
+std::optional<RawKey> CursesConsole::readKeyWithin(int timeoutMs) {
   State& st = *state_;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     endOnSignal();
     st.handleResize();
     DecodeStep s = st.decoder.next(false);
     if (s.kind == DecodeStep::Kind::kNeedMore) {
-      State::Wait w = State::waitForInput(st.decoder.hasPending() ? kEscTimeoutMs : -1);
+      int wait = st.decoder.hasPending() ? kEscTimeoutMs : -1;
+      if (timeoutMs >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0 && !st.decoder.hasPending()) return std::nullopt;
+        const int leftMs = left > 0 ? static_cast<int>(left) : 0;
+        if (wait < 0 || leftMs < wait) wait = leftMs;
+      }
+      State::Wait w = State::waitForInput(wait, waitWork());
       if (w == State::Wait::kInput) st.readInput();
       if (w != State::Wait::kTimeout) continue;
+      if (!st.decoder.hasPending()) continue;
       s = st.decoder.next(true);
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }

@@ -19,6 +19,7 @@ class CursesConsole : public Console {
   void present(const TextScreen& screen) override;
   // A terminal that has gone away ends the run (ProgramEnd with 128 + SIGHUP).
   RawKey readKey() override;
+  std::optional<RawKey> readKeyWithin(int timeoutMs) override;
   void bell() override;
 
   struct State;

@@ -77,6 +77,8 @@ void ScriptedConsole::type(std::string_view script) {
 }
 
 RawKey ScriptedConsole::readKey() {
+  // What a terminal's wait would have run before the key came.
+  runWaitWork();
   if (keys_.empty()) throw ScriptExhausted();
   RawKey k = keys_.front();
   keys_.pop_front();

@@ -132,7 +132,7 @@ std::optional<int> TournamentDesk::nsTens(const PlayedResult& result) const {
 
 bool TournamentDesk::isDirectorsBoard(const TableRef& table, int board) const {
   const std::optional<int> s = sectionNumber(t_, table.section);
-  return s && directorsBoard_ == std::pair(board, *s);
+  return s && t_.boardOnScreen == std::pair(board, *s);
 }
 
 std::optional<StoredSubmission> TournamentDesk::findSubmission(const TableRef& table,
@@ -152,7 +152,10 @@ StoreOutcome TournamentDesk::store(const TableRef& table, std::string_view id,
   const bool same = line.scoreKind == std::array{ScoreKind::points, ScoreKind::points} &&
                     line.score == std::array<std::int16_t, 2>{static_cast<std::int16_t>(nsTens),
                                                               static_cast<std::int16_t>(-nsTens)};
-  if (!line.isEmpty() && !same) return StoreOutcome::heldOther;
+  if (!line.isEmpty() && !same) {
+    refused_[{table.section, table.table, result.board}] = nsTens;
+    return StoreOutcome::heldOther;
+  }
   if (!same) {
     const TravellerLine before = line;
     line.score = {static_cast<std::int16_t>(nsTens), static_cast<std::int16_t>(-nsTens)};
@@ -177,6 +180,15 @@ StoreOutcome TournamentDesk::store(const TableRef& table, std::string_view id,
   journalTorn_ = false;
   journal_.add(entry);
   return StoreOutcome::stored;
+}
+
+bool TournamentDesk::refusalWaits(const TableRef& table, int board) const {
+  const auto it = refused_.find({table.section, table.table, board});
+  const std::optional<int> s = sectionNumber(t_, table.section);
+  if (it == refused_.end() || !s || board < 1 || board > t_.boards()) return false;
+  const TravellerLine& line = t_.traveller(board, *s).line(table.table);
+  return !line.isEmpty() &&
+         !(line.scoreKind[kNS] == ScoreKind::points && line.score[kNS] == it->second);
 }
 
 std::vector<ResultLine> TournamentDesk::traveller(const TableRef& table, int board) const {

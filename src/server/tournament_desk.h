@@ -6,8 +6,10 @@
 // result is never overwritten. So a round entered partly at the tables and partly by hand
 // scores as one.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/storage_outcome.h"
@@ -37,10 +39,10 @@ class TournamentDesk : public TableDesk {
   const CodeBook& codes() const { return codes_; }
   // A new code for a table (a lost or misused card); its logins end.
   StorageOutcome renewCode(const TableRef& table);
-  // The board the director has open on the entry screen, which the tables leave alone.
-  void setDirectorsBoard(std::optional<std::pair<int, int>> boardAndSection) {
-    directorsBoard_ = boardAndSection;
-  }
+
+  // Whether a refusal waits for the director on the table's board: the table sent a result
+  // that the line, holding another, did not take, and the line still holds that other one.
+  bool refusalWaits(const TableRef& table, int board) const;
 
   int session() const override { return t_.currentRound; }
   std::vector<SectionTables> sections() const override { return plan_.sections; }
@@ -66,8 +68,9 @@ class TournamentDesk : public TableDesk {
   TablePlan plan_;
   CodeBook codes_;
   JournalIndex journal_;
+  // The scores refused because their lines held another, by (section, table, board).
+  std::map<std::tuple<std::string, int, int>, int> refused_;
   bool journalTorn_ = false;  // its last line has no end (a run killed while appending)
-  std::optional<std::pair<int, int>> directorsBoard_;
 };
 
 }  // namespace turnaj::server

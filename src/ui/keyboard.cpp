@@ -68,6 +68,15 @@ RawKey Ui::readRawKey() {
   return k;
 }
 
+std::optional<std::uint8_t> Ui::readKeyWithin(int timeoutMs) {
+  console.present(screen);
+  const std::optional<RawKey> k = console.readKeyWithin(timeoutMs);
+  if (!k) return std::nullopt;
+  if (untilNextKey_) std::exchange(untilNextKey_, nullptr)();
+  const std::uint8_t code = mapKey(*k);
+  return entryMode ? entryModeOverlay(code) : code;
+}
+
 std::uint8_t Ui::readKey() {
   std::uint8_t code = mapKey(readRawKey());
   return entryMode ? entryModeOverlay(code) : code;

@@ -4,6 +4,7 @@
 // keyboard flags (entryMode, lastKey) and draws on the TextScreen, which the Console shows.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ class Ui {
   // --- keyboard and fields
   std::uint8_t readKey();  // presents the screen, then waits for a key
   RawKey readRawKey();     // presents, then one key without mapping or overlay
+  // Presents, then a key as readKey gives it, or nothing when none came within timeoutMs: a
+  // screen that also shows what changes by itself.
+  std::optional<std::uint8_t> readKeyWithin(int timeoutMs);
   // Something shown until the next key: the action (taking it away) runs once that key has
   // come, before it is handled.
   void untilNextKey(std::function<void()> action) { untilNextKey_ = std::move(action); }

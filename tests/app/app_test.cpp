@@ -110,7 +110,7 @@ TEST(CreateDialog, CreatesTheTournamentAndShowsTheMainScreen) {
   EXPECT_TRUE(f.saw(10, "Cislo kola                     : 1"));
   const TextScreen& s = f.app.screen;
   EXPECT_EQ(trimmed(glyphRow(s, 2, 2, 79)),
-            "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni║");
+            "Kolo  Stridani  Zapisovani  Stoly  Korekce  Tisk  Nastaveni║");
   EXPECT_EQ(frameRow(s, 6), "Nazev turnaje : Zimni turnaj");
   EXPECT_EQ(frameRow(s, 7), "Druh turnaje  : Parak");
   EXPECT_EQ(frameRow(s, 8), "Pocet kol     : 3");
@@ -303,7 +303,7 @@ TEST(MainMenu, QuitQuestion) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
   // N keeps the run going with "Kolo" highlighted again, even after another item was chosen.
-  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Right}{Right}{Enter}{Esc}{Esc}n");
+  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{Esc}{Esc}n");
   ASSERT_TRUE(f.ranOut);
   EXPECT_TRUE(f.saw(12, "        Konec prace ?", 20, 50));
   EXPECT_EQ(f.app.screen.cell(2, 2).attr, 0x0F);
@@ -329,7 +329,9 @@ TEST(MainMenu, EveryItemOpensItsOwnScreen) {
       {"k2{Enter}", 10, 2, 78, "Cislo kola    : 2"},
       {"s", 6, 2, 78, "Nazev souboru stridani : T.PNU"},
       {"z", 1, 3, 80, "Rozdani  1  Sekce A  Kolo 1"},
-      {"{Right}{Right}{Right}{Enter}", 6, 9, 78, "Hrac Rozd  Body   Top  % topu    Duvod"},
+      {"{Right}{Right}{Right}{Enter}", 11, 6, 74,
+       "V kole 1 neni nahrano stridani: nejdriv Stridani. Stisknete ESC"},
+      {"{Right}{Right}{Right}{Right}{Enter}", 6, 9, 78, "Hrac Rozd  Body   Top  % topu    Duvod"},
       {"t", 4, 49, 65, "Jmena soutezicich"},
       {"n", 6, 2, 50, "Stridani            : Automaticke"},
   };
@@ -418,7 +420,7 @@ TEST(MainMenu, EndWhoseStoreFailsCanStillBeChosen) {
 
 // Round 1, "Korekce", a new correction kept with its defaults, the editor left: its save fails.
 const std::string kCorrectionNotSaved =
-    "{Enter}{Right}{Right}{Right}{Enter}P{Enter}{Esc}{Esc}{Esc}";
+    "{Enter}{Right}{Right}{Right}{Right}{Enter}P{Enter}{Esc}{Esc}{Esc}";
 
 TEST(MainMenu, CorrectionsWhoseSaveFailedGetOneMoreTryAndTheQuestionAtTheEnd) {
   AppFixture f;
@@ -461,7 +463,7 @@ TEST(MainMenu, CorrectionsLeftUnchangedAskNothingAtTheEnd) {
   f.makeTournament("T.LIS", 1, 1, 0);
   f.files.failWrites.insert("T.kor");
   // The editor opened and left: its save fails, but nothing of the director's is lost.
-  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Enter}{Esc}{Esc}{Esc}a");
+  f.run({"T.LIS"}, "{Enter}{Right}{Right}{Right}{Right}{Enter}{Esc}{Esc}{Esc}a");
   EXPECT_FALSE(f.ranOut);
   EXPECT_EQ(f.exitCode, 0);
   EXPECT_FALSE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "server/result_journal.h"
 #include "support/files.h"
+#include "support/http_client.h"
 #include "support/process.h"
 #include "support/tournaments.h"
 
@@ -120,37 +121,8 @@ class Serving {
   std::string buffer_;
 };
 
-// One request on its own connection to 127.0.0.1, read to the server's close, bounded.
-struct Answer {
-  int status = 0;
-  Json json;
-};
-Answer call(int port, const std::string& method, const std::string& path, const std::string& body,
-            const std::string& token = "") {
-  std::string raw = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-  if (!token.empty()) raw += "Authorization: Bearer " + token + "\r\n";
-  raw += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-  timeval wait{10, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-  Answer a;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 &&
-      send(fd, raw.data(), raw.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(raw.size())) {
-    std::string got;
-    char chunk[4096];
-    for (ssize_t n; (n = recv(fd, chunk, sizeof chunk, 0)) > 0;)
-      got.append(chunk, static_cast<std::size_t>(n));
-    if (got.starts_with("HTTP/1.1 ")) a.status = std::stoi(got.substr(9, 3));
-    const std::size_t bodyAt = got.find("\r\n\r\n");
-    if (bodyAt != std::string::npos) a.json = Json::parse(got.substr(bodyAt + 4), nullptr, false);
-  }
-  close(fd);
-  return a;
-}
+using Answer = testing::HttpAnswer;
+using testing::httpCall;
 
 struct Started {
   int port = 0;
@@ -170,10 +142,10 @@ Started readStart(Serving& s) {
 std::string codeOf(const std::string& line) { return line.substr(line.size() - 6); }
 
 std::string login(int port, const Started& started, int table) {
-  const Answer a =
-      call(port, "POST", "/api/login",
-           Json{{"section", "A"}, {"table", table}, {"code", codeOf(started.codeLines[table - 1])}}
-               .dump());
+  const Answer a = httpCall(
+      port, "POST", "/api/login",
+      Json{{"section", "A"}, {"table", table}, {"code", codeOf(started.codeLines[table - 1])}}
+          .dump());
   EXPECT_EQ(a.status, 200);
   return a.json.is_object() ? a.json.value("token", "") : "";
 }
@@ -204,7 +176,7 @@ TEST(ServeRun, AResultAnsweredIsOnTheDiskWhateverBecomesOfTheProgram) {
     EXPECT_EQ(second.err, "turnaj: Soubor T.LIS uz ma otevreny jiny program\n");
 
     const Answer stored =
-        call(first.port, "POST", "/api/result", kResult, login(first.port, first, 1));
+        httpCall(first.port, "POST", "/api/result", kResult, login(first.port, first, 1));
     ASSERT_EQ(stored.status, 200);
     EXPECT_EQ(stored.json["scoreNs"], 550);  // 3NT doubled by South, made, not vulnerable
     EXPECT_EQ(serving.stop(SIGKILL), -1);    // killed right after the answer
@@ -229,7 +201,7 @@ TEST(ServeRun, AResultAnsweredIsOnTheDiskWhateverBecomesOfTheProgram) {
   const Started restarted = readStart(again);
   EXPECT_EQ(restarted.codeLines, first.codeLines);
   const Answer resent =
-      call(restarted.port, "POST", "/api/result", kResult, login(restarted.port, restarted, 1));
+      httpCall(restarted.port, "POST", "/api/result", kResult, login(restarted.port, restarted, 1));
   EXPECT_EQ(resent.status, 200);
   EXPECT_EQ(again.stop(SIGTERM), 0);
   EXPECT_EQ(splitLines(testing::readFile(dir + "/T.ZAP")).size(), 1u);

@@ -62,7 +62,7 @@ TEST(CommandLineProgram, OptionsAnswerWithoutATerminal) {
       if (!entry.path().filename().string().starts_with(".")) made.push_back(entry.path());
     EXPECT_EQ(made, std::vector<std::string>{});
   }
-  EXPECT_TRUE(usage.starts_with("pouziti: turnaj [SOUBOR.LIS]\n")) << usage;
+  EXPECT_TRUE(usage.starts_with("pouziti: turnaj [--listen ADRESA:PORT] [SOUBOR.LIS]\n")) << usage;
   EXPECT_NE(usage.find("--publish"), std::string::npos) << usage;
   EXPECT_NE(usage.find("--movement"), std::string::npos) << usage;
 }

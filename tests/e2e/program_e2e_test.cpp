@@ -7,7 +7,7 @@ namespace turnaj::e2e {
 
 namespace {
 
-const char* const kMenuBar = "Kolo  Stridani  Zapisovani  Korekce  Tisk  Nastaveni";
+const char* const kMenuBar = "Kolo  Stridani  Zapisovani  Stoly  Korekce  Tisk  Nastaveni";
 const char* const kFrameCorner = "\u2554";  // the double-line top-left corner
 
 // Leaves the run from the main menu; the main screen as it stood under the quit question is

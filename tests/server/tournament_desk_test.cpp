@@ -170,7 +170,7 @@ TEST(TournamentDesk, ATablesResultIsATypedLineOnTheDiskAndAJournalLine) {
   EXPECT_EQ(rig.t.traveller(2, 1).line(1).score[0], -5);
 
   // Board 3 is open on the director's entry screen: the table waits.
-  rig.desk->setDirectorsBoard(std::pair(3, 1));
+  rig.t.boardOnScreen = std::pair(3, 1);
   EXPECT_EQ(rig.result(token, "p3", 3, "3N", "S", 9).status, 409);
   EXPECT_TRUE(rig.t.traveller(3, 1).line(1).isEmpty());
 
