@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "platform/scripted_console.h"
+#include "screens/storage_screen.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "app/app.h"
-#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/corrections.h"
+#include "screens/storage_screen.h"
 
 namespace turnaj {
 

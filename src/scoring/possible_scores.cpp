@@ -1,4 +1,4 @@
-#include "entry/possible_scores.h"
+#include "scoring/possible_scores.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "entry/result_text.h"
+#include "scoring/result_text.h"
 
 #include <optional>
 

@@ -7,13 +7,11 @@
 
 #include "core/storage_outcome.h"
 #include "core/tournament.h"
-#include "entry/entry_screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "scoring/checks.h"
 #include "scoring/corrections.h"
 #include "scoring/totals.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -37,8 +35,6 @@ struct SummedTotals {
   StorageOutcome saved;  // saving them, when the rule changed them
 };
 SummedTotals sumTotals(Files& files, const Tournament& t, ScoringState& s);
-// Screen form: its caption, then the outcomes shown.
-void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s);
 
 // Results files: base name + ".VY" / ".IV" + round.
 std::string matchpointFileName(const Tournament& t, int round);
@@ -49,11 +45,6 @@ std::string formatImpFile(const Tournament& t, const ContestantTotals& totals, D
 // Writes both files of the current round; the first that fails ends the writing.
 StorageOutcome writeResultsFiles(Files& files, const Clock& clock, const Tournament& t,
                                  const ContestantTotals& totals);
-
-// True when the totals and results files are fresh; false when a check failed and the entry
-// screen has been shown, or a results file could not be written.
-bool scoringRun(Ui& ui, Files& files, const Clock& clock, Tournament& t, ScoringState& s,
-                const PrintBoardHook& printBoard = {});
 
 // The scoring run of a run without a terminal: the same checks in the same order, then the same
 // scoring, totals, corrections and results files, with nothing shown. Nothing at all is written

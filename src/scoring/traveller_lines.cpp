@@ -1,4 +1,4 @@
-#include "entry/traveller_lines.h"
+#include "scoring/traveller_lines.h"
 
 #include "core/text_fields.h"
 

@@ -1,9 +1,10 @@
-#include "reports/board_dialogue.h"
+#include "screens/board_dialogue.h"
 
-#include "entry/entry_screen.h"
 #include "reports/hand_records.h"
-#include "scoring/board_scoring.h"
 #include "scoring/checks.h"
+#include "screens/entry_screen.h"
+#include "screens/output_screen.h"
+#include "screens/scoring_screen.h"
 
 namespace turnaj {
 
@@ -41,25 +42,17 @@ void showProgress(Ui& ui, const std::string& text) {
 }
 
 bool checkBoardOrEnter(ReportEnv& env, int board, bool withPrintKey) {
-  int section = 0, line = 0;
-  if (checkCompleteness(env.ui, env.tournament, board, section, line) &&
-      checkDuplicatePlayers(env.ui, env.tournament, board, section, line))
-    return true;
-  // The entry screen takes the whole screen; afterwards the report goes on over its own
-  // dialogue, and the print menu comes back over its frame, not over the entry screen.
-  TextScreen& screen = env.ui.screen;
-  const Window reportWindow = screen.window();
-  const std::uint8_t attribute = screen.attribute();
-  const ScreenSave saved = env.ui.saveScreenRect(kWholeScreen);
-  PrintBoardHook printBoard;
-  if (withPrintKey) printBoard = [&env](int b, int s) { printCurrentBoard(env, b, s); };
-  screen.fullScreen();
-  enterResults(env.ui, env.files, env.tournament, board, section, line, printBoard);
-  screen.fullScreen();
-  env.ui.restoreScreenRect(kWholeScreen, saved);
-  screen.setAttribute(attribute);
-  screen.setWindow(reportWindow);
-  return false;
+  for (auto find : {findIncompleteLine, findDuplicatePlayer}) {
+    if (const std::optional<CheckFault> fault = find(env.tournament, board)) {
+      showCheckFault(env.ui, *fault);
+      // Afterwards the report goes on over its own dialogue, and the print menu comes back
+      // over its frame, not over the entry screen.
+      enterResultsOver(env, board, fault->section, fault->line,
+                       withPrintKey ? PrintKey::prints : PrintKey::off);
+      return false;
+    }
+  }
+  return true;
 }
 
 void analyseDeals(ReportEnv& env, int first, int last) {
@@ -78,7 +71,7 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
                     int lastDefault, int dealWidth, const std::function<void(int)>& printBoard) {
   Ui& ui = env.ui;
   Tournament& t = env.tournament;
-  env.output.open(ui, t.header);
+  openOutputChannel(ui, env.output, t.header);
   ui.screen.writeLine(title);
   ui.screen.writeLine(rule);
   const bool withDeals = ui.yesNo("S rozdanimi ?");
@@ -99,7 +92,7 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
   if (range == BoardRange::empty) {
     env.output.discard(emptyRangeNote(first, last));
   } else {
-    env.output.close(ui);
+    closeOutputChannel(ui, env.output);
   }
   if (withDeals) env.deals.close();
 }

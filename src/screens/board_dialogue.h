@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "reports/report_env.h"
-#include "ui/feedback_line.h"
+#include "core/feedback_note.h"
+#include "screens/report_env.h"
 
 namespace turnaj {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The reports of the print menu other than the results and corrections listings.
-#include "reports/report_env.h"
+#include "screens/report_env.h"
 
 namespace turnaj {
 

@@ -1,12 +1,12 @@
 // "Korekce": the current round's corrections in a five-row window, added, edited and deleted
 // in memory; the corrections file is rewritten when the editor is left.
-#include "scoring/corrections_editor.h"
+#include "screens/corrections_editor.h"
 
 #include <cctype>
 #include <iterator>
 
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
+#include "screens/storage_screen.h"
 #include "ui/draw.h"
 
 namespace turnaj {

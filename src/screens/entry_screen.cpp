@@ -1,16 +1,16 @@
-#include "entry/entry_screen.h"
+#include "screens/entry_screen.h"
 
 #include <iterator>
 #include <optional>
 #include <string_view>
 
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
-#include "entry/possible_scores.h"
-#include "entry/result_text.h"
-#include "entry/traveller_lines.h"
 #include "platform/number_parse.h"
+#include "scoring/possible_scores.h"
+#include "scoring/result_text.h"
+#include "scoring/traveller_lines.h"
+#include "screens/storage_screen.h"
 #include "ui/draw.h"
 #include "ui/glyphs.h"
 
@@ -90,8 +90,13 @@ std::string tableRow(std::uint8_t left, std::uint8_t cross, std::uint8_t right,
 
 class EntryScreen {
  public:
-  EntryScreen(Ui& ui, Files& files, Tournament& t, const PrintBoardHook& printBoard)
-      : ui_(ui), screen_(ui.screen), files_(files), t_(t), printBoard_(printBoard) {}
+  EntryScreen(ReportEnv& env, PrintKey printKey)
+      : env_(env),
+        ui_(env.ui),
+        screen_(env.ui.screen),
+        files_(env.files),
+        t_(env.tournament),
+        printKey_(printKey) {}
 
   void run(int board, int section, int line) {
     board_ = board >= 1 && board <= t_.boards() ? board : 1;
@@ -365,11 +370,11 @@ class EntryScreen {
         handle(key::kDown);
         break;
       case key::kF3:
-        if (printBoard_) {
+        if (printKey_ == PrintKey::prints) {
           // The print file's name is typed as text: the keypad overlay would turn its letters
           // u, i, o, j, k, l, m, p into digits.
           ui_.entryMode = false;
-          printBoard_(board_, section_);
+          printCurrentBoard(env_, board_, section_);
           ui_.entryMode = true;
           screen_.fullScreen();  // whatever window the printing left behind
           // The print file's name is asked at the cursor, over the current line's row; the
@@ -384,11 +389,12 @@ class EntryScreen {
     }
   }
 
+  ReportEnv& env_;
   Ui& ui_;
   TextScreen& screen_;
   Files& files_;
   Tournament& t_;
-  const PrintBoardHook& printBoard_;
+  PrintKey printKey_;
   int board_ = 1, section_ = 1, line_ = 0;
   bool afterEntry_ = false;
   bool permanentMinus_ = false;
@@ -396,9 +402,9 @@ class EntryScreen {
 
 }  // namespace
 
-void enterResults(Ui& ui, Files& files, Tournament& t, int board, int section, int line,
-                  const PrintBoardHook& printBoard) {
-  if (!t.loaded) {
+void enterResults(ReportEnv& env, int board, int section, int line, PrintKey printKey) {
+  Ui& ui = env.ui;
+  if (!env.tournament.loaded) {
     ui.messageBox(kNotLoadedMessageBox, "", "     Neni nahrano. Stisknete ESC", kEscOnly);
     return;
   }
@@ -410,7 +416,20 @@ void enterResults(Ui& ui, Files& files, Tournament& t, int board, int section, i
     bool mode;
     ~Restore() { ui.entryMode = mode; }
   } restore{ui, entryMode};
-  EntryScreen(ui, files, t, printBoard).run(board, section, line);
+  EntryScreen(env, printKey).run(board, section, line);
+}
+
+void enterResultsOver(ReportEnv& env, int board, int section, int line, PrintKey printKey) {
+  TextScreen& screen = env.ui.screen;
+  const Window window = screen.window();
+  const std::uint8_t attribute = screen.attribute();
+  const ScreenSave saved = env.ui.saveScreenRect(kWholeScreen);
+  screen.fullScreen();
+  enterResults(env, board, section, line, printKey);
+  screen.fullScreen();
+  env.ui.restoreScreenRect(kWholeScreen, saved);
+  screen.setAttribute(attribute);
+  screen.setWindow(window);
 }
 
 }  // namespace turnaj

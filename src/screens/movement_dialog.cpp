@@ -1,7 +1,7 @@
-#include "movement/movement_dialog.h"
+#include "screens/movement_dialog.h"
 
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
+#include "screens/storage_screen.h"
 #include "ui/geometry.h"
 
 namespace turnaj {

@@ -3,10 +3,10 @@
 // not there, offers to write a standard movement into it first.
 #include <string>
 
+#include "core/feedback_note.h"
 #include "core/tournament.h"
 #include "movement/movement_loader.h"
 #include "platform/files.h"
-#include "ui/feedback_line.h"
 #include "ui/ui.h"
 
 namespace turnaj {

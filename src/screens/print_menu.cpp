@@ -1,7 +1,9 @@
 // "Tisk": the print menu, back on the item just used after every report until Esc.
-#include "reports/board_reports.h"
-#include "reports/report_env.h"
-#include "reports/results_reports.h"
+#include "screens/board_reports.h"
+#include "screens/publish_screen.h"
+#include "screens/report_env.h"
+#include "screens/results_reports.h"
+#include "screens/scoring_screen.h"
 #include "ui/feedback_line.h"
 #include "ui/menu_table.h"
 
@@ -11,22 +13,15 @@ namespace {
 
 constexpr int kMenuColumn = 49, kMenuRow = 4;
 
-// The scoring run first, so the report works on freshly scored data; a failed run has shown
-// its fault and let the director correct it already.
-bool scoreRound(ReportEnv& env) {
-  const PrintBoardHook printBoard = [&env](int board, int section) {
-    printCurrentBoard(env, board, section);
-  };
-  return scoringRun(env.ui, env.files, env.clock, env.tournament, env.scoring, printBoard);
-}
-
+// The results, the cards and the publication come after the scoring run, so they work on freshly
+// scored data; a failed run has shown its fault and let the director correct it already.
 const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
     {"Jmena soutezicich", printNamesList},
     {"Zapisove listky", printTravellers},
     {"Frekvence", printFrequencies},
     {"Vysledky",
      [](ReportEnv& env) {
-       if (scoreRound(env)) {
+       if (scoringRun(env)) {
          env.ui.screen.writeLine("Tisk");
          printResultsListing(env);
        }
@@ -35,11 +30,11 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
     {"Korekce", printCorrectionsListing},
     {"Soukrome vysledky",
      [](ReportEnv& env) {
-       if (scoreRound(env)) printScoreCards(env);
+       if (scoringRun(env)) printScoreCards(env);
      }},
     {"Publikovat",
      [](ReportEnv& env) {
-       if (scoreRound(env) && env.publish) env.publish(env);
+       if (scoringRun(env)) publishRound(env);
      }},
 };
 
@@ -55,7 +50,7 @@ void printMenu(ReportEnv& env) {
   do {
     ui.screen.setWindow(kMainWindow);
     ui.screen.clearWindow();
-    showFeedbackLine(ui.screen, note);
+    showFeedbackLine(ui.screen, note.text, note.fileName);
     const ScreenSave underMenu = ui.saveScreenRect(box);
     current = ui.verticalMenu(kMenuColumn, kMenuRow, current, labels);
     // The menu gives way to the report: no question or progress line may run under its box

@@ -1,7 +1,7 @@
-#include "publish/publish_screen.h"
+#include "screens/publish_screen.h"
 
-#include "core/storage_screen.h"
 #include "publish/publication.h"
+#include "screens/storage_screen.h"
 
 namespace turnaj {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Publikovat" of the print menu, after a successful scoring run: the folder is asked for, the
 // publication written there, and the feedback line says what was written and where.
-#include "reports/report_env.h"
+#include "screens/report_env.h"
 
 namespace turnaj {
 

@@ -1,12 +1,11 @@
 #pragma once
-// What the print menu and its reports work with.
-#include <functional>
-
+// What the print menu, its reports and the entry screen's print key work with.
 #include "core/output_channel.h"
 #include "core/tournament.h"
+#include "deals/deal_file.h"
+#include "deals/double_dummy.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "reports/hand_records.h"
 #include "scoring/scoring_run.h"
 #include "ui/ui.h"
 
@@ -21,9 +20,6 @@ struct ReportEnv {
   OutputChannel& output;
   DealFileReader& deals;
   DealAnalyzer& analyzer;  // the analyses of the run, kept by the deal's cards
-  // "Publikovat" after its scoring run: the publication, which a layer above the reports
-  // makes; without it the item stops after the scoring run.
-  std::function<void(ReportEnv&)> publish{};
 };
 
 // "Tisk": the print menu.

@@ -1,8 +1,11 @@
-// "Vysledky": the questions, the results files and the names file around the pure listing.
-#include "core/storage_screen.h"
+// "Vysledky" and "Korekce": the questions, the results files, the names file and the
+// corrections file around the pure listings.
+#include "reports/corrections_listing.h"
 #include "reports/names_list.h"
 #include "reports/results_listing.h"
-#include "reports/results_reports.h"
+#include "screens/output_screen.h"
+#include "screens/results_reports.h"
+#include "screens/storage_screen.h"
 
 namespace turnaj {
 
@@ -11,7 +14,7 @@ void printResultsListing(ReportEnv& env) {
   Tournament& t = env.tournament;
   ui.screen.write("Tisk vysledku ");
   ui.screen.newLine();
-  env.output.open(ui, t.header);
+  openOutputChannel(ui, env.output, t.header);
 
   const std::vector<int> rounds = roundsWithResultsFiles(env.files, t);
   bool combined = false;
@@ -39,7 +42,7 @@ void printResultsListing(ReportEnv& env) {
     const NamesFile names = loadNames(env.files);
     env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, names),
                      names.encoding());
-    env.output.close(ui);
+    closeOutputChannel(ui, env.output);
     return;
   }
 
@@ -57,7 +60,15 @@ void printResultsListing(ReportEnv& env) {
   const NamesFile names = loadNames(env.files);
   env.output.write(singleRoundListing(kind, parseResultsFile(*text), round, passes, names),
                    names.encoding());
-  env.output.close(ui);
+  closeOutputChannel(ui, env.output);
+}
+
+void printCorrectionsListing(ReportEnv& env) {
+  Corrections& c = env.scoring.corrections;
+  showStorageOutcome(env.ui, loadCorrections(env.files, c, env.tournament));
+  openOutputChannel(env.ui, env.output, env.tournament.header);
+  env.output.write(correctionsListing(c, env.tournament.currentRound));
+  closeOutputChannel(env.ui, env.output);
 }
 
 }  // namespace turnaj

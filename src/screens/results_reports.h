@@ -1,6 +1,6 @@
 #pragma once
 // The results listing and the corrections listing.
-#include "reports/report_env.h"
+#include "screens/report_env.h"
 
 namespace turnaj {
 

@@ -1,7 +1,8 @@
-#include "core/settings.h"
+#include "screens/settings_dialog.h"
 
-#include "core/storage_screen.h"
+#include "core/settings.h"
 #include "core/tournament_file.h"
+#include "screens/storage_screen.h"
 #include "ui/draw.h"
 #include "ui/menu_table.h"
 
@@ -102,17 +103,6 @@ const MenuItem<void (*)(Ui&, Tournament&)> kSettingsMenu[] = {
 };
 
 }  // namespace
-
-std::string proposedDealFileName(const Tournament& t) {
-  std::string base = tournamentBaseName(t.fileName);
-  if (t.header.roundCount > 1) {
-    // Leaves room for a two-digit round within the eight characters of a name.
-    std::string dir = directoryPart(base), name = fileNamePart(base);
-    if (name.size() >= 8) name.resize(6);
-    base = dir + name + "#";
-  }
-  return base + ".ROZ";
-}
 
 void settingsDialog(Ui& ui, Files& files, Tournament& t) {
   const MenuLabels labels = menuLabels(kSettingsMenu);

@@ -1,10 +1,10 @@
 // The dialogue that writes a standard movement when the movement file named is not there.
 #include <cctype>
 
-#include "core/storage_screen.h"
-#include "movement/movement_dialog.h"
 #include "movement/movement_writer.h"
 #include "movement/standard_movement.h"
+#include "screens/movement_dialog.h"
+#include "screens/storage_screen.h"
 
 namespace turnaj {
 

@@ -1,4 +1,4 @@
-#include "core/storage_screen.h"
+#include "screens/storage_screen.h"
 
 #include "core/text_fields.h"
 #include "ui/geometry.h"

@@ -1,22 +1,17 @@
 #pragma once
-// A tournament on in-memory files with a scripted keyboard, for the tournament core's tests.
+// A tournament on in-memory files, for the tournament core's tests.
 #include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "core/recording_console.h"
-#include "core/storage_screen.h"
+#include "core/storage_outcome.h"
 #include "core/tournament.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
-#include "platform/scripted_console.h"
-#include "platform/text_screen.h"
 #include "support/records.h"
-#include "support/screen_rows.h"
 #include "support/tournaments.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -79,9 +74,6 @@ class FlushFailingFiles : public MemoryFiles {
 };
 
 struct CoreFixture {
-  TextScreen screen;
-  RecordingConsole console;
-  Ui ui{screen, console};
   FlushFailingFiles files;
   // Of 40 boards with the default settings, not yet created or opened.
   Tournament t;
@@ -94,12 +86,7 @@ struct CoreFixture {
                           .name = "Turnaj"})) {
     t.loaded = false;
     applySettingsDefaults(t.header);
-    screen.setWindow(2, 6, 78, 23);
   }
-
-  // The text of the common message box (columns 10-70, rows 10-12) as last shown.
-  std::string boxText() const { return trimmed(console.lastPresented.rowText(11, 11, 69)); }
-  std::string row(int y) const { return trimmed(screen.rowText(y)); }
 
   // Creates the file with empty travellers.
   void create() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/memory_files.h"
 #include "scoring/scoring_run.h"
 #include "scoring_fixture.h"
 
@@ -117,6 +118,39 @@ TEST(ResultsFile, SumsBeyondSixteenBitsAreWrittenInFull) {
   EXPECT_EQ(mp[7].substr(0, 13), "    1   30000");
   auto imp = linesOf(formatImpFile(t, totals, kWhen));
   EXPECT_EQ(imp.back(), "    0  -60000              0     0");
+}
+
+TEST(ResultsFile, WrittenWholeUnderTheirNames) {
+  MemoryFiles files;
+  const FixedClock clock{kWhen};
+  Tournament t = makeTournament(1, 2);
+  t.currentRound = 1;
+  ContestantTotals totals{};
+  totals[5].matchpointTotal = 3;
+  totals[5].boardsPlayed = 1;
+  EXPECT_EQ(matchpointFileName(t, 1), "TURNAJ.VY1");
+  EXPECT_EQ(impFileName(t, 10), "TURNAJ.IV10");
+  t.fileName = "data/T.X.LIS";
+  EXPECT_EQ(matchpointFileName(t, 10), "data/T.VY10");
+  t.fileName = "TURNAJ.LIS";
+  EXPECT_TRUE(writeResultsFiles(files, clock, t, totals).ok());
+  EXPECT_EQ(files.data.at("TURNAJ.VY1"), formatMatchpointFile(t, totals, kWhen));
+  EXPECT_EQ(files.data.at("TURNAJ.IV1"), formatImpFile(t, totals, kWhen));
+}
+
+TEST(ResultsFile, TheFirstThatCannotBeWrittenEndsTheWriting) {
+  MemoryFiles files;
+  const FixedClock clock{kWhen};
+  Tournament t = makeTournament(1, 2);
+  ContestantTotals totals{};
+  for (const char* name : {"TURNAJ.VY1", "TURNAJ.IV1"}) {
+    SCOPED_TRACE(name);
+    files.data.clear();
+    files.failWrites = {name};
+    EXPECT_EQ(writeResultsFiles(files, clock, t, totals),
+              (StorageOutcome{StorageFailure::writeFailed, name}));
+    EXPECT_EQ(files.data.count("TURNAJ.IV1"), 0u);
+  }
 }
 
 }  // namespace

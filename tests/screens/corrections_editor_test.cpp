@@ -1,4 +1,4 @@
-#include "scoring/corrections_editor.h"
+#include "screens/corrections_editor.h"
 
 #include <gtest/gtest.h>
 

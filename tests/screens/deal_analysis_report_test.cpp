@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "deals/pbn.h"
-#include "reports/board_reports.h"
-#include "reports/board_reports_fixture.h"
 #include "reports/frequency_report.h"
 #include "reports/hand_records.h"
 #include "reports/traveller_print.h"
+#include "screens/board_reports.h"
+#include "screens/report_bench.h"
 
 namespace turnaj {
 namespace {

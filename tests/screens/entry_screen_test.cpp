@@ -1,10 +1,8 @@
-#include "entry/entry_screen.h"
+#include "screens/entry_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "core/recording_console.h"
-#include "platform/memory_files.h"
-#include "platform/scripted_console.h"
+#include "screens/report_bench.h"
 #include "support/records.h"
 #include "support/screen_rows.h"
 #include "support/tournaments.h"
@@ -18,14 +16,8 @@ using Scores = std::array<std::int16_t, 2>;
 using Kinds = std::array<ScoreKind, 2>;
 
 // A loaded pairs tournament of 40 boards and 2 sections, round 1 of 1, with its file in
-// memory; every line is seated NS k, EW 20 + k.
-struct EntryFixture : ::testing::Test {
-  TextScreen screen;
-  ScriptedConsole console;
-  Ui ui{screen, console};
-  MemoryFiles files;
-  Tournament t;
-
+// memory; every line is seated NS k, EW 20 + k. The printer takes what F3 prints.
+struct EntryFixture : ::testing::Test, reporttest::ScreenRig {
   void SetUp() override {
     t = testing::makeTournament(
         {.sections = 2, .boards = 40, .fileName = "T.LIS", .name = "Jarni turnaj"});
@@ -40,7 +32,7 @@ struct EntryFixture : ::testing::Test {
 
   void run(const std::string& script, int board = 1, int section = 1, int line = 0) {
     console.type(script);
-    enterResults(ui, files, t, board, section, line);
+    enterResults(env, board, section, line);
   }
 
   TravellerLine& line(int k, int board = 1, int section = 1) {
@@ -175,7 +167,7 @@ TEST_F(EntryFixture, MovingBetweenLinesBoardsAndSections) {
       {"{F6}{End}{F6}5{Enter}{Esc}", 1, 2, 1, 2},
       {"{C-PgDn}{PgDn}5{Enter}{Esc}", 40, 1, 1, 1},
       {"{PgDn}{Down}{C-PgUp}5{Enter}{Esc}", 1, 1, 1, 0},
-      {"{F3}{F1}{C-Right}x{Enter}{Esc}", 0, 0, 0, 1},  // ignored keys; x is refused
+      {"{F1}{C-Right}x{Enter}{Esc}", 0, 0, 0, 1},  // ignored keys; x is refused
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -353,7 +345,7 @@ TEST_F(EntryFixture, EveryChangeIsInTheFileBeforeTheNextKeyAndSyncedWhenTheBoard
 TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
   files.failWrites.insert("T.LIS");
   console.type("42{Enter}");
-  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0), ScriptExhausted);  // waiting on the box
+  EXPECT_THROW(enterResults(env, 1, 1, 0), ScriptExhausted);  // waiting on the box
   EXPECT_NE(console.lastPresented.rowText(11).find("Chyba pri zapisu souboru T.LIS"),
             std::string::npos);
   EXPECT_EQ(t.traveller(1, 1).saved, 0);
@@ -361,7 +353,7 @@ TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
 
   // Leaving the board while the disk still refuses: the message again.
   console.type("{PgDn}");
-  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0), ScriptExhausted);
+  EXPECT_THROW(enterResults(env, 1, 1, 0), ScriptExhausted);
   EXPECT_NE(console.lastPresented.rowText(11).find("Chyba pri zapisu souboru T.LIS"),
             std::string::npos);
   EXPECT_EQ(t.traveller(1, 1).saved, 0);
@@ -373,30 +365,45 @@ TEST_F(EntryFixture, FailingStoreShowsTheWriteErrorAndStaysUnsaved) {
 }
 
 TEST_F(EntryFixture, F3PrintsTheCurrentBoardAndStaysOnTheLine) {
-  std::vector<std::pair<int, int>> printed;
-  bool overlayWhilePrinting = true;
-  PrintBoardHook hook = [&](int board, int section) {
-    printed.emplace_back(board, section);
-    overlayWhilePrinting = ui.entryMode;
-    // The print file's name asked at the cursor, then a print dialog's window.
-    screen.write("Soubor pro tisk: A-VERY-LONG-PRINT-FILE-NAME.TXT");
-    screen.setWindow(10, 10, 20, 12);
-  };
+  // Board 2 passes the checks: pairs 5 / 25 and 6 / 26 in section A, 2 / 22 on line 2 of B.
+  for (int s = 1; s <= 2; ++s)
+    for (int k = 1; k <= kLinesPerTraveller; ++k)
+      if (k > 2 || s == 2) line(k, 2, s).numbers = {0, 0, 0, 0};
+  for (std::int16_t k = 1; k <= 2; ++k) {
+    line(k, 2, 1).numbers = {static_cast<std::int16_t>(4 + k), 0, static_cast<std::int16_t>(24 + k),
+                             0};
+    fill(k, 10 * k, 2, 1);
+  }
+  line(2, 2, 2).numbers = {2, 0, 22, 0};
   fill(2, 7, 2, 2);
-  console.type("{End}{PgDn}{Down}{F3}u{Enter}");  // keypad u is 4 again after the print
-  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0, hook), ScriptExhausted);
-  EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{2, 2}}));
-  EXPECT_FALSE(overlayWhilePrinting);  // a print file name is typed as letters
+  t.header.outputTarget = OutputTarget::file;
+  // The print file's name is typed as letters, not through the keypad overlay (k, l and u are
+  // digits there); keypad u is 4 again after the print.
+  console.type("{End}{PgDn}{Down}{F3}klub.txt{Enter}u{Enter}");
+  EXPECT_THROW(enterResults(env, 1, 1, 0), ScriptExhausted);
+  ASSERT_EQ(files.data.count("klub.txt"), 1u);
+  const std::string& printed = files.data["klub.txt"];
+  EXPECT_NE(printed.find("Board No  2"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Board No  1"), std::string::npos) << printed;
   EXPECT_EQ(line(2, 2, 2).score, (Scores{4, -4}));
   // The row the question was written over is whole again.
   EXPECT_EQ(glyphRow(screen, 6),
             "│  2 │  2    │ 22    │           │   40     │         │F2    - smazat s posunem ");
 }
 
+// Opened from a report that holds the output channel open, the screen leaves F3 alone.
+TEST_F(EntryFixture, F3DoesNothingWhereTheScreenCannotPrint) {
+  t.header.outputTarget = OutputTarget::printer;
+  console.type("{F3}5{Enter}{Esc}");
+  enterResults(env, 1, 1, 0, PrintKey::off);
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_EQ(line(1).score, (Scores{5, -5}));
+}
+
 TEST_F(EntryFixture, NothingLoaded) {
   t.loaded = false;
   console.type("x");
-  EXPECT_THROW(enterResults(ui, files, t, 1, 1, 0), ScriptExhausted);
+  EXPECT_THROW(enterResults(env, 1, 1, 0), ScriptExhausted);
   EXPECT_EQ(console.lastPresented.rowText(11, 11, 42), "     Neni nahrano. Stisknete ESC");
 }
 
@@ -429,8 +436,7 @@ TEST_F(EntryFixture, AScoreNoContractBringsIsHintedUntilTheNextKey) {
       {"0", ""},
       {"300", "Neobvykly vysledek 3000"},
   };
-  testing::RecordingConsole recording;
-  Ui hintUi{screen, recording};
+  testing::RecordingConsole& recording = console;
   std::string script;
   std::vector<std::size_t> waits;  // the key index at which each next entry begins
   for (const Case& c : cases) {
@@ -438,7 +444,7 @@ TEST_F(EntryFixture, AScoreNoContractBringsIsHintedUntilTheNextKey) {
     waits.push_back(parseKeyScript(script).size());
   }
   recording.type(script + "x{Esc}");
-  enterResults(hintUi, files, t, 5, 1, 1);
+  enterResults(env, 5, 1, 1);
   EXPECT_EQ(recording.bells, 0);
   auto hintRow = [&](std::size_t key) {
     return testing::trimmed(recording.seen[key].rowText(22, 56, 80));

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "movement/movement_dialog.h"
 #include "movement/movement_parser.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "screens/movement_dialog.h"
 #include "support/records.h"
 #include "support/tournaments.h"
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/recording_console.h"
-#include "platform/memory_files.h"
-#include "platform/scripted_console.h"
-#include "reports/report_env.h"
 #include "scoring/scoring_fixture.h"
+#include "screens/report_bench.h"
 #include "support/screen_rows.h"
 
 namespace turnaj {
@@ -13,20 +10,17 @@ namespace {
 using testing::makeTournament;
 using testing::plain;
 
-class NoPrinter : public Printer {
- public:
-  bool print(const std::string& /*text*/) override { return false; }
-};
-
 // A sound round of two boards, three tables, printing to TISK.TXT.
-class PrintMenu : public ::testing::Test {
+class PrintMenu : public ::testing::Test, protected reporttest::ScreenRig {
  protected:
+  PrintMenu() : ScreenRig(makeTournament(1, 2)) {}
   void SetUp() override {
     for (int b = 1; b <= 2; ++b) {
       for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, 10 * j + b);
     }
     t.header.outputTarget = OutputTarget::file;
     t.header.printFileName = "TISK.TXT";
+    clock.set(DateTime{21, 12, 2026, 10, 5});
     resetCorrections(scoring.corrections, files, t);
   }
   void run(const std::string& keys) {
@@ -36,19 +30,6 @@ class PrintMenu : public ::testing::Test {
   }
   // The attribute of an item's first cell in the menu at column 49, row 4.
   std::uint8_t itemAttr(int item) const { return console.lastPresented.cell(49, 3 + item).attr; }
-
-  Tournament t = makeTournament(1, 2);
-  TextScreen screen;
-  testing::RecordingConsole console;
-  Ui ui{screen, console};
-  MemoryFiles files;
-  FixedClock clock{DateTime{21, 12, 2026, 10, 5}};
-  ScoringState scoring;
-  NoPrinter printer;
-  OutputChannel output{files, printer};
-  DealFileReader deals;
-  DealAnalyzer analyzer;
-  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
 };
 
 TEST_F(PrintMenu, ShowsTheReportsAndThePublicationAndEscLeavesTheReportWindowSet) {
@@ -92,30 +73,24 @@ TEST_F(PrintMenu, ResultsAreScoredThenListedAndTheMenuComesBackOnTheItem) {
   }
 }
 
+// The publication reads the round's results file, so it is there only when the scoring run has
+// written that file first.
 TEST_F(PrintMenu, PublikovatScoresTheRoundFirstAndTellsWhatThePublicationWrote) {
-  int published = 0;
-  env.publish = [&](ReportEnv& e) {
-    ++published;
-    // The round is scored and its results files written before the publication starts.
-    EXPECT_NE(files.data.count("TURNAJ.VY1"), 0u);
-    EXPECT_EQ(e.tournament.slot(1).resultCount, 3);
-    e.output.tell({"Zapsano 5 stranek do TURNAJ_web/index.html", "TURNAJ_web/index.html"});
-  };
-  run("P{Esc}");  // its own hotkey: no other item begins with a P
-  EXPECT_EQ(published, 1);
+  run("P{Enter}{Esc}");  // its own hotkey: no other item begins with a P; the folder proposed
+  EXPECT_NE(files.data.count("TURNAJ.VY1"), 0u);
+  EXPECT_NE(files.data.count("TURNAJ_web/index.html"), 0u);
+  EXPECT_NE(files.data.count("TURNAJ_web/TURNAJ-1.pbn"), 0u);
   EXPECT_EQ(itemAttr(8), 0x0F);
   const TextScreen& menuAgain = console.seen.back();
   EXPECT_EQ(testing::trimmed(menuAgain.rowText(23, 2, 78)),
-            "Zapsano 5 stranek do TURNAJ_web/index.html");
+            "Zapsano 9 stranek do TURNAJ_web/index.html a TURNAJ-1.pbn");
 }
 
 TEST_F(PrintMenu, PublikovatAfterAFaultyRoundGoesToTheEntryScreenAndPublishesNothing) {
-  int published = 0;
-  env.publish = [&](ReportEnv&) { ++published; };
   t.traveller(2, 1).line(2).scoreKind[kEW] = ScoreKind::none;  // a missing result
   run("P{Esc}{Esc}{Esc}");
-  EXPECT_EQ(published, 0);
   EXPECT_EQ(files.data.count("TURNAJ.VY1"), 0u);
+  for (const auto& [name, bytes] : files.data) EXPECT_NE(name.find("TURNAJ_web"), 0u) << name;
 }
 
 TEST_F(PrintMenu, CorrectionsListingFromItemSix) {
@@ -226,21 +201,14 @@ TEST_F(PrintMenuScreen, TheFeedbackLineSaysWhereTheReportWentUntilTheNextChoice)
 }
 
 TEST_F(PrintMenuScreen, APrintedReportAndAnEmptyBoardRange) {
-  class Printing : public Printer {
-   public:
-    bool print(const std::string& /*text*/) override { return true; }
-  } printing;
-  OutputChannel toPrinter{files, printing};
-  ReportEnv printerEnv{ui, files, clock, t, scoring, toPrinter, deals, analyzer};
   t.header.outputTarget = OutputTarget::printer;
   // "Frekvence" to the printer; then from board 2 with "Do rozdani" left at its default 1.
-  console.type("Fn{Enter}{Enter}Fn2{Enter}{Enter}{Esc}");
-  printMenu(printerEnv);
-  EXPECT_EQ(console.pendingKeys(), 0u);
+  run("Fn{Enter}{Enter}Fn2{Enter}{Enter}{Esc}");
   const std::size_t second = 4;  // the menu, waiting for the second "F"
   EXPECT_EQ(row(at(second), 23), "Odeslano na tiskarnu");
   EXPECT_EQ(row(console.lastPresented, 23),
             "Nic nevytisteno: v rozsahu rozdani 2 - 1 neni zadne rozdani");
+  EXPECT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(console.bells, 0);
 }
 

@@ -1,45 +1,18 @@
-#include "core/settings.h"
+#include "screens/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
+#include "screens/screen_fixture.h"
 #include "support/screen_rows.h"
-
-namespace turnaj {
-
-using testing::CoreFixture;
-
-TEST(ProposedDealFileName, BaseNameWithRoundMarkForSeveralRounds) {
-  struct Case {
-    const char* file;
-    int rounds;
-    const char* proposal;
-  };
-  const Case cases[] = {
-      {"T1.LIS", 3, "T1#.ROZ"},
-      {"TURNAJ12.LIS", 2, "TURNAJ#.ROZ"},
-      {"T1.LIS", 1, "T1.ROZ"},
-      {"TURNAJ12.LIS", 1, "TURNAJ12.ROZ"},
-      {"SEVEN77.LIS", 2, "SEVEN77#.ROZ"},
-      {"../t/TURNAJ12.LIS", 2, "../t/TURNAJ#.ROZ"},
-      {"../t/T1", 1, "../t/T1.ROZ"},
-  };
-  for (const Case& c : cases) {
-    Tournament t;
-    t.fileName = c.file;
-    t.header.roundCount = static_cast<std::uint8_t>(c.rounds);
-    EXPECT_EQ(proposedDealFileName(t), c.proposal) << c.file << " " << c.rounds;
-  }
-}
-
-}  // namespace turnaj
 
 namespace turnaj {
 
 namespace {
 
-struct SettingsFixture : CoreFixture {
-  SettingsFixture(int rounds, const std::string& fileName = "T1.LIS") : CoreFixture(rounds, 1) {
+using testing::ScreenFixture;
+
+struct SettingsFixture : ScreenFixture {
+  SettingsFixture(int rounds, const std::string& fileName = "T1.LIS") : ScreenFixture(rounds, 1) {
     t.fileName = fileName;
     create();
     t.loaded = true;

@@ -1,11 +1,11 @@
 // "Stridani" with a movement file that is not there: the offer to write a standard movement.
 #include <gtest/gtest.h>
 
-#include "movement/movement_dialog.h"
 #include "movement/movement_writer.h"
 #include "movement/standard_movement.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "screens/movement_dialog.h"
 #include "support/screen_rows.h"
 
 namespace turnaj {

@@ -1,18 +1,18 @@
 // The screen side of storage: the box of every kind of outcome, the plain text of each, and
 // the counters of the tournament file's long work.
-#include "core/storage_screen.h"
+#include "screens/storage_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "platform/scripted_console.h"
+#include "screens/screen_fixture.h"
 #include "support/screen_rows.h"
 
 namespace turnaj {
 namespace {
 
-using testing::CoreFixture;
 using testing::hasBox;
+using testing::ScreenFixture;
 using testing::trimmed;
 
 TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
@@ -39,7 +39,7 @@ TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    CoreFixture f;
+    ScreenFixture f;
     const TextScreen before = f.screen;
     f.console.type("{Enter}{Esc}");
     showStorageOutcome(f.ui, c.outcome);
@@ -53,7 +53,7 @@ TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
 }
 
 TEST(StorageOutcomes, MemoryMessageHasABoxOfItsOwn) {
-  CoreFixture f;
+  ScreenFixture f;
   const StorageOutcome lack{StorageFailure::outOfMemory};
   f.console.type("{Enter}{Esc}");
   showStorageOutcome(f.ui, lack);
@@ -66,7 +66,7 @@ TEST(StorageOutcomes, MemoryMessageHasABoxOfItsOwn) {
 }
 
 TEST(StorageOutcomes, NothingToTellShowsNothing) {
-  CoreFixture f;
+  ScreenFixture f;
   // No key is scripted: a box would run out of keys and throw.
   for (const StorageOutcome& o :
        {StorageOutcome{}, StorageOutcome{StorageFailure::refused, "T.kor"}}) {
@@ -78,7 +78,7 @@ TEST(StorageOutcomes, NothingToTellShowsNothing) {
 }
 
 TEST(StorageCounters, TournamentFileWorkAsTheDirectorSeesIt) {
-  CoreFixture f(2, 1);
+  ScreenFixture f(2, 1);
   allocateTravellers(f.t, boardCounter(f.ui));
   EXPECT_EQ(f.row(7), " Listek : 40");
 
