@@ -11,7 +11,9 @@
 #include "platform/text_screen.h"
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
-#include "scoring/scoring_run.h"
+#include "scoring/average_plus.h"
+#include "scoring/results_file.h"
+#include "scoring/session_totals.h"
 #include "screens/scoring_screen.h"
 #include "ui/ui.h"
 

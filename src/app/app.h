@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
-#include "scoring/scoring_run.h"
+#include "scoring/session_totals.h"
 #include "screens/report_env.h"
 #include "ui/ui.h"
 

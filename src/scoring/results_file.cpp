@@ -1,8 +1,9 @@
 // The round's two results files: the matchpoint view (".VY") and the IMP view (".IV").
+#include "scoring/results_file.h"
+
 #include <functional>
 
 #include "core/text_fields.h"
-#include "scoring/scoring_run.h"
 
 namespace turnaj {
 

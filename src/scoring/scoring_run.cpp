@@ -6,6 +6,7 @@
 
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
+#include "scoring/results_file.h"
 
 namespace turnaj {
 

@@ -1,7 +1,9 @@
 // Session totals per contestant of the current round, rebuilt from scratch on every run.
+#include "scoring/session_totals.h"
+
 #include <algorithm>
 
-#include "scoring/scoring_run.h"
+#include "scoring/average_plus.h"
 
 namespace turnaj {
 namespace {

@@ -6,7 +6,7 @@
 #include "deals/double_dummy.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "scoring/scoring_run.h"
+#include "scoring/session_totals.h"
 #include "ui/ui.h"
 
 namespace turnaj {

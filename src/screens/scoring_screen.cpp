@@ -8,6 +8,8 @@
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/board_scoring.h"
+#include "scoring/results_file.h"
+#include "scoring/session_totals.h"
 #include "screens/entry_screen.h"
 #include "screens/storage_screen.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_files.h"
-#include "scoring/scoring_run.h"
+#include "scoring/results_file.h"
 #include "scoring_fixture.h"
 
 namespace turnaj {

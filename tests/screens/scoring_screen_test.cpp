@@ -8,7 +8,7 @@
 #include "platform/process.h"
 #include "scoring/checks.h"
 #include "scoring/scoring_fixture.h"
-#include "scoring/scoring_run.h"
+#include "scoring/results_file.h"
 #include "screens/report_bench.h"
 #include "support/screen_rows.h"
 
