@@ -3,6 +3,7 @@
 #include "reports/corrections_listing.h"
 #include "reports/names_list.h"
 #include "reports/results_listing.h"
+#include "scoring/results_file.h"
 #include "screens/output_screen.h"
 #include "screens/results_reports.h"
 #include "screens/storage_screen.h"
@@ -33,12 +34,7 @@ void printResultsListing(ReportEnv& env) {
 
   const TournamentKind kind = t.header.tournamentKind();
   if (combined) {
-    std::vector<CombinedSession> sessions;
-    for (int r : rounds) {
-      std::optional<std::string> text =
-          env.files.readText(resolveNameCase(env.files, resultsFileName(t, r)));
-      sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
-    }
+    const std::vector<CombinedSession> sessions = readCombinedSessions(env.files, t, rounds);
     const NamesFile names = loadNames(env.files);
     env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, names),
                      names.encoding());
@@ -46,11 +42,10 @@ void printResultsListing(ReportEnv& env) {
     return;
   }
 
-  const std::string name = resultsFileName(t, round);
-  std::optional<std::string> text = env.files.readText(resolveNameCase(env.files, name));
-  if (!text) {
+  const std::optional<ResultsFileData> file = readResultsFile(env.files, t, round);
+  if (!file) {
     env.output.discard();
-    showStorageOutcome(ui, {StorageFailure::cannotOpen, name});
+    showStorageOutcome(ui, {StorageFailure::cannotOpen, resultsFileName(t, round)});
     return;
   }
   int passes = 1;
@@ -58,8 +53,7 @@ void printResultsListing(ReportEnv& env) {
     passes = kind == TournamentKind::individual ? 4 : 2;
   }
   const NamesFile names = loadNames(env.files);
-  env.output.write(singleRoundListing(kind, parseResultsFile(*text), round, passes, names),
-                   names.encoding());
+  env.output.write(singleRoundListing(kind, *file, round, passes, names), names.encoding());
   closeOutputChannel(ui, env.output);
 }
 

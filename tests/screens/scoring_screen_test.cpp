@@ -7,8 +7,8 @@
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/checks.h"
-#include "scoring/scoring_fixture.h"
 #include "scoring/results_file.h"
+#include "scoring/scoring_fixture.h"
 #include "screens/report_bench.h"
 #include "support/screen_rows.h"
 
