@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "app/app_fixture.h"
 #include "core/tournament_file.h"
 #include "platform/text_encoding.h"
+#include "support/golden.h"
 
 namespace turnaj {
 namespace {
@@ -64,12 +64,7 @@ std::string printedWithNames(const std::string& encodingDir) {
 }
 
 void expectAsBefore(const std::string& printed, const std::string& encodingDir) {
-  const std::string path = kNames + encodingDir + "/TISK.TXT";
-  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << printed;
-    return;
-  }
-  EXPECT_TRUE(printed == readFile(path)) << "the print file differs from " << path;
+  testing::expectGoldenText(printed, kNames + encodingDir + "/TISK.TXT");
 }
 
 TEST(NamesFileInUtf8, ReportsWithNamesAreUtf8AndAlignedByLetters) {
