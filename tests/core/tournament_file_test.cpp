@@ -404,13 +404,13 @@ TEST(ReadCheckedHeader, HeaderOnlyWhenTheFileCanBeATournament) {
   CoreFixture f;
   f.create();
   TournamentHeader h;
-  EXPECT_EQ(readCheckedHeader(*f.files.openRecords("T.LIS"), "T.LIS", h), kDone);
+  EXPECT_EQ(readCheckedHeader(*f.files.openRecords("T.LIS", kRecordSize), "T.LIS", h), kDone);
   EXPECT_EQ(h, f.t.header);
 
   TournamentHeader untouched;
   untouched.name = "kept";
   TournamentHeader got = untouched;
-  auto file = f.files.openRecords("T.LIS");
+  auto file = f.files.openRecords("T.LIS", kRecordSize);
   f.files.failReads.insert("T.LIS");  // opened, then the read fails
   EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got), kReadFailed);
   EXPECT_EQ(got, untouched);

@@ -13,6 +13,7 @@
 #include "movement/movement_check.h"
 #include "movement/movement_parser.h"
 #include "movement/movement_writer.h"
+#include "platform/files.h"
 #include "support/golden.h"
 
 namespace turnaj {

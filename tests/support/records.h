@@ -1,13 +1,13 @@
 #pragma once
 // Records in the bytes of a record file held in memory (MemoryFiles keeps a record file as its
-// records one after another). Needs platform.
+// records one after another). Needs core.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "platform/files.h"
+#include "core/record_layout.h"
 
 namespace turnaj::testing {
 
