@@ -20,6 +20,7 @@
 #include "core/tournament_file.h"
 #include "platform/text_encoding.h"
 #include "support/golden.h"
+#include "support/records.h"
 
 namespace turnaj {
 namespace {
@@ -46,12 +47,9 @@ std::string printedWithNames(const std::string& encodingDir) {
     f.files.data[name] = readFile(kExamples + name);
   f.files.data["JMENA.TXT"] = readFile(kNames + encodingDir + "/JMENA.TXT");
   std::string& lis = f.files.data.at("DEMO.LIS");
-  Record r;
-  std::copy_n(lis.begin(), kRecordSize, r.begin());
-  TournamentHeader h = decodeHeader(r);
+  TournamentHeader h = decodeHeader(testing::recordAt(lis, 0));
   h.name = "Podzimn\xA1 poh\xA0r Brno 2026";
-  r = encodeHeader(h);
-  std::copy(r.begin(), r.end(), lis.begin());
+  testing::putRecordAt(lis, 0, encodeHeader(h));
   f.clock = FixedClock{DateTime{2026, 12, 24, 21, 30}};
   f.run({"DEMO.LIS"},
         "{Enter}t"

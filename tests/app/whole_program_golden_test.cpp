@@ -69,7 +69,9 @@ void expectFolder(const std::map<std::string, std::string>& written, const fs::p
   }
   for (const auto& [name, bytes] : written) {
     EXPECT_NE(name, kKeys) << "the program wrote a file named as the key script";
-    testing::expectGoldenFile(bytes, dir / name);
+    const bool tournament = fs::path(name).extension() == ".LIS";
+    testing::expectGoldenFile(bytes, dir / name,
+                              tournament ? testing::ByteWhere(testing::tournamentByte) : nullptr);
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Records in the bytes of a record file held in memory (MemoryFiles keeps a record file as its
-// records one after another). Needs core.
+// records one after another), and what a byte of a tournament file holds. Needs core.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/record_layout.h"
 
@@ -28,6 +29,58 @@ inline void putRecordAt(std::string& bytes, std::uint64_t index, const Record& r
   const std::uint64_t end = (index + 1) * kRecordSize;
   if (bytes.size() < end) bytes.resize(end, '\0');
   std::copy(r.begin(), r.end(), bytes.begin() + static_cast<std::ptrdiff_t>(index * kRecordSize));
+}
+
+// What byte `at` of a tournament file holds, for the listing of a golden difference: "record 0
+// (the header): printFileName" or "record 41, line 19: score[1]".
+inline std::string tournamentByte(std::uint64_t at) {
+  namespace header = layout::header;
+  namespace line = layout::line;
+  namespace traveller = layout::traveller;
+  using Named = std::pair<const char*, layout::Field>;
+  static const Named kHeader[] = {
+      {"name", header::kName},
+      {"sectionCount", header::kSectionCount},
+      {"roundCount", header::kRoundCount},
+      {"boardCount", header::kBoardCount},
+      {"kind", header::kKind},
+      {"settingsTag", header::kSettingsTag},
+      {"settingsVersion", header::kSettingsVersion},
+      {"reserved", header::kReserved40},
+      {"movementMode", header::kMovementMode},
+      {"reserved", header::kReserved45},
+      {"dealFileName", header::kDealFileName},
+      {"skipFirstLineup", header::kSkipFirstLineup},
+      {"outputTarget", header::kOutputTarget},
+      {"printFileName", header::kPrintFileName},
+      {"beepOnRelay", header::kBeepOnRelay},
+      {"weightRoundsByBoards", header::kWeightRoundsByBoards},
+      {"dealAnalysis", header::kDealAnalysis},
+      {"reserved", header::kReserved173},
+  };
+  static const Named kLine[] = {
+      {"numbers", line::kNumbers}, {"score", line::kScore}, {"matchpoints", line::kMatchpoints},
+      {"percent", line::kPercent}, {"imps", line::kImps},   {"scoreKind", line::kScoreKind},
+      {"relay", line::kRelay},
+  };
+  const std::uint64_t record = at / kRecordSize;
+  const std::size_t in = static_cast<std::size_t>(at % kRecordSize);
+  const std::string where = "record " + std::to_string(record);
+  if (record == 0) {
+    for (const auto& [name, field] : kHeader)
+      if (in < field.offset + field.width) return where + " (the header): " + name;
+  }
+  if (in < traveller::kLines.offset) return where + ": the counts";
+  if (in >= traveller::kSaved.offset) return where + ": saved";
+  const std::size_t inLine = (in - traveller::kLines.offset) % line::kSize;
+  const std::string lineNo = std::to_string((in - traveller::kLines.offset) / line::kSize + 1);
+  const Named* field = &kLine[0];
+  for (const Named& f : kLine)
+    if (f.second.offset <= inLine) field = &f;
+  const std::size_t element = (inLine - field->second.offset) / field->second.width;
+  const bool single = field->second.offset == line::kRelay.offset;
+  return where + ", line " + lineNo + ": " + field->first +
+         (single ? "" : "[" + std::to_string(element) + "]");
 }
 
 }  // namespace turnaj::testing
