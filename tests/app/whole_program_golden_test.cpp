@@ -60,7 +60,7 @@ void expectFolder(const std::map<std::string, std::string>& written, const fs::p
       if (entry.is_regular_file() && entry.path().filename() != kKeys)
         expected.push_back(entry.path());
   for (const fs::path& file : expected) {
-    if (written.count(file.filename().string())) continue;
+    if (written.contains(file.filename().string())) continue;
     if (updatingGolden()) {
       fs::remove(file);
     } else {
