@@ -13,7 +13,7 @@ int fileFailure(std::ostream& err, const StorageOutcome& o) {
 
 StorageOutcome openTournamentHeader(Files& files, const std::string& name, Tournament& t) {
   t.fileName = resolveNameCase(files, name);
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file)
     return {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,
             t.fileName};

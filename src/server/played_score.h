@@ -3,7 +3,7 @@
 // contract, declarer, lead or trick count that no table can play.
 #include <optional>
 
-#include "entry/contract_score.h"
+#include "scoring/contract_score.h"
 #include "server/table_desk.h"
 
 namespace turnaj::server {

@@ -1,5 +1,6 @@
 #include "server/result_journal.h"
 
+#include "platform/files.h"
 #include "platform/number_parse.h"
 
 namespace turnaj::server {

@@ -1,7 +1,7 @@
 // "Stoly": the table-entry screen of the whole program on memory files, its server on
 // 127.0.0.1. What it shows, a result from a phone arriving while the program waits for a key,
 // a new code, stopping, and the round that has no movement.
-#include "app/tables_screen.h"
+#include "screens/tables_screen.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
