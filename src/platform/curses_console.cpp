@@ -460,6 +460,24 @@ RawKey CursesConsole::readKey() {
     if (const std::optional<RawKey> key = readKeyWithin(-1)) return *key;
 }
 
+namespace {
+
+// How long the next wait for input may last: an Esc sequence's time while one is pending, else
+// the rest of the key's own wait (-1: without a limit); nothing once that is over.
+std::optional<int> nextWait(bool escPending, int timeoutMs,
+                            std::chrono::steady_clock::time_point deadline) {
+  int wait = escPending ? kEscTimeoutMs : -1;
+  if (timeoutMs < 0) return wait;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        deadline - std::chrono::steady_clock::now())
+                        .count();
+  if (left <= 0 && !escPending) return std::nullopt;
+  const int leftMs = left > 0 ? static_cast<int>(left) : 0;
+  return wait < 0 || leftMs < wait ? leftMs : wait;
+}
+
+}  // namespace
+
 std::optional<RawKey> CursesConsole::readKeyWithin(int timeoutMs) {
   State& st = *state_;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -468,19 +486,11 @@ std::optional<RawKey> CursesConsole::readKeyWithin(int timeoutMs) {
     st.handleResize();
     DecodeStep s = st.decoder.next(false);
     if (s.kind == DecodeStep::Kind::kNeedMore) {
-      int wait = st.decoder.hasPending() ? kEscTimeoutMs : -1;
-      if (timeoutMs >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        if (left <= 0 && !st.decoder.hasPending()) return std::nullopt;
-        const int leftMs = left > 0 ? static_cast<int>(left) : 0;
-        if (wait < 0 || leftMs < wait) wait = leftMs;
-      }
-      State::Wait w = State::waitForInput(wait, waitWork());
+      const std::optional<int> wait = nextWait(st.decoder.hasPending(), timeoutMs, deadline);
+      if (!wait) return std::nullopt;
+      State::Wait w = State::waitForInput(*wait, waitWork());
       if (w == State::Wait::kInput) st.readInput();
-      if (w != State::Wait::kTimeout) continue;
-      if (!st.decoder.hasPending()) continue;
+      if (w != State::Wait::kTimeout || !st.decoder.hasPending()) continue;
       s = st.decoder.next(true);
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "screens/storage_screen.h"
 #include "reports/results_listing.h"
+#include "screens/storage_screen.h"
 #include "server/table_plan.h"
 #include "ui/draw.h"
 #include "ui/geometry.h"
@@ -35,7 +35,8 @@ void drawScreen(Ui& ui, const Tournament& t, const server::TableServing& serving
   drawAt(screen, 2, 3, "T u stolu   R rozhodci   . chybi   ! odmitnuto, rozhodne rozhodci");
   drawAt(screen, 2, 5, "Sekce Stul  Kod     Rozdani v poradi hrani");
   for (int i = 0; i < kTableRows && top + i < static_cast<int>(rows.size()); ++i) {
-    const server::TableRow& row = rows[static_cast<std::size_t>(top + i)];
+    const int index = top + i;
+    const server::TableRow& row = rows[static_cast<std::size_t>(index)];
     std::string marks;
     for (const auto& [board, state] : row.boards) marks += boardMark(state);
     const std::string line = padded("  " + row.table.section, 6) +

@@ -56,8 +56,9 @@ TablePlan planTables(const Tournament& t, const LineupOrder& lineups) {
     if (tables > 0) plan.sections.push_back({sectionLetter(s), tables});
   }
   for (auto& [key, boards] : plan.tables) {
+    const int section = key.first, table = key.second;
     const auto lineup = [&](const PlannedBoard& b) {
-      const auto it = lineups.find({key.first, b.board, key.second});
+      const auto it = lineups.find({section, b.board, table});
       return it == lineups.end() ? 0 : it->second;
     };
     std::ranges::stable_sort(boards, [&](const PlannedBoard& a, const PlannedBoard& b) {

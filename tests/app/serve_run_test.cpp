@@ -62,17 +62,18 @@ class Serving {
   Serving(const std::string& dir, const std::vector<std::string>& args) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
+    std::vector<std::string> all{TURNAJ_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(fds[1], STDOUT_FILENO);
       const int null = open("/dev/null", O_RDWR);
       dup2(null, STDIN_FILENO);
       if (chdir(dir.c_str()) != 0) _exit(127);
-      std::vector<std::string> all{TURNAJ_BINARY};
-      all.insert(all.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (std::string& a : all) argv.push_back(a.data());
-      argv.push_back(nullptr);
       execv(argv[0], argv.data());
       _exit(127);
     }
@@ -147,7 +148,8 @@ std::string login(int port, const Started& started, int table) {
       Json{{"section", "A"}, {"table", table}, {"code", codeOf(started.codeLines[table - 1])}}
           .dump());
   EXPECT_EQ(a.status, 200);
-  return a.json.is_object() ? a.json.value("token", "") : "";
+  const nlohmann::json j = a.json();
+  return j.is_object() ? j.value("token", "") : "";
 }
 
 const std::string kResult =
@@ -178,8 +180,8 @@ TEST(ServeRun, AResultAnsweredIsOnTheDiskWhateverBecomesOfTheProgram) {
     const Answer stored =
         httpCall(first.port, "POST", "/api/result", kResult, login(first.port, first, 1));
     ASSERT_EQ(stored.status, 200);
-    EXPECT_EQ(stored.json["scoreNs"], 550);  // 3NT doubled by South, made, not vulnerable
-    EXPECT_EQ(serving.stop(SIGKILL), -1);    // killed right after the answer
+    EXPECT_EQ(stored.json()["scoreNs"], 550);  // 3NT doubled by South, made, not vulnerable
+    EXPECT_EQ(serving.stop(SIGKILL), -1);      // killed right after the answer
   }
 
   Tournament read = testing::makeTournament(1, 4, TournamentKind::pairs, 2);
@@ -241,7 +243,9 @@ TEST(ServeRun, WhatCannotBeServedIsOneLineAndItsExitCode) {
     const testing::Ran ran = testing::runDetached(dir, command);
     EXPECT_EQ(ran.exitCode, c.exitCode) << c.args.back() << ": " << ran.err;
     EXPECT_EQ(ran.out, "") << c.args.back();
-    if (!c.err.empty()) EXPECT_EQ(ran.err, c.err);
+    if (!c.err.empty()) {
+      EXPECT_EQ(ran.err, c.err);
+    }
     EXPECT_EQ(std::ranges::count(ran.err, '\n'), 1) << ran.err;
   }
   close(taken);

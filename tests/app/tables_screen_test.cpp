@@ -69,7 +69,8 @@ TEST(TablesScreen, ShowsTheAddressAndTheCodesAndWhatTheTablesSent) {
       serving, std::async(std::launch::async, [&] {
         const auto login = testing::httpCall(
             port, "POST", "/api/login", R"({"section":"A","table":1,"code":")" + code1 + "\"}");
-        const std::string token = login.json.is_object() ? login.json.value("token", "") : "";
+        const nlohmann::json answer = login.json();
+        const std::string token = answer.is_object() ? answer.value("token", "") : "";
         return testing::httpCall(
                    port, "POST", "/api/result",
                    R"({"id":"x1","board":2,"contract":"2H","doubled":"","declarer":"E","tricks":8})",

@@ -75,7 +75,7 @@ struct Rig {
   }
   server::HttpResponse call(const std::string& method, const std::string& path,
                             const std::string& body = "", const std::string& token = "",
-                            std::map<std::string, std::string> query = {}) {
+                            std::map<std::string, std::string> query = {}) const {
     return service->handle({method, path, std::move(query), token.empty() ? "" : "Bearer " + token,
                             body, false, "10.0.0.1"});
   }
@@ -100,7 +100,9 @@ struct Rig {
                     .dump(),
                 token);
   }
-  std::string journal() { return files.data.count("TURNAJ.ZAP") ? files.data["TURNAJ.ZAP"] : ""; }
+  std::string journal() {
+    return files.data.contains("TURNAJ.ZAP") ? files.data["TURNAJ.ZAP"] : "";
+  }
   // The traveller line as the file holds it.
   TravellerLine onDisk(int board, int line) {
     Tournament read = testing::makeTournament(1, 4);

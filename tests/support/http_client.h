@@ -15,7 +15,9 @@ namespace turnaj::testing {
 
 struct HttpAnswer {
   int status = 0;  // 0: no answer
-  nlohmann::json json;
+  std::string body;
+  // The body as JSON; discarded (not an object) when it is none.
+  nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
 };
 
 inline HttpAnswer httpCall(int port, const std::string& method, const std::string& path,
@@ -40,8 +42,7 @@ inline HttpAnswer httpCall(int port, const std::string& method, const std::strin
       got.append(chunk, static_cast<std::size_t>(n));
     if (got.starts_with("HTTP/1.1 ")) a.status = std::stoi(got.substr(9, 3));
     const std::size_t bodyAt = got.find("\r\n\r\n");
-    if (bodyAt != std::string::npos)
-      a.json = nlohmann::json::parse(got.substr(bodyAt + 4), nullptr, false);
+    if (bodyAt != std::string::npos) a.body = got.substr(bodyAt + 4);
   }
   close(fd);
   return a;
