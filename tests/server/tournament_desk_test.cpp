@@ -79,7 +79,7 @@ struct Rig {
     return service->handle({method, path, std::move(query), token.empty() ? "" : "Bearer " + token,
                             body, false, "10.0.0.1"});
   }
-  std::string login(int table) {
+  std::string login(int table) const {
     const std::string code = desk->code({"A", table})->code;
     const auto r =
         call("POST", "/api/login", Json{{"section", "A"}, {"table", table}, {"code", code}}.dump());
@@ -88,7 +88,7 @@ struct Rig {
   }
   server::HttpResponse result(const std::string& token, const std::string& id, int board,
                               const std::string& contract, const std::string& declarer,
-                              int tricks) {
+                              int tricks) const {
     return call("POST", "/api/result",
                 Json{{"id", id},
                      {"board", board},
