@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLineWidth = 77;
 constexpr int kBoardsWidth = 17;
+constexpr int kNoteWidth = 13;
 constexpr int kNameCell = 38, kNameWidth = kNameCell - 7;
 
 const std::string kRule(kLineWidth, '=');
@@ -26,7 +27,7 @@ const std::string kSeparator(kLineWidth, '-');
 // goes 55-62 and where the boards go 63-71.
 std::string tableRow(const TableCardCells& c, const std::string& boards) {
   return rightText(c.round, 5) + rightText(c.ns, 8) + rightText(c.ew, 8) + blanks(3) +
-         leftText(boards, kBoardsWidth) + leftText(c.note, 13) + rightText(c.ewNext, 8) +
+         leftText(boards, kBoardsWidth) + leftText(c.note, kNoteWidth) + rightText(c.ewNext, 8) +
          rightText(c.boardsNext, 9);
 }
 
@@ -118,6 +119,9 @@ class CardWriter {
     if (cards_++ > 0)
       out_ += std::string(kEol) + kSeparator + std::string(kEol) + std::string(kEol);
     for (std::string& line : lines) {
+      // Only a movement far from any real one (a set shared by many tables) fills a row past
+      // the width; its row is cut rather than the width broken.
+      line = cutText(line, kLineWidth, encoding_);
       line.erase(line.find_last_not_of(' ') + 1);
       out_ += line;
       out_ += kEol;
@@ -171,7 +175,10 @@ TableCardCells tableCardCells(const TableCardRow& row) {
   c.boards = row.boards.empty() ? "stoji" : boardRanges(row.boards);
   if (row.relay)
     c.note = row.sharedWith != 0 ? "sdilene s " + std::to_string(row.sharedWith) : "sdilene";
-  if (!row.resting.empty()) c.note = "krabice " + boardRanges(row.resting);
+  if (!row.resting.empty()) {
+    const std::string resting = "krabice " + boardRanges(row.resting);
+    c.note = textWidth(resting) <= kNoteWidth ? resting : "krabice";
+  }
   // In an individual East and West go their own ways; once when they go together.
   std::vector<std::string> ew;
   for (const NextPlace& next : row.ewNext) ew.push_back(nextPlaceText(next));

@@ -101,5 +101,34 @@ TEST(CardsReport, TheDirectorChoosesTableCardsGuideCardsOrBoth) {
   EXPECT_EQ(none.cards, 0);
 }
 
+// A card made by hand, crowded past anything a real movement holds: the resting set's note too
+// long for its column, a set that goes on to many tables. The note says less and the row is
+// cut at the width; the rows around it stay as they are.
+TEST(CardsReport, ACrowdedRowKeepsToTheWidth) {
+  TableCardRow plain;
+  plain.round = 1;
+  plain.seats = {1, 0, 2, 0};
+  plain.boards = {1, 2, 3};
+  plain.resting = {7, 8};
+  TableCardRow crowded;
+  crowded.round = 2;
+  crowded.resting = {1, 3, 5, 7, 9};
+  crowded.boardsNext = {NextPlace::Kind::tables, {11, 12, 13, 14, 15, 16, 17, 18}};
+  TableCard card;
+  card.section = 1;
+  card.table = 4;
+  card.rows = {plain, crowded};
+  MovementCards cards;
+  cards.sections.emplace_back().tables = {card};
+  cards.sections.back().section = 1;
+  const CardsReport r = formatMovementCards("Test", cards, CardChoice::both, NamesFile());
+  EXPECT_LE(widestLine(r), 77);
+  const std::vector<std::string> lines = splitLines(r.text);
+  ASSERT_GE(lines.size(), 8U);
+  EXPECT_EQ(lines[6], "    1       1       2   1-3              krabice 7-8");
+  EXPECT_TRUE(lines[7].starts_with("    2                   stoji            krabice    "))
+      << lines[7];
+}
+
 }  // namespace
 }  // namespace turnaj
