@@ -57,6 +57,7 @@ MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& na
   load.rowError = parse.error;
   load.complete = parse.complete;
   if (!parse.complete) return load;
+  t.movementFile = resolveNameCase(files, name);
 
   // A complete load rewrites every traveller of the round, in one pass with one flush; after a
   // failure they all stay marked unsaved, so the next store tries again.

@@ -286,6 +286,14 @@ std::optional<MovementParse> readMovementFile(Files& files, const Tournament& t,
   return parse;
 }
 
+std::optional<MovementParse> roundMovementFile(Files& files, const Tournament& t) {
+  for (const std::string& name : {t.movementFile, tournamentBaseName(t.fileName) + ".PNU"}) {
+    if (name.empty()) continue;
+    if (std::optional<MovementParse> parse = readMovementFile(files, t, name)) return parse;
+  }
+  return std::nullopt;
+}
+
 const SectionPlan* findSection(const RoundPlan& plan, int section) {
   const auto it = std::ranges::find(plan.sections, section, &SectionPlan::section);
   return it == plan.sections.end() ? nullptr : &*it;

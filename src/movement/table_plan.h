@@ -87,6 +87,11 @@ RoundPlan planTables(const Tournament& t, const MovementParse* movement = nullpt
 std::optional<MovementParse> readMovementFile(Files& files, const Tournament& t,
                                               const std::string& name);
 
+// The movement file of t's current round for planTables: the one loaded in this run, else the
+// tournament's own (SOUTEZ.PNU for SOUTEZ.LIS, the name the movement dialogue offers), when
+// it can be read. planTables takes it only where it seats the travellers as they are now.
+std::optional<MovementParse> roundMovementFile(Files& files, const Tournament& t);
+
 // Lookups into a plan; null when it has no such section or table.
 const SectionPlan* findSection(const RoundPlan& plan, int section);
 const TablePlan* findTable(const SectionPlan& section, int table);

@@ -41,6 +41,7 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
      [](ReportEnv& env) {
        if (scoreRound(env) && env.publish) env.publish(env);
      }},
+    {"Karty stolu", printTableCards},
 };
 
 }  // namespace

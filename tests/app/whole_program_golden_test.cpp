@@ -45,9 +45,10 @@ std::uint64_t fnv1a(const std::string& bytes) {
 
 // Every report of the print menu over the current round, each to the print file: names,
 // travellers and frequencies with the deals, the results listing line by line, the dense
-// listing four to a row, the corrections, the score cards three to a row.
+// listing four to a row, the corrections, the score cards three to a row, the table and guide
+// cards.
 // With two rounds scored the results are listed twice: combined, then the current round.
-std::string everyReport(int lastBoard, bool combinedQuestion) {
+std::string everyReport(int lastBoard, bool combinedQuestion, bool seated = true) {
   const std::string boards = "{Enter}" + std::to_string(lastBoard) + "{Enter}";
   std::string keys = "t";
   keys += "j{Enter}";                         // names list
@@ -60,6 +61,8 @@ std::string everyReport(int lastBoard, bool combinedQuestion) {
   keys += "h" + boards + "4{Enter}{Enter}";  // dense listing
   keys += "k{Enter}";                        // corrections
   keys += "s{Enter}{Enter}3{Enter}{Enter}";  // score cards
+  // Table and guide cards, past "Publikovat"; a round without a movement says so.
+  keys += std::string("{Down}{Down}{Enter}o") + (seated ? "{Enter}" : "{Esc}");
   keys += "{Esc}";
   return keys;
 }
@@ -93,7 +96,7 @@ TEST(WholeProgram, SampleTournamentFilesAsBefore) {
   // untouched.
   std::string keys = "{Enter}" + everyReport(12, false);
   keys += "k2{Enter}";
-  keys += everyReport(12, true);
+  keys += everyReport(12, true, false);  // the sample's round 2 has no movement loaded
   keys += kQuit;
   f.run({"DEMO.LIS"}, keys);
   if (f.ranOut) dumpScreen(f);
