@@ -51,8 +51,8 @@ std::vector<int> contestantsOn(const GuideCard& card);
 CardsReport formatMovementCards(const std::string& tournamentName, const MovementCards& cards,
                                 CardChoice which, const NamesFile& names);
 
-// What the print menu item prints: the plan of t's current round (from the movement file it
-// was loaded from, when at hand), its cards, formatted.
+// The cards of t's current round formatted: its plan (from the movement file it was loaded
+// from, when at hand), its cards.
 CardsReport movementCardsReport(const Tournament& t, const MovementParse* movement,
                                 CardChoice which, const NamesFile& names);
 
