@@ -99,6 +99,7 @@ std::vector<PlannedRound> roundsOfTable(const std::vector<const SeatedLine*>& li
     if (l->lineup != 0) g.round = lineupRank.at(l->lineup);
   }
   std::vector<PlannedRound> rounds;
+  rounds.reserve(groups.size());
   for (auto& [key, g] : groups) rounds.push_back(std::move(g));
   std::ranges::sort(rounds, [](const PlannedRound& a, const PlannedRound& b) {
     return std::pair(a.round, a.boards.front()) < std::pair(b.round, b.boards.front());
@@ -197,29 +198,38 @@ int sitOutTable(int c, const std::vector<int>& emptyTables, const Whereabouts& w
   return best;
 }
 
+// The contestants who play in round k, and the tables that stand empty then.
+struct RoundAttendance {
+  std::set<int> playing;
+  std::vector<int> emptyTables;
+};
+RoundAttendance attendanceInRound(const SectionPlan& p, int k) {
+  RoundAttendance a;
+  for (const TablePlan& tp : p.tables) {
+    const auto here = std::ranges::find(tp.rounds, k, &PlannedRound::round);
+    if (here == tp.rounds.end()) {
+      a.emptyTables.push_back(tp.table);
+      continue;
+    }
+    for (auto r = here; r != tp.rounds.end() && r->round == k; ++r)
+      for (int c : r->seats)
+        if (c != 0) a.playing.insert(c);
+  }
+  return a;
+}
+
 void addSitOuts(SectionPlan& p, bool individual) {
   const Whereabouts w = whereabouts(p);
   std::vector<std::pair<int, PlannedRound>> added;  // (table, round)
   for (int k = 1; k <= p.rounds; ++k) {
-    std::set<int> playing;
-    std::vector<int> emptyTables;
-    for (const TablePlan& tp : p.tables) {
-      bool plays = false;
-      for (const PlannedRound& r : tp.rounds) {
-        if (r.round != k) continue;
-        plays = true;
-        for (int c : r.seats)
-          if (c != 0) playing.insert(c);
-      }
-      if (!plays) emptyTables.push_back(tp.table);
-    }
+    const RoundAttendance a = attendanceInRound(p, k);
     std::map<int, std::vector<int>> sittingOut;  // table -> contestants
-    for (int c : p.contestants)
-      if (!playing.contains(c)) {
-        const int table = sitOutTable(c, emptyTables, w);
-        if (table != 0) sittingOut[table].push_back(c);
-      }
-    for (int table : emptyTables) {
+    for (int c : p.contestants) {
+      if (a.playing.contains(c)) continue;
+      const int table = sitOutTable(c, a.emptyTables, w);
+      if (table != 0) sittingOut[table].push_back(c);
+    }
+    for (int table : a.emptyTables) {
       PlannedRound r;
       r.round = k;
       r.seats = sitOutSeats(sittingOut[table], table, w, individual);

@@ -34,8 +34,45 @@ std::vector<int> setBoards(const StandardMovement& m, int set) {
   return boards;
 }
 
-// Every table of every round as the movement has it: the pairs, the set, the shared sets, and
-// where a pair that plays meets the missing one, an empty table where that pair sits out.
+// A round of a standard movement at one of its tables, with what the table plan must show.
+struct MovementTable {
+  const StandardMovement& m;
+  int base;  // the section's pair numbers start after it
+  bool plays(int r, int t) const {
+    const TableRound& tr = at(r, t);
+    return m.plays(tr.ns) && m.plays(tr.ew);
+  }
+  const TableRound& at(int r, int t) const {
+    return m.rounds[static_cast<std::size_t>(r - 1)][t - 1u];
+  }
+};
+
+// Round r at table t as the movement has it: the pairs, the set, the shared set, and where a
+// pair that plays meets the missing one, an empty table where that pair sits out.
+void expectRoundAtTable(const MovementTable& mt, const TablePlan& table, int r, int t) {
+  SCOPED_TRACE("round " + std::to_string(r));
+  const StandardMovement& m = mt.m;
+  const TableRound& tr = mt.at(r, t);
+  const std::vector<const PlannedRound*> here = roundsAt(table, r);
+  ASSERT_EQ(here.size(), 1u);
+  const PlannedRound& p = *here.front();
+  if (!mt.plays(r, t)) {
+    EXPECT_TRUE(p.sitOut());
+    const int present = mt.base + (m.plays(tr.ns) ? tr.ns : tr.ew);
+    EXPECT_TRUE(p.seats[0] == present || p.seats[2] == present);
+    return;
+  }
+  EXPECT_EQ(p.seats, (TableSeats{mt.base + tr.ns, 0, mt.base + tr.ew, 0}));
+  EXPECT_EQ(p.boards, setBoards(m, tr.set));
+  EXPECT_EQ(p.relay, tr.relay);
+  // The tables on the same set, of those that play this round.
+  std::vector<int> sharing;
+  for (int other = 1; other <= m.tables; ++other)
+    if (other != t && mt.plays(r, other) && mt.at(r, other).set == tr.set) sharing.push_back(other);
+  EXPECT_EQ(p.sharedWith, sharing.empty() ? 0 : sharing.front());
+}
+
+// Every table of every round as the movement has it.
 void expectPlanOfMovement(const MovementRequest& request) {
   const MovementPlan made = planMovement(request, kMaxBoards);
   ASSERT_TRUE(made.ok()) << made.refusal;
@@ -50,46 +87,16 @@ void expectPlanOfMovement(const MovementRequest& request) {
     EXPECT_EQ(s.order, RoundOrder::lineups);
     EXPECT_EQ(s.rounds, m.roundCount());
     EXPECT_EQ(s.contestants.size(), static_cast<std::size_t>(m.pairs));
-    const int base = request.firstNumber - 1 + (s.section - 1) * m.pairs;
-    auto plays = [&](int r, int t) {
-      const TableRound& tr = m.rounds[static_cast<std::size_t>(r - 1)][t - 1u];
-      return m.plays(tr.ns) && m.plays(tr.ew);
-    };
+    const MovementTable mt{m, request.firstNumber - 1 + (s.section - 1) * m.pairs};
     for (int t = 1; t <= m.tables; ++t) {
       SCOPED_TRACE("table " + std::to_string(t));
       const TablePlan* table = findTable(s, t);
       bool used = false;
-      for (int r = 1; r <= m.roundCount(); ++r) used = used || plays(r, t);
+      for (int r = 1; r <= m.roundCount(); ++r) used = used || mt.plays(r, t);
       // The table of the missing pair of a Howell is never used.
       ASSERT_EQ(table != nullptr, used);
       if (!used) continue;
-      for (int r = 1; r <= m.roundCount(); ++r) {
-        SCOPED_TRACE("round " + std::to_string(r));
-        const TableRound& tr = m.rounds[static_cast<std::size_t>(r - 1)][t - 1u];
-        const std::vector<const PlannedRound*> here = roundsAt(*table, r);
-        ASSERT_EQ(here.size(), 1u);
-        const PlannedRound& p = *here.front();
-        if (!plays(r, t)) {
-          EXPECT_TRUE(p.sitOut());
-          const int present = base + (m.plays(tr.ns) ? tr.ns : tr.ew);
-          EXPECT_TRUE(p.seats[0] == present || p.seats[2] == present);
-          continue;
-        }
-        EXPECT_EQ(p.seats, (TableSeats{base + tr.ns, 0, base + tr.ew, 0}));
-        EXPECT_EQ(p.boards, setBoards(m, tr.set));
-        EXPECT_EQ(p.relay, tr.relay);
-        // The tables on the same set, of those that play this round.
-        std::vector<int> sharing;
-        for (int other = 1; other <= m.tables; ++other)
-          if (other != t && plays(r, other) &&
-              m.rounds[static_cast<std::size_t>(r - 1)][other - 1u].set == tr.set)
-            sharing.push_back(other);
-        if (sharing.empty()) {
-          EXPECT_EQ(p.sharedWith, 0);
-        } else {
-          EXPECT_EQ(p.sharedWith, sharing.front());
-        }
-      }
+      for (int r = 1; r <= m.roundCount(); ++r) expectRoundAtTable(mt, *table, r, t);
     }
   }
 }
