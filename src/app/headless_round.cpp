@@ -14,7 +14,7 @@ int headlessFailure(std::ostream& err, const StorageOutcome& outcome) {
 
 StorageOutcome openTournamentHeader(Files& files, const std::string& fileName, Tournament& t) {
   t.fileName = resolveNameCase(files, fileName);
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file)
     return {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,
             t.fileName};
