@@ -90,11 +90,11 @@ bool readMovement(const RunArguments& a, Options& o) {
   return true;
 }
 
-bool readPublish(const RunArguments& a, Options& o) {
+// FOLDER FILE.LIS [ROUND], as --publish and --cards take them.
+bool readRoundFolder(const RunArguments& a, Options& o, const char* usage, PublishOptions& p) {
   const std::vector<std::string>& positional = a.positional;
   if (positional.size() < 2 || positional.size() > 3)
-    return badArguments(o, std::string("pouziti: ") + kPublishUsage);
-  PublishOptions& p = o.publish;
+    return badArguments(o, std::string("pouziti: ") + usage);
   p.folder = positional[0];
   p.fileName = positional[1];
   // As at the start of the director's run: a name without an extension is a tournament file.
@@ -102,7 +102,7 @@ bool readPublish(const RunArguments& a, Options& o) {
   if (positional.size() == 3) {
     const std::optional<int> round = wholeNumber(positional[2]);
     if (!round || *round < 1)
-      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + kPublishUsage);
+      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + usage);
     p.round = *round;
   }
   return true;
@@ -132,12 +132,15 @@ bool readServe(const RunArguments& a, Options& o) {
       return badArguments(o, "kolo " + positional[1] + ": neni cislo kola; " + kServeUsage);
     s.round = *round;
   }
-  for (const auto& [name, value] : a.values) {
-    const std::optional<server::ListenAddress> listen = server::parseListenAddress(value);
-    if (!listen) return badArguments(o, "--listen " + value + ": neni ADRESA:PORT; " + kServeUsage);
-    s.listen = *listen;
-  }
-  return true;
+  return readListen(a, o, kServeUsage, s.listen);
+}
+
+bool readPublish(const RunArguments& a, Options& o) {
+  return readRoundFolder(a, o, kPublishUsage, o.publish);
+}
+
+bool readCards(const RunArguments& a, Options& o) {
+  return readRoundFolder(a, o, kCardsUsage, o.cards);
 }
 
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
@@ -148,6 +151,7 @@ constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
     {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
     {"--serve", RunKind::serve, kServeUsage, kServeValueOptions, readServe},
+    {"--cards", RunKind::cards, kCardsUsage, {}, readCards},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -215,16 +219,16 @@ std::string usageText() {
   return "pouziti: turnaj [--listen ADRESA:PORT] [SOUBOR.LIS]\n"
          "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]\n"
+         "         turnaj --cards SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
-         "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
-         "                 webove stranky a PBN, bez terminalu\n"
-         "  --serve        zapis vysledku u stolu z telefonu hracu, bez terminalu;\n"
-         "                 KOLO jinak posledni se stridanim, ADRESA:PORT jinak :8080\n"
+         "  --publish      vyhodnoti KOLO (jinak posledni), web a PBN do SLOZKY\n"
+         "  --serve        zapis u stolu z telefonu hracu (jinak :8080), bez terminalu\n"
+         "  --cards        zapise do SLOZKY karty stolu a paru KOLA (jinak posledniho\n"
+         "                 s nactenym stridanim) k tisku, bez terminalu\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
-         "  -h, --help     tato napoveda\n"
-         "  -V, --version  verze programu\n"
+         "  -h, --help     tato napoveda             -V, --version  verze programu\n"
          "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n"
          "Navod: man turnaj\n";
 }

@@ -20,6 +20,7 @@ enum class RunKind {
   movement,      // --movement: a standard movement file written without a terminal
   publish,       // --publish: a round scored and published without a terminal
   serve,         // --serve: the tables' results taken from their phones without a terminal
+  cards,         // --cards: the cards of a round as a printable page, without a terminal
   help,          // -h, --help: the usage on standard output
   version,       // -V, --version: the program's name and version on standard output
   badArguments,  // `error` says what was wrong
@@ -33,11 +34,11 @@ struct MovementOptions {
   std::string fileName;
 };
 
-// --publish FOLDER FILE.LIS [ROUND]
+// --publish FOLDER FILE.LIS [ROUND], and --cards with the same arguments
 struct PublishOptions {
   std::string folder;
   std::string fileName;  // ".LIS" added to a name without an extension
-  int round = 0;         // 0: the last round with results entered
+  int round = 0;         // 0: the last round with results entered (a movement seated: --cards)
 };
 
 // --serve FILE.LIS [ROUND] [--listen ADDRESS:PORT]
@@ -54,6 +55,7 @@ struct Options {
   MovementOptions movement;
   PublishOptions publish;
   ServeOptions serve;
+  PublishOptions cards;
   std::string error;  // badArguments: one line, without the program's name
 };
 
@@ -75,5 +77,6 @@ inline constexpr const char* kServeUsage =
     "turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]";
 
 inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
+inline constexpr const char* kCardsUsage = "turnaj --cards SLOZKA SOUBOR.LIS [KOLO]";
 
 }  // namespace turnaj

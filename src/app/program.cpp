@@ -5,11 +5,14 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "app/cards_command.h"
 #include "app/movement_command.h"
 #include "app/options.h"
 #include "app/publish_command.h"
 #include "app/serve_command.h"
+#include "movement/table_entry.h"
 #include "platform/curses_console.h"
+#include "platform/network.h"
 #include "platform/process.h"
 
 namespace turnaj {
@@ -62,6 +65,12 @@ int runProgram(const std::vector<std::string>& args) {
     case RunKind::serve: {
       DiskFiles files;
       return runServeCommand(files, options.serve, std::cout, std::cerr);
+    }
+    case RunKind::cards: {
+      DiskFiles files;
+      return runCardsCommand(
+          files, options.cards, defaultTableEntryAddress(),
+          [] { return randomDigits(kTableCodeDigits); }, std::cout, std::cerr);
     }
     case RunKind::terminal:
       break;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/headless.h"
+#include "app/headless_round.h"
 #include "core/storage_outcome.h"
 #include "core/tournament_file.h"
 #include "publish/publication.h"
@@ -34,45 +34,40 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
                       const PublishOptions& options, std::ostream& out, std::ostream& err) {
   Tournament t;
   if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
-    return fileFailure(err, opened);
-  if (!roundExists(err, t, options.round)) return kBadArgumentsExit;
+    return headlessFailure(err, opened);
   // The round asked for, or the last one with a result typed in.
-  bool found = false;
-  if (StorageOutcome read = readWantedRound(files, t, options.round, hasResults, found); !read.ok())
-    return fileFailure(err, read);
-  if (!found) {
-    tellLine(err, "v turnaji " + t.fileName + " neni zapsan zadny vysledek");
-    return kCheckFaultExit;
-  }
-  applySettingsDefaults(t.header);
-  t.loaded = true;
+  if (const int code = readHeadlessRound(files, t, options.round, hasResults,
+                                         "v turnaji " + t.fileName + " neni zapsan zadny vysledek",
+                                         kCheckFaultExit, err);
+      code != 0)
+    return code;
 
   ScoringState scoring;
   resetCorrections(scoring.corrections, files, t);
   const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
   if (scored.fault) {
     const CheckFault& f = *scored.fault;
-    tellLine(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) +
-                      ", sekce " + std::to_string(f.section) + ", radek " + std::to_string(f.line) +
-                      ")");
+    tellHeadless(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) +
+                          ", sekce " + std::to_string(f.section) + ", radek " +
+                          std::to_string(f.line) + ")");
     return kCheckFaultExit;
   }
   if (scored.oddSidesBoard != 0) {
-    tellLine(err,
-             "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
+    tellHeadless(
+        err, "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
     return kCheckFaultExit;
   }
-  for (const StorageOutcome& notice : scored.notices) tellLine(err, plainText(notice));
+  for (const StorageOutcome& notice : scored.notices) tellHeadless(err, plainText(notice));
   for (const std::string& name : scored.written) out << "Zapsano " << name << "\n";
-  if (!scored.failure.ok()) return fileFailure(err, scored.failure);
+  if (!scored.failure.ok()) return headlessFailure(err, scored.failure);
 
   PublishedRound round;
   if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
       !gathered.ok())
-    return fileFailure(err, gathered);
+    return headlessFailure(err, gathered);
   const PublishOutcome published = writePublication(files, options.folder, round);
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
-  if (!published.storage.ok()) return fileFailure(err, published.storage);
+  if (!published.storage.ok()) return headlessFailure(err, published.storage);
   return 0;
 }
 

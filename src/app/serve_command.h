@@ -3,13 +3,11 @@
 // club machine with no director at its keyboard.
 #include <ostream>
 
+#include "app/headless_round.h"
 #include "app/options.h"
 #include "platform/files.h"
 
 namespace turnaj {
-
-// Exit code of a round without a movement loaded: there are no tables to serve.
-inline constexpr int kNoMovementExit = 2;
 
 // Serves the round's tables until SIGINT or SIGTERM, then exit 0, every result stored. First
 // on out "Zapis u stolu: http://ADDRESS:PORT/", then one line per table with its code, flushed.

@@ -5,7 +5,6 @@
 
 #include "reports/results_listing.h"
 #include "screens/storage_screen.h"
-#include "server/table_plan.h"
 #include "ui/draw.h"
 #include "ui/geometry.h"
 #include "ui/keys.h"
@@ -58,6 +57,13 @@ bool startServing(Ui& ui, Files& files, Tournament& t, TableServingState& state)
     showStorageOutcome(ui, started.storage);
     return false;
   }
+  if (started.noTables) {
+    ui.messageBox(kServeMessageBox, "",
+                  "V kole " + std::to_string(t.currentRound) +
+                      " neni nahrano stridani: nejdriv Stridani. Stisknete ESC",
+                  kEscOnly);
+    return false;
+  }
   if (!started.serving) {
     ui.messageBox(kServeMessageBox, "",
                   started.message +
@@ -99,13 +105,6 @@ void TableServingState::followRound(Ui& ui, const Tournament& t) {
 void tablesScreen(Ui& ui, Files& files, Tournament& t, TableServingState& state) {
   if (!t.loaded) {
     ui.messageBox(kNotLoadedBox, "", "     Neni nahrano. Stisknete ESC", kEscOnly);
-    return;
-  }
-  if (!server::hasSeatedPairs(t)) {
-    ui.messageBox(kServeMessageBox, "",
-                  "V kole " + std::to_string(t.currentRound) +
-                      " neni nahrano stridani: nejdriv Stridani. Stisknete ESC",
-                  kEscOnly);
     return;
   }
   state.followRound(ui, t);

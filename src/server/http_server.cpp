@@ -15,6 +15,8 @@
 #include <cstring>
 #include <map>
 
+#include "movement/table_entry.h"
+#include "platform/network.h"
 #include "platform/number_parse.h"
 
 namespace turnaj::server {
@@ -214,33 +216,10 @@ std::optional<ListenAddress> parseListenAddress(std::string_view text) {
   return address;
 }
 
-namespace {
-
-std::string ownAddress() {
-  ifaddrs* all = nullptr;
-  std::string found = "127.0.0.1";
-  if (getifaddrs(&all) != 0) return found;
-  for (const ifaddrs* i = all; i != nullptr; i = i->ifa_next) {
-    if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET) continue;
-    if ((i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_LOOPBACK) != 0) continue;
-    char text[INET_ADDRSTRLEN] = {};
-    const auto* in = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
-    if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr) {
-      found = text;
-      break;
-    }
-  }
-  freeifaddrs(all);
-  return found;
-}
-
-}  // namespace
-
 std::string tableUrl(const ListenAddress& address, std::uint16_t port) {
-  std::string host = address.host;
-  if (host == "0.0.0.0" || host == "::") host = ownAddress();
+  std::string host = address.host == "::" ? "" : address.host;
   if (host.find(':') != std::string::npos) host = "[" + host + "]";
-  return "http://" + host + ":" + std::to_string(port) + "/";
+  return tableEntryAddress(host, port, machineIpv4Addresses());
 }
 
 namespace {

@@ -19,6 +19,10 @@ ServingStart TableServing::start(Files& files, Tournament& t, NamesFile names,
   s->desk_ = std::make_unique<TournamentDesk>(files, t, std::move(names));
   out.storage = s->desk_->open();
   if (!out.storage.ok()) return out;
+  if (s->desk_->sections().empty()) {
+    out.noTables = true;
+    return out;
+  }
   s->service_ = std::make_unique<TableService>(*s->desk_);
   ServerStart started = HttpServer::start(*s->service_, address);
   if (!started.server) {

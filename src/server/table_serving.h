@@ -35,6 +35,7 @@ class TableServing;
 
 struct ServingStart {
   std::unique_ptr<TableServing> serving;  // nothing when it could not start
+  bool noTables = false;                  // no movement seated in the round: nothing to serve
   StorageOutcome storage;                 // the codes or the journal could not be had
   std::string message;                    // the address could not be taken: why
 };

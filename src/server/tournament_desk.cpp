@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/tournament_file.h"
+#include "platform/network.h"
 #include "platform/text_encoding.h"
 #include "scoring/board_scoring.h"
 #include "scoring/scoring_run.h"
@@ -69,11 +70,37 @@ std::string localTimeStamp() {
   return text;
 }
 
-TournamentDesk::TournamentDesk(Files& files, Tournament& t, NamesFile names, Stamp stamp)
-    : files_(files), t_(t), names_(std::move(names)), stamp_(std::move(stamp)) {}
+std::string sectionLetter(int section) {
+  return std::string(1, static_cast<char>('A' + section - 1));
+}
+
+std::optional<int> sectionNumber(const Tournament& t, std::string_view letter) {
+  if (letter.size() != 1) return std::nullopt;
+  const int s = letter[0] - 'A' + 1;
+  if (s < 1 || s > t.sections()) return std::nullopt;
+  return s;
+}
+
+TournamentDesk::TournamentDesk(Files& files, Tournament& t, NamesFile names, Stamp stamp,
+                               NewCode newCode)
+    : files_(files),
+      t_(t),
+      names_(std::move(names)),
+      stamp_(std::move(stamp)),
+      newCode_(newCode ? std::move(newCode)
+                       : NewCode([] { return randomDigits(kTableCodeDigits); })) {}
 
 StorageOutcome TournamentDesk::open() {
-  plan_ = planTables(t_, movementLineups(files_, t_));
+  const std::optional<MovementParse> movement = roundMovementFile(files_, t_);
+  plan_ = planTables(t_, movement ? &*movement : nullptr);
+  seats_.clear();
+  lineTables_.clear();
+  for (const SectionPlan& section : plan_.sections)
+    for (const TablePlan& table : section.tables)
+      for (const turnaj::TableBoard& b : boardsInOrder(table)) {
+        seats_[{section.section, table.table, b.board}] = {b.line, b.round, b.seats[0], b.seats[2]};
+        lineTables_[{section.section, b.board, b.line}] = table.table;
+      }
   const std::string journal = journalFileName(t_);
   if (files_.exists(journal)) {
     const std::optional<std::string> text = files_.readText(journal);
@@ -81,15 +108,48 @@ StorageOutcome TournamentDesk::open() {
     journal_ = indexJournal(*text, t_.currentRound);
     journalTorn_ = !text->empty() && text->back() != '\n';
   }
-  return loadCodes(files_, t_, plan_.sections, codes_);
+  codes_ = sessionTableCodes(files_, t_, t_.currentRound, plan_, newCode_);
+  generations_.clear();
+  return codes_.storage;
 }
 
 StorageOutcome TournamentDesk::renewCode(const TableRef& table) {
-  return server::renewCode(files_, t_, codes_, table);
+  const std::optional<int> s = sectionNumber(t_, table.section);
+  const std::string name = resolveNameCase(files_, tableCodesFileName(t_));
+  if (!s || !codes_.codes.contains({*s, table.table})) return {StorageFailure::writeFailed, name};
+  const std::optional<std::string> text = files_.readText(name);
+  if (!text) return {StorageFailure::readFailed, name};
+  TableCodes kept = parseTableCodes(*text);
+  const std::string code = newCode_();
+  kept[{t_.currentRound, *s, table.table}] = code;
+  if (!files_.replaceText(name, formatTableCodes(kept))) return {StorageFailure::writeFailed, name};
+  codes_.codes[{*s, table.table}] = code;
+  auto [it, added] = generations_.try_emplace({*s, table.table}, 1);
+  ++it->second;
+  return {};
 }
 
 std::optional<TableCode> TournamentDesk::code(const TableRef& table) const {
-  return codes_.code(table);
+  const std::optional<int> s = sectionNumber(t_, table.section);
+  if (!s) return std::nullopt;
+  const std::string code = codes_.code(*s, table.table);
+  if (code.empty()) return std::nullopt;
+  const auto g = generations_.find({*s, table.table});
+  return TableCode{code, g == generations_.end() ? 1 : g->second};
+}
+
+std::vector<SectionTables> TournamentDesk::sections() const {
+  std::vector<SectionTables> out;
+  for (const SectionPlan& s : plan_.sections)
+    if (!s.tables.empty()) out.push_back({sectionLetter(s.section), s.tables.back().table});
+  return out;
+}
+
+const TournamentDesk::Seat* TournamentDesk::seat(const TableRef& table, int board) const {
+  const std::optional<int> s = sectionNumber(t_, table.section);
+  if (!s) return nullptr;
+  const auto it = seats_.find({*s, table.table, board});
+  return it == seats_.end() ? nullptr : &it->second;
 }
 
 std::string TournamentDesk::nameOf(int number) const {
@@ -107,7 +167,10 @@ ResultLine TournamentDesk::resultLine(int section, int board, int line) const {
   out.nsPercent = adjustedPercent(l.scoreKind[kNS]);
   out.ewPercent = adjustedPercent(l.scoreKind[kEW]);
   // The contract only while the line still holds the score it was entered with.
-  const JournalEntry* e = journal_.latest(sectionLetter(section), board, line);
+  const auto table = lineTables_.find({section, board, line});
+  const JournalEntry* e = table == lineTables_.end()
+                              ? nullptr
+                              : journal_.latest(sectionLetter(section), board, table->second);
   if (e != nullptr && points && !out.ewTens && l.score[kNS] == e->nsTens) out.played = e->played;
   return out;
 }
@@ -115,12 +178,14 @@ ResultLine TournamentDesk::resultLine(int section, int board, int line) const {
 std::vector<TableBoard> TournamentDesk::boards(const TableRef& table) const {
   std::vector<TableBoard> out;
   const std::optional<int> s = sectionNumber(t_, table.section);
-  const std::vector<PlannedBoard>* planned = s ? plan_.boards(*s, table.table) : nullptr;
+  const SectionPlan* section = s ? findSection(plan_, *s) : nullptr;
+  const TablePlan* planned = section != nullptr ? findTable(*section, table.table) : nullptr;
   if (planned == nullptr) return out;
-  for (const PlannedBoard& b : *planned) {
-    TableBoard tb{b.board, b.round, b.ns, b.ew, nameOf(b.ns), nameOf(b.ew), std::nullopt};
-    if (!t_.traveller(b.board, *s).line(table.table).isEmpty())
-      tb.entered = resultLine(*s, b.board, table.table);
+  for (const turnaj::TableBoard& b : boardsInOrder(*planned)) {
+    const int ns = b.seats[0], ew = b.seats[2];
+    TableBoard tb{b.board, b.round, ns, ew, nameOf(ns), nameOf(ew), std::nullopt};
+    if (!t_.traveller(b.board, *s).line(b.line).isEmpty())
+      tb.entered = resultLine(*s, b.board, b.line);
     out.push_back(std::move(tb));
   }
   return out;
@@ -145,10 +210,10 @@ std::optional<StoredSubmission> TournamentDesk::findSubmission(const TableRef& t
 StoreOutcome TournamentDesk::store(const TableRef& table, std::string_view id,
                                    const PlayedResult& result, int nsTens) {
   const std::optional<int> s = sectionNumber(t_, table.section);
-  const PlannedBoard* planned = s ? plan_.board(*s, table.table, result.board) : nullptr;
-  if (planned == nullptr) return StoreOutcome::failed;
+  const Seat* planned = seat(table, result.board);
+  if (!s || planned == nullptr) return StoreOutcome::failed;
   Traveller& traveller = t_.traveller(result.board, *s);
-  TravellerLine& line = traveller.line(table.table);
+  TravellerLine& line = traveller.line(planned->line);
   const bool same = line.scoreKind == std::array{ScoreKind::points, ScoreKind::points} &&
                     line.score == std::array<std::int16_t, 2>{static_cast<std::int16_t>(nsTens),
                                                               static_cast<std::int16_t>(-nsTens)};
@@ -185,8 +250,9 @@ StoreOutcome TournamentDesk::store(const TableRef& table, std::string_view id,
 bool TournamentDesk::refusalWaits(const TableRef& table, int board) const {
   const auto it = refused_.find({table.section, table.table, board});
   const std::optional<int> s = sectionNumber(t_, table.section);
-  if (it == refused_.end() || !s || board < 1 || board > t_.boards()) return false;
-  const TravellerLine& line = t_.traveller(board, *s).line(table.table);
+  const Seat* planned = seat(table, board);
+  if (it == refused_.end() || !s || planned == nullptr) return false;
+  const TravellerLine& line = t_.traveller(board, *s).line(planned->line);
   return !line.isEmpty() &&
          !(line.scoreKind[kNS] == ScoreKind::points && line.score[kNS] == it->second);
 }

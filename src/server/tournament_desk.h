@@ -1,10 +1,11 @@
 #pragma once
 // The program's desk: the tables' interface over the tournament of the current round, the
-// very travellers the entry screen edits. A table's result goes onto its line (table N is line
-// N) as a typed result does, both sides' points, and is written and synced before the journal
-// entry is appended and synced; only then does the answer go. A line that holds another
-// result is never overwritten. So a round entered partly at the tables and partly by hand
-// scores as one.
+// very travellers the entry screen edits, its tables and their boards in the order of play from
+// the round's table plan and their codes from the tables' codes file. A table's result goes
+// onto the traveller line the plan gives its board as a typed result does, both sides' points, and
+// is written and synced before the journal entry is appended and synced; only then does the answer
+// go. A line that holds another result is never overwritten. So a round entered partly at the
+// tables and partly by hand scores as one.
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,29 +15,38 @@
 
 #include "core/storage_outcome.h"
 #include "core/tournament.h"
+#include "movement/table_entry.h"
+#include "movement/table_plan.h"
 #include "platform/files.h"
 #include "reports/results_listing.h"
 #include "server/result_journal.h"
-#include "server/table_codes.h"
 #include "server/table_desk.h"
-#include "server/table_plan.h"
 
 namespace turnaj::server {
 
 // The local time as the journal writes it, "2027-01-05 19:42:07".
 std::string localTimeStamp();
 
+// "A" for section 1.
+std::string sectionLetter(int section);
+// The section number of a letter among the tournament's sections; nothing for any other text.
+std::optional<int> sectionNumber(const Tournament& t, std::string_view letter);
+
 class TournamentDesk : public TableDesk {
  public:
   using Stamp = std::function<std::string()>;
+  using NewCode = std::function<std::string()>;
 
-  TournamentDesk(Files& files, Tournament& t, NamesFile names, Stamp stamp = localTimeStamp);
+  TournamentDesk(Files& files, Tournament& t, NamesFile names, Stamp stamp = localTimeStamp,
+                 NewCode newCode = {});
 
-  // Plans the tables from the travellers (and the movement file's line-ups), reads the journal
-  // and the codes, writing the codes when any is new. The desk serves only after it succeeded.
+  // Plans the tables from the travellers and the round's movement file, reads the journal and
+  // the codes, storing new codes for the tables without one. The desk serves only after it
+  // succeeded.
   StorageOutcome open();
-  const TablePlan& plan() const { return plan_; }
-  const CodeBook& codes() const { return codes_; }
+  const RoundPlan& plan() const { return plan_; }
+  // (section, table) -> code.
+  const std::map<std::pair<int, int>, std::string>& codes() const { return codes_.codes; }
   // A new code for a table (a lost or misused card); its logins end.
   StorageOutcome renewCode(const TableRef& table);
 
@@ -45,7 +55,7 @@ class TournamentDesk : public TableDesk {
   bool refusalWaits(const TableRef& table, int board) const;
 
   int session() const override { return t_.currentRound; }
-  std::vector<SectionTables> sections() const override { return plan_.sections; }
+  std::vector<SectionTables> sections() const override;
   std::optional<TableCode> code(const TableRef& table) const override;
   std::vector<TableBoard> boards(const TableRef& table) const override;
   std::optional<int> nsTens(const PlayedResult& result) const override;
@@ -58,6 +68,11 @@ class TournamentDesk : public TableDesk {
   LiveRanking ranking() const override;
 
  private:
+  // Where the table plays the board: its traveller line and round, the pairs.
+  struct Seat {
+    int line = 0, round = 0, ns = 0, ew = 0;
+  };
+  const Seat* seat(const TableRef& table, int board) const;
   ResultLine resultLine(int section, int board, int line) const;
   std::string nameOf(int number) const;
 
@@ -65,8 +80,13 @@ class TournamentDesk : public TableDesk {
   Tournament& t_;
   NamesFile names_;
   Stamp stamp_;
-  TablePlan plan_;
-  CodeBook codes_;
+  NewCode newCode_;
+  RoundPlan plan_;
+  // (section, table, board) -> where it is played; (section, board, line) -> the table there.
+  std::map<std::tuple<int, int, int>, Seat> seats_;
+  std::map<std::tuple<int, int, int>, int> lineTables_;
+  SessionCodes codes_;
+  std::map<std::pair<int, int>, int> generations_;  // of a code given anew; 1 when absent
   JournalIndex journal_;
   // The scores refused because their lines held another, by (section, table, board).
   std::map<std::tuple<std::string, int, int>, int> refused_;

@@ -194,16 +194,16 @@ TEST(TournamentDesk, ATablesResultIsATypedLineOnTheDiskAndAJournalLine) {
 TEST(TournamentDesk, ARestartKeepsTheCodesAndTheSubmissionsANewRoundGetsNewCodes) {
   Rig rig;
   rig.open();
-  const server::CodeBook first = rig.desk->codes();
-  ASSERT_EQ(first.codes.size(), 2u);
-  for (const auto& [table, code] : first.codes) {
-    EXPECT_EQ(code.code.size(), 6u);
-    EXPECT_EQ(code.code.find_first_not_of("0123456789"), std::string::npos);
+  const std::map<std::pair<int, int>, std::string> first = rig.desk->codes();
+  ASSERT_EQ(first.size(), 2u);
+  for (const auto& [table, code] : first) {
+    EXPECT_EQ(code.size(), 6u);
+    EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos);
   }
   ASSERT_EQ(rig.result(rig.login(1), "p1", 1, "4S", "N", 10).status, 200);
 
   rig.open();  // the program started again on the same files
-  EXPECT_EQ(rig.desk->codes().codes, first.codes);
+  EXPECT_EQ(rig.desk->codes(), first);
   EXPECT_EQ(rig.result(rig.login(1), "p1", 1, "4S", "N", 10).status, 200);
   EXPECT_EQ(std::ranges::count(rig.journal(), '\n'), 1);
 
@@ -214,15 +214,14 @@ TEST(TournamentDesk, ARestartKeepsTheCodesAndTheSubmissionsANewRoundGetsNewCodes
   EXPECT_EQ(rig.desk->code({"A", 1})->generation, 2);
   EXPECT_EQ(rig.call("GET", "/api/table", "", old).status, 401);
   EXPECT_EQ(rig.call("GET", "/api/table", "", kept).status, 200);
-  rig.open();
-  EXPECT_EQ(rig.desk->code({"A", 1})->code, rig.desk->codes().code({"A", 1})->code);
-  EXPECT_EQ(rig.desk->code({"A", 1})->generation, 2);
+  const std::string renewed = rig.desk->code({"A", 1})->code;
+  rig.open();  // the card given anew is the one that counts after a restart
+  EXPECT_EQ(rig.desk->code({"A", 1})->code, renewed);
 
   rig.t.currentRound = 2;
-  const server::CodeBook before = rig.desk->codes();
+  const std::map<std::pair<int, int>, std::string> before = rig.desk->codes();
   rig.open();
-  EXPECT_EQ(rig.desk->codes().round, 2);
-  EXPECT_NE(rig.desk->codes().codes, before.codes);
+  EXPECT_NE(rig.desk->codes(), before);
   // The journal of round 1 holds no submission of round 2.
   EXPECT_FALSE(rig.desk->findSubmission({"A", 1}, "p1"));
 }
