@@ -168,12 +168,21 @@
   }
   async function submitLogin(event) {
     event.preventDefault();
-    const body = { section: $("login-section").value, table: Number($("login-table").value), code: $("login-code").value.trim() };
+    await loginWith({ section: $("login-section").value, table: Number($("login-table").value), code: $("login-code").value.trim() });
+  }
+  // A table card's link (its QR code) carries the section, table and code: "#s=A&t=3&c=123456".
+  function cardLogin() {
+    const p = new URLSearchParams(location.hash.slice(1));
+    if (!p.get("s") || !p.get("t") || !p.get("c")) return null;
+    history.replaceState(null, "", location.pathname);
+    return { section: p.get("s"), table: Number(p.get("t")), code: p.get("c") };
+  }
+  async function loginWith(body) {
     $("login-error").textContent = "";
     try {
       const r = await call("POST", "/api/login", body);
       if (r.status !== 200) {
-        $("login-error").textContent = r.json.error || "Přihlášení se nepovedlo";
+        await showLogin(r.json.error || "Přihlášení se nepovedlo");
         return;
       }
       save(LOGIN_KEY, { token: r.json.token, section: r.json.section, table: r.json.table, session: r.json.session });
@@ -426,7 +435,15 @@
     $("traveller-back").addEventListener("click", showBoards);
     $("logout").addEventListener("click", () => loggedOut(""));
     window.addEventListener("online", () => flushPending());
-    if (login()) {
+    // A card's link opened while the page is open changes only the address's fragment.
+    window.addEventListener("hashchange", () => {
+      const card = cardLogin();
+      if (card) loginWith(card);
+    });
+    const card = cardLogin();
+    if (card) {
+      loginWith(card);
+    } else if (login()) {
       loadTable().then(() => flushPending());
     } else {
       showLogin();

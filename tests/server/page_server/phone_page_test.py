@@ -158,6 +158,17 @@ class TablePages(unittest.TestCase):
         self.assertEqual(sorted(self.traveller_rows()),
                          [["1", "5", "3BT", "J", "9", "+600"], ["2", "4", "", "", "", "−420"]])
 
+    def test_a_table_cards_link_logs_the_table_in_and_leaves_no_code_in_the_address(self):
+        self.driver = browser(self.profile.name, 360, 740)
+        self.driver.get(self.base + "/#s=B&t=1&c=200001")
+        self.visible("boards")
+        self.assertEqual(self.text_of("title"), "Sekce B, stůl 1")
+        self.assertNotIn("200001", self.driver.current_url)
+        # A card with a wrong code: the login form says so.
+        self.driver.get(self.base + "/#s=A&t=2&c=999999")
+        self.visible("login")
+        self.until("the refusal", lambda: self.text_of("login-error") == "Špatný kód stolu")
+
     def test_the_live_page_shows_the_ranking_across_a_room(self):
         self.driver = browser(self.profile.name, 1920, 1080)
         self.driver.get(self.base + "/live")
