@@ -35,10 +35,7 @@ struct ScoringScreen : ::testing::Test, reporttest::ScreenRig {
 
   // A sound round: three tables on every board, pairs 1-3 NS against 11-13 EW.
   Tournament soundRound(int boards, TournamentKind kind = TournamentKind::pairs) {
-    Tournament t = makeTournament(1, boards, kind);
-    for (int b = 1; b <= boards; ++b) {
-      for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, 10 * j + b);
-    }
+    Tournament t = testing::soundRound(boards, kind);
     resetCorrections(scoring.corrections, files, t);
     return t;
   }
