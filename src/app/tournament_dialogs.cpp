@@ -14,7 +14,7 @@ void App::openOrCreateTournament() {
   screen.clearWindow();
   TournamentHeader h;
   {
-    auto file = files.openRecords(tournament.fileName);
+    auto file = files.openRecords(tournament.fileName, kRecordSize);
     if (!file) {
       if (files.exists(tournament.fileName)) {
         // There but not to be opened (no permission): offering to create it would truncate

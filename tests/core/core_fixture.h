@@ -30,11 +30,13 @@ class FlushFailingFiles : public MemoryFiles {
  public:
   std::set<std::string> failFlushes;
 
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override {
-    return wrap(MemoryFiles::openRecords(path), path);
+  std::unique_ptr<RecordFile> openRecords(const std::string& path,
+                                          std::size_t recordSize) override {
+    return wrap(MemoryFiles::openRecords(path, recordSize), path);
   }
-  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override {
-    auto f = MemoryFiles::createRecords(path);
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                               std::size_t recordSize) override {
+    auto f = MemoryFiles::createRecords(path, recordSize);
     if (!f) return f;
     return std::make_unique<NewFile>(std::move(f), failFlushes.contains(path));
   }
@@ -43,9 +45,13 @@ class FlushFailingFiles : public MemoryFiles {
   class File : public RecordFile {
    public:
     File(std::unique_ptr<RecordFile> inner, bool failFlush)
-        : inner_(std::move(inner)), failFlush_(failFlush) {}
-    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
-    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+        : RecordFile(inner->recordSize()), inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool readRecords(std::uint64_t i, std::uint8_t* r, std::size_t n) override {
+      return inner_->readRecords(i, r, n);
+    }
+    bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
+      return inner_->writeRecords(i, r, n);
+    }
     bool flush() override { return !failFlush_ && inner_->flush(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
 
@@ -56,9 +62,13 @@ class FlushFailingFiles : public MemoryFiles {
   class NewFile : public NewRecordFile {
    public:
     NewFile(std::unique_ptr<NewRecordFile> inner, bool failFlush)
-        : inner_(std::move(inner)), failFlush_(failFlush) {}
-    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
-    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+        : NewRecordFile(inner->recordSize()), inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool readRecords(std::uint64_t i, std::uint8_t* r, std::size_t n) override {
+      return inner_->readRecords(i, r, n);
+    }
+    bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
+      return inner_->writeRecords(i, r, n);
+    }
     bool flush() override { return !failFlush_ && inner_->flush(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
     bool commit() override { return !failFlush_ && inner_->commit(); }

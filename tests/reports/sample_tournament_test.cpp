@@ -33,7 +33,11 @@ constexpr int kPlayedBoards = 12;
 
 // The sample in examples/ is made here: compared, or rewritten under TURNAJ_UPDATE_GOLDEN.
 void checkOrUpdate(const std::string& name, const std::string& bytes) {
-  testing::expectGoldenBytes(bytes, kExamples + name);
+  if (name.ends_with(".LIS")) {
+    testing::expectGoldenBytes(bytes, kExamples + name, testing::tournamentByte);
+  } else {
+    testing::expectGoldenText(bytes, kExamples + name);
+  }
 }
 
 // Four tables, NS pairs 1-4 staying at their tables, EW pairs 5-8 and four sets of three

@@ -50,8 +50,8 @@ TEST(SettingsDialog, ShowsEverySetting) {
 }
 
 TEST(SettingsDialog, DealAnalysisIsStoredInItsHeaderByte) {
-  // Byte 172 was never written by anything but zero; any other value reads as "Ne" and the
-  // switch turns it on.
+  // The setting's byte was never written by anything but zero; any other value reads as "Ne"
+  // and the switch turns it on.
   for (std::uint8_t before : {0, 1, 7}) {
     SettingsFixture f(1);
     f.t.header.dealAnalysis = before;
@@ -59,7 +59,7 @@ TEST(SettingsDialog, DealAnalysisIsStoredInItsHeaderByte) {
     EXPECT_EQ(f.shown(8), before == 1 ? "Analyza rozdani     : Ano" : "Analyza rozdani     : Ne");
     f.run("a{Esc}");
     const std::uint8_t after = before == 1 ? 0 : 1;
-    EXPECT_EQ(f.record(0)[172], after) << int(before);
+    EXPECT_EQ(f.record(0)[layout::header::kDealAnalysis.offset], after) << int(before);
     EXPECT_EQ(decodeHeader(f.record(0)).withDealAnalysis(), after == 1);
   }
 }
