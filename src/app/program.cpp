@@ -11,9 +11,9 @@
 #include "app/publish_command.h"
 #include "app/serve_command.h"
 #include "movement/table_entry.h"
-#include "platform/curses_console.h"
 #include "platform/network.h"
 #include "platform/process.h"
+#include "platform/terminal_console.h"
 
 namespace turnaj {
 
@@ -26,7 +26,7 @@ int runAtTerminal(const std::vector<std::string>& args, const server::ListenAddr
   // Caught here so that the console is destroyed, and the terminal restored, before a word
   // goes to stderr.
   try {
-    CursesConsole console;
+    TerminalConsole console;
     App app(console, files, clock, printer);
     app.tables.listen = listen;
     return app.run(args);
