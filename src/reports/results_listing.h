@@ -9,6 +9,7 @@
 #include "core/tournament.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
+#include "reports/report_table.h"
 #include "scoring/results_file.h"
 
 namespace turnaj {
@@ -58,6 +59,12 @@ std::vector<std::string> combinedFigures(const RankedRow& row);
 // Whether the combined listing prints the row: in the percentage kinds one who played no board
 // and has no result above 0 is left out.
 bool listedInCombined(TournamentKind kind, const RankedRow& row);
+
+// The listing's columns, without rows: rank, number, name, then the figures of
+// rankedFigures (single round) or combinedFigures (a column per session, then the result).
+// Their cells: rankText, the number, the name, the figures.
+report::Table rankingLayout(TournamentKind kind);
+report::Table combinedLayout(TournamentKind kind, const std::vector<CombinedSession>& sessions);
 
 // The names file of the current directory, the one the names list prints.
 NamesFile loadNames(Files& files);
