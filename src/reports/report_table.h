@@ -47,7 +47,9 @@ struct Group {
 struct Table {
   std::vector<Group> groups;  // empty, or covering every column, the unprinted ones included
   std::vector<Column> columns;
-  std::vector<std::vector<std::string>> rows;   // a cell per column; a row may stop short
+  // A cell per column, a row may stop short: the rows html::tableBody draws. The text is
+  // written a row at a time with textRow, its cells as the report formats them.
+  std::vector<std::vector<std::string>> rows;
   TextEncoding encoding = TextEncoding::cp437;  // of the text cells, for their widths
 };
 
