@@ -53,7 +53,8 @@ int runMovementCommand(Files& files, const MovementOptions& options, std::ostrea
   }
   const std::string text = formatMovementFile(plan.movement, request.sections, request.firstNumber);
   if (!files.replaceText(options.fileName, text)) {
-    err << "turnaj: " << plainText({StorageFailure::writeFailed, options.fileName}) << "\n";
+    err << "turnaj: " << plainText(systemFailure(StorageFailure::writeFailed, options.fileName))
+        << "\n";
     return 1;
   }
   out << movementSummary(options.fileName, plan.movement, request) << "\n";

@@ -1,6 +1,13 @@
 #include "core/storage_outcome.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace turnaj {
+
+StorageOutcome systemFailure(StorageFailure failure, std::string fileName) {
+  return {failure, std::move(fileName), 0, errno};
+}
 
 std::string messageText(const StorageOutcome& o) {
   switch (o.failure) {

@@ -81,7 +81,7 @@ MovementOffer offerStandardMovement(Ui& ui, Files& files, const Tournament& t,
   }
   if (!files.replaceText(
           name, formatMovementFile(plan.movement, request.sections, request.firstNumber))) {
-    showStorageOutcome(ui, {StorageFailure::writeFailed, name});
+    showStorageOutcome(ui, systemFailure(StorageFailure::writeFailed, name));
     return MovementOffer::refused;
   }
   return MovementOffer::written;

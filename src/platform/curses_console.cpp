@@ -23,6 +23,7 @@
 #include "platform/key_decoder.h"
 #include "platform/process.h"
 #include "platform/terminal_painter.h"
+#include "platform/write_fully.h"
 
 // Only the terminfo level of ncurses: its screen optimiser puts the terminal back to default
 // colours after every update, which made a keystroke cost a screen line of colour codes.
@@ -65,12 +66,7 @@ void onEndSignal(int sig) {
     errno = saved;
     return;
   }
-  std::size_t done = 0;
-  while (done < restoreLength) {
-    ssize_t w = ::write(STDOUT_FILENO, restoreBytes + done, restoreLength - done);
-    if (w <= 0) break;
-    done += static_cast<std::size_t>(w);
-  }
+  [[maybe_unused]] const bool restored = writeFully(STDOUT_FILENO, restoreBytes, restoreLength);
   if (haveSavedTermios) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
   _exit(128 + sig);
 }
@@ -190,14 +186,9 @@ TerminalCaps terminalCaps() {
 }
 
 // Everything to the terminal in one go, so a keystroke's update is one write.
+// A terminal that takes nothing more has gone away; the next read of a key finds that out.
 void send(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    done += static_cast<std::size_t>(w);
-  }
+  [[maybe_unused]] const bool sent = writeFully(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 }  // namespace

@@ -14,37 +14,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/write_fully.h"
+
 namespace turnaj {
 
 namespace {
-
-bool writeAll(int fd, const std::uint8_t* p, std::size_t n, off_t at) {
-  while (n > 0) {
-    ssize_t w = pwrite(fd, p, n, at);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (w == 0) return false;  // no progress: the disk takes no more
-    p += w;
-    n -= static_cast<std::size_t>(w);
-    at += w;
-  }
-  return true;
-}
-
-bool writeAllSeq(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
 
 // n bytes from offset at; false at the end of the file or on an error.
 bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
@@ -52,6 +26,7 @@ bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
   while (got < n) {
     ssize_t r = pread(fd, bytes + got, n - got, static_cast<off_t>(at + got));
     if (r < 0 && errno == EINTR) continue;
+    if (r == 0) errno = 0;  // the file ended: no fault of the system's
     if (r <= 0) return false;
     got += static_cast<std::size_t>(r);
   }
@@ -74,12 +49,12 @@ class DiskRecords : public Base {
     return readAll(fd(), bytes, count * kRecordSize, first * kRecordSize);
   }
   bool write(std::uint64_t index, const Record& rec) override {
-    return writeAll(fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
+    return writeFully(fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
   }
   // One system call for a whole run of records: creating a large tournament is bound by the
   // disk, not by the calls.
   bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
-    return writeAll(fd(), bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
+    return writeFully(fd(), bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
   }
   bool flush() override { return fdatasync(fd()) == 0; }
   std::uint64_t recordCount() override { return recordsIn(fd()); }
@@ -178,7 +153,9 @@ class TempFile {
     name_.clear();  // it is path now
     ok = ::close(fd_) == 0;
     fd_ = -1;
+    const int closeError = errno;
     syncDirectoryOf(path);
+    errno = closeError;
     return ok;
   }
 
@@ -199,11 +176,14 @@ class TempFile {
     }
     return false;
   }
+  // Taking the file away keeps errno at the reason it is taken away.
   void discard() {
+    const int reason = errno;
     if (!name_.empty()) ::unlink(name_.c_str());
     name_.clear();
     ::close(fd_);
     fd_ = -1;
+    errno = reason;
   }
 
   int fd_ = -1;
@@ -255,7 +235,9 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
     ssize_t r = ::read(fd, buf, sizeof buf);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
+      const int readError = errno;
       ::close(fd);
+      errno = readError;
       return std::nullopt;
     }
     if (r == 0) break;
@@ -267,14 +249,17 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
 
 bool DiskFiles::replaceText(const std::string& path, const std::string& bytes) {
   TempFile file(path, unnamedTemporaries_);
-  return file.fd() >= 0 && writeAllSeq(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
+  return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
 }
 
 bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = writeAllSeq(fd, bytes.data(), bytes.size());
-  return (::close(fd) == 0) && ok;
+  const bool ok = writeFully(fd, bytes.data(), bytes.size());
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!ok) errno = writeError;
+  return ok && closed;
 }
 
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
@@ -282,9 +267,11 @@ bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool DiskFiles::makeDirectory(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  return std::filesystem::is_directory(path, ec);
+  std::error_code made, seen;
+  std::filesystem::create_directories(path, made);
+  if (std::filesystem::is_directory(path, seen)) return true;
+  errno = made ? made.value() : ENOTDIR;
+  return false;
 }
 
 std::vector<std::string> DiskFiles::findFiles(const std::string& dir, const std::string& wildcard) {

@@ -1,7 +1,8 @@
 #pragma once
 // All file access of the program goes through Files, so that tests can make a write fail (a
 // full disk, a read-only file) and check that the director is told and nothing is lost.
-// Names are opened as they are; nothing is handed to a shell.
+// Names are opened as they are; nothing is handed to a shell. An operation that fails leaves
+// errno at the operating system's reason, for the outcome that tells of it.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +21,7 @@ class RecordFile {
  public:
   virtual ~RecordFile() = default;
   virtual bool read(std::uint64_t index, Record& out) = 0;
-  virtual bool write(std::uint64_t index, const Record& rec) = 0;
+  [[nodiscard]] virtual bool write(std::uint64_t index, const Record& rec) = 0;
   // Reads count consecutive records into bytes (count * kRecordSize of them), starting at
   // record first; a file may do it in one go. Opening a round reads it whole.
   virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) {
@@ -33,7 +34,8 @@ class RecordFile {
   }
   // Writes count consecutive records from bytes (count * kRecordSize of them), starting at
   // record first; a file may do it in one go. Creating a tournament writes a round at a time.
-  virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) {
+  [[nodiscard]] virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes,
+                                          std::size_t count) {
     Record rec;
     for (std::size_t i = 0; i < count; ++i) {
       std::memcpy(rec.data(), bytes + i * kRecordSize, kRecordSize);
@@ -42,7 +44,7 @@ class RecordFile {
     return true;
   }
   // Pushes what was written to the disk; a write counts as stored only after this succeeds.
-  virtual bool flush() = 0;
+  [[nodiscard]] virtual bool flush() = 0;
   virtual std::uint64_t recordCount() = 0;
 };
 
@@ -52,7 +54,7 @@ class RecordFile {
 // without a commit, it is taken away.
 class NewRecordFile : public RecordFile {
  public:
-  virtual bool commit() = 0;
+  [[nodiscard]] virtual bool commit() = 0;
 };
 
 class Files {
@@ -68,20 +70,20 @@ class Files {
   virtual std::optional<std::string> readText(const std::string& path) = 0;
   // Writes a file whole: to a temporary file beside it, synced, then renamed over the old one,
   // whose permission bits it keeps.
-  virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
+  [[nodiscard]] virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
   // Appends to a file, creating it when missing.
-  virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
+  [[nodiscard]] virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
 
   virtual bool exists(const std::string& path) = 0;
   // Deletes a file; false when it cannot. Used to take away a file the program itself began
   // and could not finish, so that it does not stand in the way of the next try.
-  virtual bool remove(const std::string& path) {
+  [[nodiscard]] virtual bool remove(const std::string& path) {
     (void)path;
     return false;
   }
   // Makes a directory, and the directories above it, when missing; true when it is there
   // afterwards.
-  virtual bool makeDirectory(const std::string& path) {
+  [[nodiscard]] virtual bool makeDirectory(const std::string& path) {
     (void)path;
     return false;
   }
@@ -102,11 +104,11 @@ class DiskFiles : public Files {
   std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
-  bool replaceText(const std::string& path, const std::string& bytes) override;
-  bool appendText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
-  bool remove(const std::string& path) override;
-  bool makeDirectory(const std::string& path) override;
+  [[nodiscard]] bool remove(const std::string& path) override;
+  [[nodiscard]] bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
  private:

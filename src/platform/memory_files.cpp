@@ -1,10 +1,18 @@
 #include "platform/memory_files.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace turnaj {
 
 namespace {
+
+// A failure as the disk reports it: a write that fails finds the disk full (ENOSPC), a read the
+// file unreadable (EIO).
+bool failWith(int error) {
+  errno = error;
+  return false;
+}
 
 // The records of a file in memory, over the bytes that bytes() hands out: those at the path
 // for a file opened, a file's own for one being made.
@@ -13,15 +21,15 @@ class MemoryRecords : public Base {
  public:
   MemoryRecords(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
   bool read(std::uint64_t index, Record& out) override {
-    if (readsFail()) return false;
+    if (readsFail()) return failWith(EIO);
     const std::string& d = bytes();
     std::uint64_t at = index * kRecordSize;
-    if (at + kRecordSize > d.size()) return false;
+    if (at + kRecordSize > d.size()) return failWith(0);  // the file ended
     std::memcpy(out.data(), d.data() + at, kRecordSize);
     return true;
   }
   bool write(std::uint64_t index, const Record& rec) override {
-    if (owner_.failWrites.contains(path_)) return false;
+    if (owner_.failWrites.contains(path_)) return failWith(ENOSPC);
     std::string& d = bytes();
     std::uint64_t at = index * kRecordSize;
     if (d.size() < at + kRecordSize) d.resize(at + kRecordSize, '\0');
@@ -30,7 +38,7 @@ class MemoryRecords : public Base {
     return true;
   }
   bool flush() override {
-    if (owner_.failWrites.contains(path_)) return false;
+    if (owner_.failWrites.contains(path_)) return failWith(ENOSPC);
     ++owner_.flushes;
     return true;
   }
@@ -73,30 +81,51 @@ class MemoryNewRecordFile : public MemoryRecords<NewRecordFile> {
 }  // namespace
 
 std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
-  if (!data.contains(path) || failReads.contains(path)) return nullptr;
+  if (!data.contains(path) || failReads.contains(path)) {
+    errno = data.contains(path) ? EIO : ENOENT;
+    return nullptr;
+  }
   return std::make_unique<MemoryRecordFile>(*this, path);
 }
 
 std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path) {
-  if (failWrites.contains(path)) return nullptr;
+  if (failWrites.contains(path)) {
+    errno = ENOSPC;
+    return nullptr;
+  }
   return std::make_unique<MemoryNewRecordFile>(*this, path);
 }
 
 std::optional<std::string> MemoryFiles::readText(const std::string& path) {
   auto it = data.find(path);
-  if (it == data.end() || failReads.contains(path)) return std::nullopt;
+  if (it == data.end() || failReads.contains(path)) {
+    errno = it == data.end() ? ENOENT : EIO;
+    return std::nullopt;
+  }
   return it->second;
 }
 
 bool MemoryFiles::replaceText(const std::string& path, const std::string& bytes) {
-  if (failWrites.contains(path)) return false;
+  if (failWrites.contains(path)) return failWith(ENOSPC);
   data[path] = bytes;
   return true;
 }
 
 bool MemoryFiles::appendText(const std::string& path, const std::string& bytes) {
-  if (failWrites.contains(path)) return false;
+  if (failWrites.contains(path)) return failWith(ENOSPC);
   data[path] += bytes;
+  return true;
+}
+
+bool MemoryFiles::remove(const std::string& path) {
+  if (failWrites.contains(path)) return failWith(EACCES);
+  if (data.erase(path) == 0) return failWith(ENOENT);
+  return true;
+}
+
+bool MemoryFiles::makeDirectory(const std::string& path) {
+  if (failWrites.contains(path)) return failWith(EACCES);
+  directories.insert(path);
   return true;
 }
 

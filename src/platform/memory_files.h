@@ -15,25 +15,20 @@ class MemoryFiles : public Files {
   // The new file stands at its path only once committed.
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
-  bool replaceText(const std::string& path, const std::string& bytes) override;
-  bool appendText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override { return data.contains(path); }
-  bool remove(const std::string& path) override {
-    return !failWrites.contains(path) && data.erase(path) > 0;
-  }
-  bool makeDirectory(const std::string& path) override {
-    if (failWrites.contains(path)) return false;
-    directories.insert(path);
-    return true;
-  }
+  [[nodiscard]] bool remove(const std::string& path) override;
+  [[nodiscard]] bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
   // File contents by path ("dir/name"; no directory for the current one).
   std::map<std::string, std::string> data;
   std::set<std::string> directories;  // made by makeDirectory
-  // Paths whose writes (record writes, flushes, replace, append, create) fail.
+  // Paths whose writes (record writes, flushes, replace, append, create) fail, as on a full
+  // disk (errno ENOSPC).
   std::set<std::string> failWrites;
-  // Paths that cannot be opened or read.
+  // Paths that cannot be opened or read (errno EIO).
   std::set<std::string> failReads;
   int recordWrites = 0;  // record writes that reached a file
   int flushes = 0;       // flushes and commits that reached a file

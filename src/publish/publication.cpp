@@ -27,7 +27,7 @@ std::string pathInFolder(const std::string& folder, const std::string& name) {
 PublishOutcome writePublication(Files& files, const std::string& folder, const PublishedRound& r) {
   PublishOutcome outcome;
   if (!files.makeDirectory(folder)) {
-    outcome.storage = {StorageFailure::writeFailed, folder};
+    outcome.storage = systemFailure(StorageFailure::writeFailed, folder);
     return outcome;
   }
   std::map<std::string, std::string> pages = webPages(r);
@@ -39,7 +39,7 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
   for (const auto& [name, text] : toWrite) {
     const std::string path = pathInFolder(folder, name);
     if (!files.replaceText(path, text)) {
-      outcome.storage = {StorageFailure::writeFailed, path};
+      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
       return outcome;
     }
     outcome.written.push_back(path);

@@ -38,7 +38,7 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
 
   const std::string name = resolveNameCase(files, resultsFileName(t, t.currentRound));
   const std::optional<std::string> text = files.readText(name);
-  if (!text) return {StorageFailure::readFailed, name};
+  if (!text) return systemFailure(StorageFailure::readFailed, name);
   out.results = parseResultsFile(*text);
   for (int r : roundsWithResultsFiles(files, t)) {
     const std::optional<std::string> other =

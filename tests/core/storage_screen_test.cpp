@@ -79,13 +79,13 @@ TEST(StorageOutcomes, NothingToTellShowsNothing) {
 
 TEST(StorageCounters, TournamentFileWorkAsTheDirectorSeesIt) {
   CoreFixture f(2, 1);
-  allocateTravellers(f.t, boardCounter(f.ui));
+  ASSERT_TRUE(allocateTravellers(f.t, boardCounter(f.ui)).ok());
   EXPECT_EQ(f.row(7), " Listek : 40");
 
   f.screen.clearWindow();
   f.screen.write("Inicializace zapisovych listku");
   f.files.failWrites.insert("T.LIS");
-  createTournamentFile(f.files, f.t, creationCounter(f.ui));
+  EXPECT_FALSE(createTournamentFile(f.files, f.t, creationCounter(f.ui)).ok());
   EXPECT_EQ(f.row(6), " Inicializace zapisovych listku");  // not begun: no caption
   f.files.failWrites.clear();
   ASSERT_TRUE(createTournamentFile(f.files, f.t, creationCounter(f.ui)).ok());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "movement/movement_dialog.h"
@@ -241,7 +242,7 @@ TEST_F(LoaderFixture, AFailedStoreAtABlockIsToldBeforeTheRowErrorAndTheRest) {
 
 // The load itself, without a screen: what each step came to.
 TEST_F(LoaderFixture, LoadReportsEveryStep) {
-  const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
+  const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS", 0, ENOSPC};
   const std::string kTwoBlocks =
       file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "4", pairRow(3, 4)});
   struct Case {
@@ -253,7 +254,13 @@ TEST_F(LoaderFixture, LoadReportsEveryStep) {
     int blocksRead;  // reported to the progress; 0 for not at all
     int recordWrites;
   } cases[] = {
-      {"missing file", "", false, false, {.opening = {StorageFailure::cannotOpen, "T.PNU"}}, 0, 0},
+      {"missing file",
+       "",
+       false,
+       false,
+       {.opening = {StorageFailure::cannotOpen, "T.PNU", 0, ENOENT}},
+       0,
+       0},
       {"no separator first", file({"A", "1"}), false, false, {}, 0, 0},
       {"bad board",
        file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "41", kSep}),

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "support/files.h"
 
@@ -136,6 +138,32 @@ TEST_P(DiskFilesTest, WritesPastAFileSizeLimitFailAndTheProgramLivesOn) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(dir + "T.kor"));
+}
+
+TEST_P(DiskFilesTest, AFailureLeavesTheSystemsReasonInErrno) {
+  fs::create_directory(dir + "T.kor");
+  put("WEB", "a file where a folder is wanted");
+  const struct {
+    const char* what;
+    std::function<bool()> fails;
+    int error;
+  } cases[] = {
+      {"replace in a missing folder", [&] { return files.replaceText(dir + "no/T.kor", "x"); },
+       ENOENT},
+      {"replace a folder", [&] { return files.replaceText(dir + "T.kor", "x"); }, EISDIR},
+      {"append to a full disk", [&] { return files.appendText("/dev/full", "x"); }, ENOSPC},
+      {"folder over a file", [&] { return files.makeDirectory(dir + "WEB"); }, ENOTDIR},
+      {"remove what is not there", [&] { return files.remove(dir + "none"); }, ENOENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errno = 0;
+    EXPECT_FALSE(c.fails());
+    EXPECT_EQ(errno, c.error);
+  }
+  errno = 0;
+  EXPECT_EQ(files.openRecords(dir + "none.LIS"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_P(DiskFilesTest, AppendTextCreatesThenAppends) {

@@ -2,6 +2,8 @@
 // through Files, and the scoring run with its captions and its way into the entry screen.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/recording_console.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
@@ -125,7 +127,7 @@ TEST_F(ScoringScreen, AResultsFileThatCannotBeWrittenIsReported) {
     files.data.clear();
     files.failWrites = {name};
     EXPECT_EQ(writeResultsFiles(files, clock, t, totals),
-              (StorageOutcome{StorageFailure::writeFailed, name}));
+              (StorageOutcome{StorageFailure::writeFailed, name, 0, ENOSPC}));
     // The first failure ends the writing.
     EXPECT_EQ(files.data.count("TURNAJ.IV1"), 0u);
   }
@@ -186,7 +188,7 @@ TEST_F(ScoringScreen, CorrectionsFileMissingOrUnwritable) {
 
   files.failWrites = {"TURNAJ.kor"};
   EXPECT_EQ(saveCorrections(files, state.corrections),
-            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor"}));
+            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor", 0, ENOSPC}));
 }
 
 TEST_F(ScoringScreen, CorrectionsFileMessagesInTheScoringRun) {
