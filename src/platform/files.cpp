@@ -109,13 +109,15 @@ std::string randomSuffix() {
 // A new file in the directory of a path, to be put at the path once it is complete. It has no
 // name while the file system allows (O_TMPFILE: a run cut short leaves nothing behind), else
 // a fresh hidden one, ".<name>.XXXXXX", taken with O_EXCL so that a link planted there is
-// never followed. It keeps the permission bits of the file it is to replace.
+// never followed. It keeps the permission bits of the file it is to replace; in the place of a
+// symbolic link it replaces the link and gets the bits of a new file, never those of the
+// link's target (a link to a world-writable file must not leave a world-writable page).
 class TempFile {
  public:
   TempFile(const std::string& path, bool unnamed) {
     const std::string dir = directoryPart(path);
     struct stat old {};
-    const bool replaces = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replaces = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Naming an unnamed file goes through /proc; without it the file could never be placed.
     if (unnamed && access("/proc/self/fd", X_OK) == 0) {
       fd_ = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);

@@ -78,7 +78,7 @@ TEST_P(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
   EXPECT_EQ(listing(), (Names{".T.kor.tmp~", "T.kor", "T.kor.tmp~", "T.kor~", "victim"}));
 }
 
-TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
+TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplacesNotOfALinksTarget) {
   auto mode = [&](const std::string& name) {
     struct stat st {};
     stat((dir + name).c_str(), &st);
@@ -88,11 +88,21 @@ TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
   ASSERT_EQ(chmod((dir + "T.VY1").c_str(), 0600), 0);
   ASSERT_TRUE(files.replaceText(dir + "T.VY1", "new"));
   EXPECT_EQ(mode("T.VY1"), 0600u);
-  // A new file gets what the umask leaves of rw for everyone, as any file the program makes.
+  // A new file gets what the umask leaves of rw for everyone, as any file the program makes;
+  // so does one in the place of a symbolic link, which is replaced, its target left as it was.
+  put("shared", "the target");
+  ASSERT_EQ(chmod((dir + "shared").c_str(), 0666), 0);
+  fs::create_symlink(dir + "shared", dir + "index.html");
   const mode_t mask = umask(022);
   ASSERT_TRUE(files.replaceText(dir + "T.IV1", "new"));
+  ASSERT_TRUE(files.replaceText(dir + "index.html", "page"));
   umask(mask);
   EXPECT_EQ(mode("T.IV1"), 0644u);
+  EXPECT_FALSE(fs::is_symlink(dir + "index.html"));
+  EXPECT_EQ(mode("index.html"), 0644u);
+  EXPECT_EQ(get("index.html"), "page");
+  EXPECT_EQ(mode("shared"), 0666u);
+  EXPECT_EQ(get("shared"), "the target");
 }
 
 TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
