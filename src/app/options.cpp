@@ -85,6 +85,9 @@ bool readMovement(const RunArguments& a, Options& o) {
   m.request.pairs = *pairs;
   m.request.boardsPerRound = *boards;
   m.fileName = positional[3];
+  // A folder ("/", "dir/") or nothing at all names no file; ".PNU" would make a hidden one.
+  if (fileNamePart(m.fileName).empty())
+    return badArguments(o, withUsage("chybi nazev souboru stridani"));
   // As in the dialogue: a name without an extension is a movement file.
   if (fileNamePart(m.fileName).find('.') == std::string::npos) m.fileName += ".PNU";
   return true;

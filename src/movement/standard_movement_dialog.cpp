@@ -79,8 +79,9 @@ MovementOffer offerStandardMovement(Ui& ui, Files& files, const Tournament& t,
     showFileMessage(ui, plan.refusal + ". Stisknete ESC.");
     return MovementOffer::refused;
   }
-  if (!files.replaceText(
-          name, formatMovementFile(plan.movement, request.sections, request.firstNumber))) {
+  // Offered only where no file is, and written only where nothing at all stands by then.
+  if (!files.createText(name,
+                        formatMovementFile(plan.movement, request.sections, request.firstNumber))) {
     showStorageOutcome(ui, systemFailure(StorageFailure::writeFailed, name));
     return MovementOffer::refused;
   }

@@ -141,13 +141,18 @@ class TempFile {
 
   int fd() const { return fd_; }
 
-  // Synced, then put at path over whatever stands there, the directory synced after. On
-  // failure the file is taken away and path is as it was.
-  bool putAt(const std::string& path) {
+  // Synced, then put at path over whatever stands there, or with onlyWhereNothingIs only when
+  // nothing at all stands there (EEXIST otherwise: a file, a link, a FIFO), the directory
+  // synced after. On failure the file is taken away and path is as it was.
+  bool putAt(const std::string& path, bool onlyWhereNothingIs = false) {
     if (fd_ < 0) return false;
     bool ok = fsync(fd_) == 0;
-    if (ok && name_.empty()) ok = giveName(path);
-    if (ok && !name_.empty()) ok = std::rename(name_.c_str(), path.c_str()) == 0;
+    if (ok && onlyWhereNothingIs) {
+      ok = name_.empty() ? linkAt(path) : moveWhereNothingIs(path);
+    } else {
+      if (ok && name_.empty()) ok = giveName(path);
+      if (ok && !name_.empty()) ok = std::rename(name_.c_str(), path.c_str()) == 0;
+    }
     if (!ok) {
       discard();
       return false;
@@ -165,18 +170,37 @@ class TempFile {
   // An unnamed file is linked in: straight at path when nothing stands there (then it is in
   // place already), else under a fresh name to be renamed over the old file.
   bool giveName(const std::string& path) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (linkAt(path)) return true;
     if (errno != EEXIST) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name = directoryPart(path) + "." + fileNamePart(path) + "." + randomSuffix();
-      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (linkAt(name)) {
         name_ = std::move(name);
         return true;
       }
       if (errno != EEXIST) return false;
     }
     return false;
+  }
+  // The unnamed file linked in at name; a link, a file or anything else there is not followed
+  // and makes it fail with EEXIST.
+  bool linkAt(const std::string& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  // The named file moved to path where nothing stands: a rename that replaces nothing, or where
+  // the file system cannot do that (a network share), a second name given and the first taken
+  // away; neither follows a link at path.
+  bool moveWhereNothingIs(const std::string& path) {
+    if (renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(name_.c_str(), path.c_str()) != 0) return false;
+    ::unlink(name_.c_str());
+    name_.clear();
+    return true;
   }
   // Taking the file away keeps errno at the reason it is taken away.
   void discard() {
@@ -252,6 +276,12 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
 bool DiskFiles::replaceText(const std::string& path, const std::string& bytes) {
   TempFile file(path, unnamedTemporaries_);
   return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
+}
+
+bool DiskFiles::createText(const std::string& path, const std::string& bytes) {
+  TempFile file(path, unnamedTemporaries_);
+  return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) &&
+         file.putAt(path, true);
 }
 
 bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {

@@ -71,6 +71,10 @@ class Files {
   // Writes a file whole: to a temporary file beside it, synced, then renamed over the old one,
   // whose permission bits it keeps.
   [[nodiscard]] virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
+  // Writes a new file whole, only when nothing at all stands at its name (a file, a symbolic
+  // link, a FIFO: false with errno EEXIST, and nothing there is touched or followed). It
+  // appears at its name complete and synced, or not at all.
+  [[nodiscard]] virtual bool createText(const std::string& path, const std::string& bytes) = 0;
   // Appends to a file, creating it when missing.
   [[nodiscard]] virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
 
@@ -105,6 +109,7 @@ class DiskFiles : public Files {
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
   [[nodiscard]] bool remove(const std::string& path) override;

@@ -111,6 +111,13 @@ bool MemoryFiles::replaceText(const std::string& path, const std::string& bytes)
   return true;
 }
 
+bool MemoryFiles::createText(const std::string& path, const std::string& bytes) {
+  if (failWrites.contains(path)) return failWith(ENOSPC);
+  if (data.contains(path)) return failWith(EEXIST);
+  data[path] = bytes;
+  return true;
+}
+
 bool MemoryFiles::appendText(const std::string& path, const std::string& bytes) {
   if (failWrites.contains(path)) return failWith(ENOSPC);
   data[path] += bytes;

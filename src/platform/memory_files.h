@@ -16,6 +16,7 @@ class MemoryFiles : public Files {
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override { return data.contains(path); }
   [[nodiscard]] bool remove(const std::string& path) override;

@@ -100,6 +100,10 @@ TEST(Options, AWrongMovementCallSaysWhatIsWrong) {
       {{"mitchell", "14", "3", "A.PNU", "--first", "one"}, "--first one: neni cislo"},
       {{"mitchell", "14", "3", "--tables", "7", "A.PNU"},
        "neznama volba --tables; napoveda: turnaj --help"},
+      // A name without a file part would make "/.PNU" or the hidden "./.PNU".
+      {{"mitchell", "14", "3", "/"}, "chybi nazev souboru stridani" + usage},
+      {{"mitchell", "14", "3", ""}, "chybi nazev souboru stridani" + usage},
+      {{"mitchell", "14", "3", "kolo/"}, "chybi nazev souboru stridani" + usage},
   };
   for (const auto& [rest, error] : cases) {
     std::vector<std::string> args{"--movement"};

@@ -105,6 +105,33 @@ TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplacesNotOfA
   EXPECT_EQ(get("shared"), "the target");
 }
 
+TEST_P(DiskFilesTest, CreateTextWritesOnlyWhereNothingAtAllStands) {
+  put("victim", "untouched");
+  put("R.PNU", "typed by hand");
+  fs::create_symlink(dir + "victim", dir + "link.PNU");
+  fs::create_symlink(dir + "nowhere", dir + "dangling.PNU");
+  ASSERT_EQ(mkfifo((dir + "fifo.PNU").c_str(), 0600), 0);  // opened for writing, it would block
+  for (const char* name : {"R.PNU", "link.PNU", "dangling.PNU", "fifo.PNU"}) {
+    SCOPED_TRACE(name);
+    errno = 0;
+    EXPECT_FALSE(files.createText(dir + name, "movement"));
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_EQ(get("victim"), "untouched");
+  EXPECT_EQ(get("R.PNU"), "typed by hand");
+  EXPECT_FALSE(fs::exists(dir + "nowhere"));
+  EXPECT_TRUE(fs::is_fifo(dir + "fifo.PNU"));
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(files.createText(dir + "NEW.PNU", "movement"));
+  umask(mask);
+  EXPECT_EQ(get("NEW.PNU"), "movement");
+  EXPECT_EQ(fs::status(dir + "NEW.PNU").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+  EXPECT_EQ(listing(),
+            (Names{"NEW.PNU", "R.PNU", "dangling.PNU", "fifo.PNU", "link.PNU", "victim"}));
+}
+
 TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
   Record a{};
   a.fill(0x33);
