@@ -42,11 +42,14 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   t.fileName = resolveNameCase(files, options.fileName);
   TournamentHeader header;
   {
-    auto file = files.openRecords(t.fileName);
+    // Only read: a read-only file publishes, and a program that has it open is no hindrance.
+    auto file = files.openRecords(t.fileName, RecordAccess::readOnly);
     if (!file) {
+      const StorageOutcome failed = systemFailure(StorageFailure::readFailed, t.fileName);
       return fileFailure(
-          err, {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,
-                t.fileName});
+          err, files.exists(t.fileName)
+                   ? failed
+                   : StorageOutcome{StorageFailure::cannotOpen, t.fileName, 0, failed.error});
     }
     if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, header); !checked.ok())
       return fileFailure(err, checked);

@@ -17,12 +17,19 @@ void App::openOrCreateTournament() {
     auto file = files.openRecords(tournament.fileName);
     if (!file) {
       if (files.exists(tournament.fileName)) {
-        // There but not to be opened (no permission): offering to create it would truncate
-        // the tournament.
-        showStorageOutcome(ui, {StorageFailure::readFailed, tournament.fileName});
+        // There but not to be changed (read-only, or no permission at all): offering to create
+        // it would truncate the tournament.
+        showStorageOutcome(ui, unchangeableFile(files, tournament.fileName));
       } else {
         createDialog();
       }
+      return;
+    }
+    // Held from here to the end of the run, so that a second program on the file cannot
+    // overwrite what this one stores.
+    if (StorageOutcome locked = lock.take(files, tournament.fileName); !locked.ok()) {
+      file.reset();
+      showStorageOutcome(ui, locked);
       return;
     }
     StorageOutcome checked = readCheckedHeader(*file, tournament.fileName, h);
@@ -94,6 +101,12 @@ void App::createDialog() {
   const StorageOutcome created = createTournamentFile(files, next, creationCounter(ui));
   if (!created.ok()) {
     showStorageOutcome(ui, created);
+    return;
+  }
+  // The new file is locked anew: a lock held on the name before is on the file it replaced.
+  lock.release();
+  if (StorageOutcome locked = lock.take(files, next.fileName); !locked.ok()) {
+    showStorageOutcome(ui, locked);
     return;
   }
   next.loaded = true;

@@ -19,6 +19,9 @@ enum class StorageFailure : std::uint8_t {
   // Nothing was written, as it would overwrite a file that was not read (or whose bad lines
   // were not told); a failed read was told when it happened, so there is nothing more to tell.
   refused,
+  readOnly,       // the file reads, but the user may not write it: nothing could be stored there
+  heldElsewhere,  // another program has the tournament file open to change it
+  notAFolder,     // a folder is wanted where a file stands, or no name was given
 };
 
 // Every member has its initializer, so an outcome names only what it needs. One that is

@@ -101,8 +101,16 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   return {};
 }
 
+StorageOutcome unchangeableFile(Files& files, const std::string& fileName) {
+  const StorageOutcome failed = systemFailure(StorageFailure::readFailed, fileName);
+  if (files.openRecords(fileName, RecordAccess::readOnly)) {
+    return {StorageFailure::readOnly, fileName, 0, failed.error};
+  }
+  return failed;
+}
+
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard) {
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, RecordAccess::readOnly);
   if (!file) return systemFailure(StorageFailure::readFailed, t.fileName);
   TournamentHeader h;
   if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, h); !checked.ok()) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -238,9 +239,10 @@ DiskFiles::DiskFiles(bool unnamedTemporaries) : unnamedTemporaries_(unnamedTempo
   ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path) {
+std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path, RecordAccess access) {
   if (!isRegularFile(path)) return nullptr;
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const int mode = access == RecordAccess::readOnly ? O_RDONLY : O_RDWR;
+  int fd = ::open(path.c_str(), mode | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskRecordFile>(fd);
 }
@@ -295,6 +297,48 @@ bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
 }
 
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
+
+namespace {
+
+class DiskFileLock : public FileLock {
+ public:
+  explicit DiskFileLock(int fd) : fd_(fd) {}
+  ~DiskFileLock() override { ::close(fd_); }  // closing the descriptor lets the lock go
+  DiskFileLock(const DiskFileLock&) = delete;
+  DiskFileLock& operator=(const DiskFileLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+// flock, not fcntl's record locks: those belong to the process and go at the first close of
+// any descriptor of the file, and the tournament file is opened and closed around every store.
+// Opened for reading only, so a file the user may only read can be locked too; never
+// inherited by the print spooler (close-on-exec), which could hold it past the program's end.
+LockAttempt DiskFiles::lockFile(const std::string& path) {
+  LockAttempt attempt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    attempt.error = errno;
+    return attempt;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    attempt.error = S_ISREG(st.st_mode) ? errno : EINVAL;
+  } else if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    attempt.result = LockAttempt::Result::taken;
+    attempt.lock = std::make_unique<DiskFileLock>(fd);
+    return attempt;
+  } else if (errno == EWOULDBLOCK) {
+    attempt.result = LockAttempt::Result::heldElsewhere;
+  } else {
+    attempt.error = errno;
+  }
+  ::close(fd);
+  return attempt;
+}
 
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 

@@ -57,12 +57,33 @@ class NewRecordFile : public RecordFile {
   [[nodiscard]] virtual bool commit() = 0;
 };
 
+// A lock on a file that one program at a time can hold (flock), kept while the object lives
+// and let go by the system when the process ends however it ends: a killed program leaves
+// none behind.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+struct LockAttempt {
+  enum class Result { taken, heldElsewhere, failed };
+  Result result = Result::failed;
+  std::unique_ptr<FileLock> lock;  // taken: held until it is dropped
+  int error = 0;                   // failed: the operating system's error code
+};
+
+// How a record file is opened: to be read and changed, or only read (a file the user may not
+// write, a run that writes none of it).
+enum class RecordAccess { readWrite, readOnly };
+
 class Files {
  public:
   virtual ~Files() = default;
 
-  // Opens an existing record file for reading and writing; nullptr when it cannot be opened.
-  virtual std::unique_ptr<RecordFile> openRecords(const std::string& path) = 0;
+  // Opens an existing record file, for reading and writing unless told; nullptr when it cannot
+  // be opened so. A file opened only for reading fails every write.
+  virtual std::unique_ptr<RecordFile> openRecords(
+      const std::string& path, RecordAccess access = RecordAccess::readWrite) = 0;
   // Begins a new record file for path; nullptr when it cannot be begun.
   virtual std::unique_ptr<NewRecordFile> createRecords(const std::string& path) = 0;
 
@@ -79,6 +100,9 @@ class Files {
   [[nodiscard]] virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
 
   virtual bool exists(const std::string& path) = 0;
+  // The lock of an existing regular file, for this program alone: taken, held by another
+  // program (or another lock of this one), or failed (no such file, not to be opened).
+  virtual LockAttempt lockFile(const std::string& path) = 0;
   // Deletes a file; false when it cannot. Used to take away a file the program itself began
   // and could not finish, so that it does not stand in the way of the next try.
   [[nodiscard]] virtual bool remove(const std::string& path) {
@@ -105,13 +129,15 @@ class DiskFiles : public Files {
  public:
   // unnamedTemporaries false: always the named kind, as on a file system without O_TMPFILE.
   explicit DiskFiles(bool unnamedTemporaries = true);
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
+  std::unique_ptr<RecordFile> openRecords(const std::string& path,
+                                          RecordAccess access = RecordAccess::readWrite) override;
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
+  LockAttempt lockFile(const std::string& path) override;
   [[nodiscard]] bool remove(const std::string& path) override;
   [[nodiscard]] bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;

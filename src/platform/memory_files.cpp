@@ -54,11 +54,31 @@ class MemoryRecords : public Base {
 
 class MemoryRecordFile : public MemoryRecords<RecordFile> {
  public:
-  using MemoryRecords::MemoryRecords;
+  MemoryRecordFile(MemoryFiles& owner, std::string path, RecordAccess access)
+      : MemoryRecords(owner, std::move(path)), access_(access) {}
+  bool write(std::uint64_t index, const Record& rec) override {
+    if (access_ == RecordAccess::readOnly) return failWith(EBADF);
+    return MemoryRecords::write(index, rec);
+  }
 
  private:
   std::string& bytes() override { return owner_.data[path_]; }
   bool readsFail() const override { return owner_.failReads.contains(path_); }
+
+  RecordAccess access_;
+};
+
+class MemoryLock : public FileLock {
+ public:
+  MemoryLock(std::shared_ptr<std::set<std::string>> locked, std::string path)
+      : locked_(std::move(locked)), path_(std::move(path)) {}
+  ~MemoryLock() override { locked_->erase(path_); }
+  MemoryLock(const MemoryLock&) = delete;
+  MemoryLock& operator=(const MemoryLock&) = delete;
+
+ private:
+  std::shared_ptr<std::set<std::string>> locked_;
+  std::string path_;
 };
 
 // A file being made: its bytes are its own until the commit puts them at the path.
@@ -80,12 +100,29 @@ class MemoryNewRecordFile : public MemoryRecords<NewRecordFile> {
 
 }  // namespace
 
-std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
+std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path, RecordAccess access) {
   if (!data.contains(path) || failReads.contains(path)) {
     errno = data.contains(path) ? EIO : ENOENT;
     return nullptr;
   }
-  return std::make_unique<MemoryRecordFile>(*this, path);
+  if (access == RecordAccess::readWrite && readOnly.contains(path)) {
+    errno = EACCES;
+    return nullptr;
+  }
+  return std::make_unique<MemoryRecordFile>(*this, path, access);
+}
+
+LockAttempt MemoryFiles::lockFile(const std::string& path) {
+  LockAttempt attempt;
+  if (!data.contains(path) || failReads.contains(path)) {
+    attempt.error = data.contains(path) ? EIO : ENOENT;
+  } else if (!locked->insert(path).second) {
+    attempt.result = LockAttempt::Result::heldElsewhere;
+  } else {
+    attempt.result = LockAttempt::Result::taken;
+    attempt.lock = std::make_unique<MemoryLock>(locked, path);
+  }
+  return attempt;
 }
 
 std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path) {
@@ -132,6 +169,8 @@ bool MemoryFiles::remove(const std::string& path) {
 
 bool MemoryFiles::makeDirectory(const std::string& path) {
   if (failWrites.contains(path)) return failWith(EACCES);
+  if (path.empty()) return failWith(ENOENT);
+  if (data.contains(path)) return failWith(ENOTDIR);
   directories.insert(path);
   return true;
 }

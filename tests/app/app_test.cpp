@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/app_fixture.h"
+#include "core/tournament_lock.h"
 #include "platform/process.h"
 #include "support/records.h"
 #include "support/screen_rows.h"
@@ -215,16 +216,55 @@ TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
   }
 }
 
-TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {
-  AppFixture f;
-  f.makeTournament("T.LIS", 2, 1, 0);
-  const std::string before = f.files.data["T.LIS"];
-  f.files.failReads.insert("T.LIS");
-  f.run({"T.LIS"}, "a{Esc}{Esc}");
-  EXPECT_EQ(f.exitCode, 0);
-  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Chyba pri cteni souboru T.LIS. Stisknete ESC.",
-                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
-  EXPECT_EQ(f.files.data["T.LIS"], before);
+TEST(OpenDialog, FileThatCannotBeChangedIsNeverOfferedForCreationNorOpened) {
+  struct Case {
+    const char* what;
+    void (*make)(AppFixture&, TournamentLock& otherProgram);
+    const char* box;
+  } cases[] = {
+      {"unreadable", [](AppFixture& f, TournamentLock&) { f.files.failReads.insert("T.LIS"); },
+       "Chyba pri cteni souboru T.LIS. Stisknete ESC."},
+      {"read-only", [](AppFixture& f, TournamentLock&) { f.files.readOnly.insert("T.LIS"); },
+       "Soubor T.LIS je jen pro cteni. Stisknete ESC."},
+      // What the second program stored would overwrite the first's results, and back. Its
+      // message has a wider box of its own.
+      {"open in another program",
+       [](AppFixture& f, TournamentLock& other) { ASSERT_TRUE(other.take(f.files, "T.LIS").ok()); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    f.makeTournament("T.LIS", 2, 1, 0);
+    const std::string before = f.files.data["T.LIS"];
+    TournamentLock otherProgram;
+    c.make(f, otherProgram);
+    f.run({"T.LIS"}, "a{Esc}{Esc}");
+    EXPECT_EQ(f.exitCode, 0);
+    std::vector<std::string> boxes{"Soubor T.LIS nebyl nacten. Stisknete ESC."};
+    if (c.box != nullptr) {
+      boxes.insert(boxes.begin(), c.box);
+    } else {
+      EXPECT_TRUE(f.saw(11, " Soubor T.LIS uz ma otevreny jiny program. Stisknete ESC.", 5, 75));
+    }
+    EXPECT_EQ(f.boxTexts(), boxes);
+    EXPECT_EQ(f.files.data["T.LIS"], before);
+    EXPECT_FALSE(f.app.tournament.loaded);
+  }
+}
+
+TEST(OpenDialog, TheProgramHoldsTheLockOfItsFileFromOpeningOrCreationOn) {
+  for (const bool create : {false, true}) {
+    SCOPED_TRACE(create ? "created" : "opened");
+    AppFixture f;
+    if (!create) f.makeTournament("T.LIS", 2, 1, 0);
+    TournamentLock otherProgram;
+    // Opened (or created), then "Kolo" opens it again: the lock stays this program's.
+    f.run({"T.LIS"}, (create ? createKeys("T", "p", 2, 1, 1) : "{Enter}") + "{Enter}{Enter}");
+    ASSERT_TRUE(f.ranOut);
+    ASSERT_TRUE(f.app.tournament.loaded);
+    EXPECT_EQ(otherProgram.take(f.files, "T.LIS").failure, StorageFailure::heldElsewhere);
+  }
 }
 
 TEST(OpenDialog, RoundThatCannotBeReadIsToldOverTheReadingCaption) {

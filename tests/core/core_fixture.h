@@ -42,8 +42,9 @@ class FlushFailingFiles : public MemoryFiles {
     return false;
   }
 
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override {
-    return wrap(MemoryFiles::openRecords(path), path);
+  std::unique_ptr<RecordFile> openRecords(const std::string& path,
+                                          RecordAccess access = RecordAccess::readWrite) override {
+    return wrap(MemoryFiles::openRecords(path, access), path);
   }
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override {
     auto f = MemoryFiles::createRecords(path);

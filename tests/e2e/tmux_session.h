@@ -33,6 +33,12 @@ class TmuxSession {
   explicit TmuxSession(const std::string& name)
       : dir_(scratch_.path().string()),
         name_("turnaj-e2e-" + std::to_string(getpid()) + "-" + name) {}
+  // A second terminal in the scratch directory of another session, as a second director's
+  // window on the same folder; its exit code and process id go to files of its own.
+  TmuxSession(const std::string& name, const TmuxSession& sharing)
+      : dir_(sharing.dir_),
+        name_("turnaj-e2e-" + std::to_string(getpid()) + "-" + name),
+        marks_("-" + name) {}
   // The server goes first, then the scratch directory with everything in it.
   ~TmuxSession() { stop(); }
   TmuxSession(const TmuxSession&) = delete;
@@ -44,18 +50,19 @@ class TmuxSession {
   // Starts the program with args in the scratch directory. When it ends its exit code goes
   // to a file and the pane stays, showing what the program left on the terminal.
   void start(const std::vector<std::string>& args) {
-    std::filesystem::remove(path(".exit"));
+    std::filesystem::remove(path(".exit" + marks_));
     std::string cmd = "LC_ALL=C.UTF-8 " + shellQuoted(TURNAJ_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
-    cmd += "; echo $? > .exit; exec sleep 3600";
+    cmd += "; echo $? > .exit" + marks_ + "; exec sleep 3600";
     launch(cmd);
   }
 
   // Starts the program as the pane's own process, writing its process id to .pid, so that a
   // test can kill it as a power cut or the kernel would; the pane goes with it.
   void startKillable(const std::vector<std::string>& args) {
-    std::filesystem::remove(path(".pid"));
-    std::string cmd = "echo $$ > .pid; LC_ALL=C.UTF-8 exec " + shellQuoted(TURNAJ_BINARY);
+    std::filesystem::remove(path(".pid" + marks_));
+    std::string cmd =
+        "echo $$ > .pid" + marks_ + "; LC_ALL=C.UTF-8 exec " + shellQuoted(TURNAJ_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
     launch(cmd);
   }
@@ -64,7 +71,7 @@ class TmuxSession {
   bool killProgram() const {
     pid_t pid = 0;
     for (int i = 0; i < 400 && pid <= 0; ++i) {
-      std::ifstream in(path(".pid"));
+      std::ifstream in(path(".pid" + marks_));
       if (!(in >> pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return false;
@@ -125,7 +132,7 @@ class TmuxSession {
   // The program's exit code once it has ended.
   std::optional<int> waitForExit() const {
     for (int i = 0; i < 400; ++i) {
-      std::ifstream in(path(".exit"));
+      std::ifstream in(path(".exit" + marks_));
       int code = 0;
       if (in >> code) return code;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -149,6 +156,7 @@ class TmuxSession {
 
   std::string dir_;
   std::string name_;
+  std::string marks_;  // after the names of the exit code's and process id's files
   std::string socket_;
   int runs_ = 0;
   std::string last_;
