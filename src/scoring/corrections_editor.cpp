@@ -29,6 +29,9 @@ const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
 
 struct EditorState {
   List& list;
+  // Set as soon as a line changes, not on leaving: a hangup or a signal ends the run from the
+  // middle of the editor, and the run's end stores what is marked unsaved.
+  bool& unsaved;
   List::iterator cursor;  // list.end() when the list is empty
   int count = 0;
   int position = 0;  // 1 for the first correction, 0 for an empty list
@@ -81,25 +84,32 @@ bool readField(Ui& ui, int x, int y, int& value, int lo, int hi) {
   }
 }
 
-// Edits the correction under the cursor field by field; Esc in any field puts back the
-// values it had before, so a correction just added keeps its defaults.
-void editCorrection(Ui& ui, Correction& c, int screenRow) {
+// Edits the correction under the cursor field by field, each field stored as it is left; Esc
+// in any field puts back the values it had before, so a correction just added keeps its
+// defaults.
+void editCorrection(Ui& ui, EditorState& s) {
+  Correction& c = *s.cursor;
   const Correction kept = c;
   TextScreen& screen = ui.screen;
-  const int y = screenRow + kListTop;
+  const int y = s.row + kListTop;
   auto abandon = [&] { c = kept; };
+  auto stored = [&] { s.unsaved = true; };
 
   writeInWindow(screen, kContestantColumn, y, "   ");
   if (!readField(ui, kContestantColumn, y, c.contestant, 1, kMaxContestant)) return abandon();
+  stored();
   writeInWindow(screen, kContestantColumn, y, rightInt(c.contestant, 3) + blanks(4));
 
   if (!readField(ui, kBoardColumn, y, c.board, 0, kMaxBoards)) return abandon();
+  stored();
   writeInWindow(screen, kBoardColumn, y, rightInt(c.board, 3) + blanks(6));
 
   if (!readField(ui, kPointsColumn, y, c.adjustPoints, -32768, 32767)) return abandon();
+  stored();
   writeInWindow(screen, kPointsColumn, y, rightInt(c.adjustPoints, 5) + blanks(6));
 
   if (!readField(ui, kTopColumn, y, c.topScore, -32768, 32767)) return abandon();
+  stored();
   writeInWindow(screen, kTopColumn, y, rightInt(c.topScore, 5) + blanks(9));
 
   // The points as a share of their top, as a proposal.
@@ -110,6 +120,7 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
+  stored();
   writeInWindow(screen, kPercentColumn, y,
                 rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
 
@@ -117,6 +128,7 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.reason = reason;
+  stored();
 }
 
 void addNew(Ui& ui, EditorState& s, int round) {
@@ -127,6 +139,7 @@ void addNew(Ui& ui, EditorState& s, int round) {
   fresh.reason = kDefaultReason;
   const bool wasEmpty = s.list.empty();
   s.cursor = s.list.insert(wasEmpty ? s.list.begin() : std::next(s.cursor), fresh);
+  s.unsaved = true;
   ++s.position;
   ++s.count;
   // The first correction of an empty list stands on the first row: none stands above it,
@@ -137,7 +150,7 @@ void addNew(Ui& ui, EditorState& s, int round) {
     ++s.row;
   }
   drawList(ui, s);
-  editCorrection(ui, *s.cursor, s.row);
+  editCorrection(ui, s);
 }
 
 void deleteAtCursor(Ui& ui, EditorState& s) {
@@ -146,6 +159,7 @@ void deleteAtCursor(Ui& ui, EditorState& s) {
     return;
   }
   List::iterator next = s.list.erase(s.cursor);
+  s.unsaved = true;
   --s.count;
   if (next != s.list.end()) {
     s.cursor = next;
@@ -179,7 +193,7 @@ void editAtCursor(Ui& ui, EditorState& s) {
   if (s.list.empty()) {
     ui.beep();
   } else {
-    editCorrection(ui, *s.cursor, s.row);
+    editCorrection(ui, s);
   }
 }
 
@@ -206,7 +220,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
     c.lists.resize(static_cast<std::size_t>(round) + 1);
   }
   const List before = c.round(round);
-  EditorState s{c.round(round), {}, 0, 0, 1};
+  EditorState s{c.round(round), c.unsaved, {}, 0, 0, 1};
   s.cursor = s.list.begin();
   s.count = static_cast<int>(s.list.size());
   s.position = s.count > 0 ? 1 : 0;

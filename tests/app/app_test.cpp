@@ -531,6 +531,49 @@ TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
   EXPECT_EQ(decodeTraveller(testing::recordAt(f.files.data.at("T.LIS"), 1)).line(1).score[0], 42);
 }
 
+// The keys of a script as the console reads them: "{Enter}" is one.
+std::size_t keyCount(const std::string& keys) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i, ++n) {
+    if (keys[i] == '{') i = keys.find('}', i);
+  }
+  return n;
+}
+
+TEST(MainMenu, CorrectionsTypedInTheOpenEditorAreStoredAtAHangup) {
+  const std::string korekce = "{Enter}{Right}{Right}{Right}{Enter}";
+  const std::string twelve = "P{Enter}12{Enter}5{Enter}-3{Enter}24{Enter}";
+  const struct {
+    const char* what;
+    std::string keys;  // the terminal goes away at the next key
+    const char* kept;  // in the file after the run
+  } cases[] = {
+      {"a correction added", korekce + twelve + "{Enter}Pozde{Enter}",
+       " 12     1     5    -3    24   -12.50  Pozde\r\n"},
+      // Every field left so far is in the list; the one being typed is not.
+      {"half-way through a new one", korekce + twelve + "1",
+       " 12     1     5    -3    24     0.00  Nedovolene vypujcovani krabic\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    f.makeTournament("T.LIS", 1, 1, 0);
+    f.console.before[keyCount(c.keys)] = [] { endProgram(129); };
+    f.run({"T.LIS"}, c.keys);
+    EXPECT_EQ(f.exitCode, 129);
+    EXPECT_EQ(f.files.data["T.kor"], std::string(kHeading) + c.kept);
+  }
+  // A deletion too: the file had one correction, the open editor deleted it.
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.data["T.kor"] = std::string(kHeading) + "  7     1     2     3    24    12.50  Pozde\r\n";
+  const std::string keys = korekce + "S{Enter}";
+  f.console.before[keyCount(keys)] = [] { endProgram(129); };
+  f.run({"T.LIS"}, keys);
+  EXPECT_EQ(f.exitCode, 129);
+  EXPECT_EQ(f.files.data["T.kor"], kHeading);
+}
+
 TEST(MainMenu, CorrectionsWhoseSaveFailedAreSavedWhenAHangupEndsTheRun) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);

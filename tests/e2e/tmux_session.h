@@ -69,21 +69,22 @@ class TmuxSession {
 
   // SIGKILL to the program started by startKillable; true once it is gone.
   bool killProgram() const {
-    pid_t pid = 0;
-    for (int i = 0; i < 400 && pid <= 0; ++i) {
-      std::ifstream in(path(".pid" + marks_));
-      if (!(in >> pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return false;
-    for (int i = 0; i < 400; ++i) {
-      if (::kill(pid, 0) != 0) return true;  // reaped by the tmux server
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    const pid_t pid = programPid();
+    return pid > 0 && ::kill(pid, SIGKILL) == 0 && gone(pid);
+  }
+
+  // The terminal closed under the program started by startKillable, as when the window or
+  // the ssh session is closed: the tmux server goes and the program gets its hangup. True
+  // once the program has ended.
+  bool hangUp() {
+    const pid_t pid = programPid();
+    stop();
+    return pid > 0 && gone(pid);
   }
 
   void sendText(const std::string& text) {
-    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", text}, Output::discarded);
+    runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", "--", text},
+               Output::discarded);
   }
   // A key by its tmux name: Enter, Escape, Left, Right, ...
   void sendKey(const std::string& key) {
@@ -143,6 +144,27 @@ class TmuxSession {
   std::string fileBytes(const std::string& file) const { return testing::readFile(path(file)); }
 
  private:
+  pid_t programPid() const {
+    pid_t pid = 0;
+    for (int i = 0; i < 400 && pid <= 0; ++i) {
+      std::ifstream in(path(".pid" + marks_));
+      if (!(in >> pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pid;
+  }
+  // Waits for the process to end: reaped, or a zombie that whoever adopted it has not reaped
+  // yet (once the tmux server has gone).
+  static bool gone(pid_t pid) {
+    for (int i = 0; i < 400; ++i) {
+      if (::kill(pid, 0) != 0) return true;
+      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+      std::string pidText, name, state;
+      if (stat >> pidText >> name >> state && state == "Z") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
   testing::TempDir scratch_{"turnaj-e2e"};
   // The command in a pane of a new session. Each run gets a server of its own, so a server
   // still shutting down cannot take it.
