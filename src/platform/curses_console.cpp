@@ -40,6 +40,11 @@ namespace {
 // Long enough for a key's sequence to arrive whole, short enough that Esc feels immediate.
 constexpr int kEscTimeoutMs = 50;
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::uint8_t kEscCode = 27, kCtrlCCode = 3;
+// The exit status of a run left from the notice of a terminal too small.
+constexpr int kEndedWhileTooSmall = 1;
+// How long a terminal asked to take the program's size may take to do it.
+constexpr int kResizeWaitMs = 300;
 
 // What the signal handlers may touch: plain data, written only with the signals blocked.
 int wakePipe[2] = {-1, -1};
@@ -90,15 +95,15 @@ sigset_t endSignalSet() {
 // tigetstr's answer is (char*)-1, not a string, for a capability that is a flag or a number.
 bool isString(const char* s) { return s != nullptr && reinterpret_cast<std::intptr_t>(s) != -1; }
 
-// A terminfo string without its padding marks ("$<5>"), which only tputs understands.
-std::string capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (!isString(s)) return {};
+// A terminfo string as it is sent: without its padding marks ("$<5>"). They are delays for
+// terminals too slow to keep up, which tputs would turn into pad characters; a terminal
+// emulator needs none, and one written out verbatim is left on the screen.
+std::string withoutPadding(const char* s) {
   std::string out;
+  if (s == nullptr) return out;
   for (const char* p = s; *p; ++p) {
     if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end) {
+      if (const char* end = std::strchr(p, '>')) {
         p = end;
         continue;
       }
@@ -106,6 +111,22 @@ std::string capability(const char* name) {
     out.push_back(*p);
   }
   return out;
+}
+
+std::string capability(const char* name) {
+  const char* s = tigetstr(name);
+  return isString(s) ? withoutPadding(s) : std::string();
+}
+
+// A capability with its parameters filled in, as it is sent.
+std::string expandCapability(const std::string& cap, int a, int b) {
+  return withoutPadding(tiparm(cap.c_str(), a, b));
+}
+
+// The cursor to row y, column x (0-based).
+std::string cursorTo(int y, int x) {
+  const char* cup = tigetstr("cup");
+  return isString(cup) ? expandCapability(cup, y, x) : std::string();
 }
 
 std::string capabilityOrDefault(const char* name, const char* fallback) {
@@ -123,23 +144,6 @@ std::string glyphBytes(std::uint8_t b) {
   std::size_t n = std::wcrtomb(buf, wc, &st);
   if (n == static_cast<std::size_t>(-1)) return "?";
   return std::string(buf, n);
-}
-
-std::string expandCapability(const std::string& cap, int a, int b) {
-  const char* s = tiparm(cap.c_str(), a, b);
-  if (s == nullptr) return {};
-  // Padding marks ("$<5>") mean nothing to a terminal emulator; only tputs would act on them.
-  std::string out;
-  for (const char* p = s; *p; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      if (const char* end = std::strchr(p, '>')) {
-        p = end;
-        continue;
-      }
-    }
-    out.push_back(*p);
-  }
-  return out;
 }
 
 TerminalCaps terminalCaps() {
@@ -185,6 +189,16 @@ TerminalCaps terminalCaps() {
   return c;
 }
 
+// What the signal handlers wrote to wake the key reader, read away once it is awake.
+void drainWakePipe() {
+  char buf[64];
+  while (::read(wakePipe[0], buf, sizeof buf) > 0) {
+  }
+}
+
+// The terminals that understand xterm's request to change their size (others could show it).
+bool takesSizeRequests(const std::string& termName) { return termName.starts_with("xterm"); }
+
 // Everything to the terminal in one go, so a keystroke's update is one write.
 // A terminal that takes nothing more has gone away; the next read of a key finds that out.
 void send(const std::string& bytes) {
@@ -214,12 +228,23 @@ struct CursesConsole::State {
     cols = std::max(tigetnum("cols"), 1);
   }
 
-  void prepareRestoreBytes() const {
-    std::string s = capability("sgr0") + capability("cnorm");
-    if (const char* cup = tigetstr("cup"); isString(cup)) {
-      if (const char* at = tiparm(cup, rows - 1, 0)) s += at;
+  // xterm's window operation asks the terminal to take at least 80 x 25; the answer, if any,
+  // is the size change it makes. Asked once, before anything is drawn, so that a terminal
+  // that grows never shows the notice.
+  void askForSize() {
+    send("\x1b[8;" + std::to_string(std::max(rows, kScreenHeight)) + ";" +
+         std::to_string(std::max(cols, kScreenWidth)) + "t");
+    pollfd woken{wakePipe[0], POLLIN, 0};
+    if (poll(&woken, 1, kResizeWaitMs) > 0 && resizePending) {
+      resizePending = 0;
+      drainWakePipe();
+      readSize();
     }
-    s += capability("rmcup");
+  }
+
+  void prepareRestoreBytes() const {
+    const std::string s =
+        capability("sgr0") + capability("cnorm") + cursorTo(rows - 1, 0) + capability("rmcup");
     sigset_t set = endSignalSet(), old;
     sigprocmask(SIG_BLOCK, &set, &old);
     restoreLength = std::min(s.size(), sizeof restoreBytes);
@@ -239,43 +264,45 @@ struct CursesConsole::State {
     send(painter->paint(last, cols, rows));
   }
 
+  // What stands in place of the screen while the terminal is too small to show it: what is
+  // wrong, how to put it right, and how to leave. Each paragraph word-wrapped to whatever
+  // width there is.
   void drawNotice() {
     showingNotice = true;
+    const std::string paragraphs[] = {
+        "Okno terminalu je mensi nez 80 x 25. (Ted je " + std::to_string(cols) + " x " +
+            std::to_string(rows) + ".)",
+        "Zvetsete okno, v xtermu prikazem resize -s 25 80. Program pak pokracuje sam.",
+        "Esc nebo Ctrl+C program ukonci."};
     std::string out = capability("sgr0") + capability("clear");
-    std::string text = "Okno terminalu je mensi nez 80 x 25. Zvetsete ho. (Ted je " +
-                       std::to_string(cols) + " x " + std::to_string(rows) + ".)";
-    const char* cup = tigetstr("cup");
-    // Word-wrapped to whatever width there is.
-    int y = 0, x = 0;
-    std::size_t i = 0;
-    while (i < text.size() && y < rows) {
-      std::size_t end = text.find(' ', i);
-      if (end == std::string::npos) end = text.size();
-      int len = static_cast<int>(end - i);
-      if (x > 0 && x + len > cols) {
-        ++y;
-        x = 0;
+    int y = 0;
+    for (const std::string& text : paragraphs) {
+      int x = 0;
+      std::size_t i = 0;
+      while (i < text.size() && y < rows) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const int len = static_cast<int>(end - i);
+        if (x > 0 && x + len > cols) {
+          ++y;
+          x = 0;
+        }
+        if (y >= rows) break;
+        out += x == 0 ? cursorTo(y, 0) : " ";
+        out += text.substr(i, static_cast<std::size_t>(std::min(len, cols - x)));
+        x += len + 1;
+        i = end + 1;
       }
-      if (y >= rows) break;
-      if (x == 0) {
-        if (const char* at = tiparm(cup, y, 0)) out += at;
-      } else {
-        out += ' ';
-      }
-      out += text.substr(i, static_cast<std::size_t>(std::min(len, cols - x)));
-      x += len + 1;
-      i = end + 1;
+      y += 2;  // a blank line between paragraphs
     }
-    if (const char* at = tiparm(cup, 0, 0)) out += at;
+    out += cursorTo(0, 0);
     send(out);
   }
 
   void handleResize() {
     if (!resizePending) return;
     resizePending = 0;
-    char buf[64];
-    while (::read(wakePipe[0], buf, sizeof buf) > 0) {
-    }
+    drainWakePipe();
     readSize();
     prepareRestoreBytes();
     painter->forget();
@@ -393,6 +420,7 @@ CursesConsole::CursesConsole() : state_(std::make_unique<State>()) {
   try {
     State::makeRaw();
     st.readSize();
+    if (st.tooSmall() && takesSizeRequests(termName)) st.askForSize();
     std::vector<KeyString> strings;
     for (const TerminfoKey& k : terminfoKeys()) {
       std::string s = capability(k.capName);
@@ -441,7 +469,13 @@ RawKey CursesConsole::readKey() {
       s = st.decoder.next(true);
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }
-    // A character the PC lacks, or a key typed while the screen cannot be seen: refused.
+    // While the screen cannot be seen, Esc or Ctrl+C (a key here: the terminal sends no
+    // signals) ends the run; any other key would act blind and is refused, as is a character
+    // the PC lacks.
+    if (st.tooSmall() && s.kind == DecodeStep::Kind::kKey &&
+        (s.key == RawKey{kEscCode, 0} || s.key == RawKey{kCtrlCCode, 0})) {
+      endProgram(kEndedWhileTooSmall);
+    }
     if (s.kind == DecodeStep::Kind::kDropped || st.tooSmall()) {
       bell();
       continue;

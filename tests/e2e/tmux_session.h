@@ -82,6 +82,18 @@ class TmuxSession {
     return pid > 0 && gone(pid);
   }
 
+  // The size of the terminal the next start opens, as a window opened smaller than the screen.
+  void openAt(int cols, int rows) {
+    cols_ = cols;
+    rows_ = rows;
+  }
+  // The window made larger or smaller under the running program.
+  void resize(int cols, int rows) {
+    runCommand({"tmux", "-L", socket_, "resize-window", "-t", "0", "-x", std::to_string(cols), "-y",
+                std::to_string(rows)},
+               Output::discarded);
+  }
+
   void sendText(const std::string& text) {
     runCommand({"tmux", "-L", socket_, "send-keys", "-t", "0", "-l", "--", text},
                Output::discarded);
@@ -171,13 +183,14 @@ class TmuxSession {
   void launch(const std::string& cmd) {
     stop();
     socket_ = name_ + "-" + std::to_string(++runs_);
-    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
-                "25", "-c", dir_, cmd},
+    runCommand({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x",
+                std::to_string(cols_), "-y", std::to_string(rows_), "-c", dir_, cmd},
                Output::discarded);
   }
 
   std::string dir_;
   std::string name_;
+  int cols_ = 80, rows_ = 25;
   std::string marks_;  // after the names of the exit code's and process id's files
   std::string socket_;
   int runs_ = 0;
