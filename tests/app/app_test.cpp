@@ -88,6 +88,31 @@ TEST(StartUp, PromptForTheFileNameInTheMainFrame) {
   EXPECT_EQ(f.app.screen.cell(2, 6).attr, 0x1E);  // yellow on blue
 }
 
+TEST(StartUp, ANameWithoutAFilePartIsNoFile) {
+  // Enter on nothing, on blanks, or a name that is a folder only: the prompt stays, in its
+  // place, until a name is typed; Esc there ends the run with nothing made.
+  const struct {
+    std::vector<std::string> args;
+    const char* keys;
+  } cases[] = {{{}, "{Enter}   {Enter}T"}, {{"sub/"}, "{Enter}T"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    AppFixture f;
+    f.run(c.args, c.keys);
+    EXPECT_TRUE(f.ranOut);
+    EXPECT_EQ(frameRow(f.app.screen, 6), "Nazev souboru                  : T");
+    EXPECT_EQ(frameRow(f.app.screen, 7), "");
+    EXPECT_TRUE(f.boxTexts().empty());
+    EXPECT_TRUE(f.files.data.empty());
+  }
+  AppFixture f;
+  f.run({}, "{Enter}{Esc}");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_TRUE(f.boxTexts().empty());
+  EXPECT_TRUE(f.files.data.empty());
+}
+
 TEST(StartUp, MissingFileNotCreatedEndsTheRun) {
   AppFixture f;
   // Esc and Enter are no answer to the question, nor Enter to the message.
