@@ -24,6 +24,9 @@ constexpr int kRowColumn = 2;
 constexpr int kContestantColumn = 9, kBoardColumn = 13, kPointsColumn = 17, kTopColumn = 23;
 constexpr int kPercentColumn = 29, kReasonColumn = 38;
 constexpr int kCommandColumn = 5, kCommandRow = 13;
+// Below the command line: what the editor has to say about the line just left.
+constexpr int kHintRow = 15, kHintWidth = 40;
+const char* const kWithoutEffectHint = "Korekce bez ucinku: zadejte Top";
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
 
@@ -197,6 +200,14 @@ void editAtCursor(Ui& ui, EditorState& s) {
   }
 }
 
+// Points with no percentage change nothing, the percentage being what counts: most often the
+// Top was left at the 0 of a new line.
+bool withoutEffect(const Correction& c) { return c.adjustPoints != 0 && c.adjustPercent == 0; }
+
+void showHint(Ui& ui, const std::string& hint) {
+  writeInWindow(ui.screen, kCommandColumn, kHintRow, leftText(hint, kHintWidth));
+}
+
 // The command line: the letter typed (upper case; 0 for none) on Enter, or the key that ended
 // the field.
 int readCommand(Ui& ui) {
@@ -229,10 +240,13 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   ui.screen.clearWindow();
   ui.screen.setWindow(kAllButLastRow);
 
+  std::string hint;
   while (true) {
     drawList(ui, s);
+    showHint(ui, hint);
     const int command = readCommand(ui);
     if (command == key::kEsc || command == 'K') break;
+    hint.clear();
     switch (command) {
       case 'P':
         addNew(ui, s, round);
@@ -252,6 +266,9 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
       default:
         break;
     }
+    // The line just left stays as typed; the hint stands until the next command.
+    if ((command == 'P' || command == 'O') && s.cursor != s.list.end() && withoutEffect(*s.cursor))
+      hint = kWithoutEffectHint;
   }
   c.unsaved |= s.list != before;
   showStorageOutcome(ui, saveCorrections(files, c));

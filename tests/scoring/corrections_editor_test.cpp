@@ -104,6 +104,46 @@ TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
   EXPECT_EQ(shownRow(1), "->   1  12   5     3    12    25.00" + std::string(37, ' ') + "Pozde");
 }
 
+TEST(CorrectionsEditorHint, ALineThatChangesNothingIsToldAndKeptAsTyped) {
+  const std::string hint = "Korekce bez ucinku: zadejte Top";
+  const struct {
+    const char* what;
+    const char* keys;  // after the new line's contestant and board
+    const char* line;  // in the file
+    bool told;
+  } cases[] = {
+      {"points, Top left at 0", "-3{Enter}{Enter}{Enter}{Enter}", "-3     0     0.00", true},
+      {"points and Top", "-3{Enter}24{Enter}{Enter}{Enter}", "-3    24   -12.50", false},
+      {"a percentage typed", "-3{Enter}{Enter}-10{Enter}{Enter}", "-3     0   -10.00", false},
+      {"nothing typed", "{Enter}{Enter}{Enter}{Enter}", " 0     0     0.00", false},
+      // The next command takes it away.
+      {"then an arrow", "-3{Enter}{Enter}{Enter}{Enter}{Up}", "-3     0     0.00", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextScreen screen;
+    ScriptedConsole console;
+    Ui ui{screen, console};
+    MemoryFiles files;
+    Tournament t;
+    t.fileName = "T.LIS";
+    t.loaded = true;
+    t.currentRound = 1;
+    t.header.roundCount = 1;
+    Corrections k;
+    resetCorrections(k, files, t);
+    console.type(std::string("P{Enter}12{Enter}5{Enter}") + c.keys + "{Esc}");
+    correctionsEditor(ui, files, t, k);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+    EXPECT_EQ(console.lastPresented.rowText(15, 5, 44).starts_with(hint), c.told)
+        << console.lastPresented.rowText(15, 5, 44);
+    EXPECT_NE(
+        files.data["T.kor"].find(" 12     1     5    " + std::string(c.line) + "  " + kReason),
+        std::string::npos)
+        << files.data["T.kor"];
+  }
+}
+
 TEST_F(CorrectionsEditor, ContestantAndBoardOutOfRangeAreAskedAgain) {
   run("P{Enter}"
       "0{Enter}"
