@@ -27,13 +27,6 @@ std::string faultLine(const std::string& message) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-bool hasResults(const Tournament& t) {
-  return std::any_of(t.travellers.begin(), t.travellers.end(), [](const Traveller& tr) {
-    return std::any_of(tr.lines.begin(), tr.lines.end(),
-                       [](const TravellerLine& l) { return !l.isEmpty(); });
-  });
-}
-
 }  // namespace
 
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
@@ -68,7 +61,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
     t.currentRound = r;
     if (StorageOutcome made = allocateTravellers(t); !made.ok()) return fileFailure(err, made);
     if (StorageOutcome read = readRound(files, t); !read.ok()) return fileFailure(err, read);
-    found = options.round != 0 || hasResults(t);
+    found = options.round != 0 || roundHasResults(t);
   }
   if (!found) {
     tell(err, "v turnaji " + t.fileName + " neni zapsan zadny vysledek");

@@ -183,6 +183,8 @@ TEST(Crash, KilledDuringAMovementLoadTheResultsStoredBeforeStay) {
   s.sendKey("Escape");
   ASSERT_TRUE(s.waitFor("Kolo  Stridani")) << s.lastScreen();
   s.sendText("s");
+  ASSERT_TRUE(s.waitFor("Kolo uz ma vysledky. Presto nacist stridani ?")) << s.lastScreen();
+  s.sendText("a");
   ASSERT_TRUE(s.waitFor("Nazev souboru stridani : T.PNU")) << s.lastScreen();
   s.sendKey("Enter");
   ASSERT_TRUE(s.killProgram());
