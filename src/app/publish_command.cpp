@@ -36,7 +36,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   TournamentHeader header;
   {
     // Only read: a read-only file publishes, and a program that has it open is no hindrance.
-    auto file = files.openRecords(t.fileName, RecordAccess::readOnly);
+    auto file = files.openRecords(t.fileName, kRecordSize, RecordAccess::readOnly);
     if (!file) {
       const StorageOutcome failed = systemFailure(StorageFailure::readFailed, t.fileName);
       return fileFailure(

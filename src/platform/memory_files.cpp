@@ -19,22 +19,23 @@ bool failWith(int error) {
 template <typename Base>
 class MemoryRecords : public Base {
  public:
-  MemoryRecords(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
-  bool read(std::uint64_t index, Record& out) override {
+  MemoryRecords(MemoryFiles& owner, std::string path, std::size_t recordSize)
+      : Base(recordSize), owner_(owner), path_(std::move(path)) {}
+  bool readRecords(std::uint64_t first, std::uint8_t* out, std::size_t count) override {
     if (readsFail()) return failWith(EIO);
     const std::string& d = bytes();
-    std::uint64_t at = index * kRecordSize;
-    if (at + kRecordSize > d.size()) return failWith(0);  // the file ended
-    std::memcpy(out.data(), d.data() + at, kRecordSize);
+    const std::uint64_t at = first * this->recordSize(), n = count * this->recordSize();
+    if (at + n > d.size()) return failWith(0);  // the file ended
+    std::memcpy(out, d.data() + at, n);
     return true;
   }
-  bool write(std::uint64_t index, const Record& rec) override {
+  bool writeRecords(std::uint64_t first, const std::uint8_t* rec, std::size_t count) override {
     if (owner_.failWrites.contains(path_)) return failWith(ENOSPC);
     std::string& d = bytes();
-    std::uint64_t at = index * kRecordSize;
-    if (d.size() < at + kRecordSize) d.resize(at + kRecordSize, '\0');
-    std::memcpy(d.data() + at, rec.data(), kRecordSize);
-    ++owner_.recordWrites;
+    const std::uint64_t at = first * this->recordSize(), n = count * this->recordSize();
+    if (d.size() < at + n) d.resize(at + n, '\0');
+    std::memcpy(d.data() + at, rec, n);
+    owner_.recordWrites += static_cast<int>(count);
     return true;
   }
   bool flush() override {
@@ -42,7 +43,7 @@ class MemoryRecords : public Base {
     ++owner_.flushes;
     return true;
   }
-  std::uint64_t recordCount() override { return bytes().size() / kRecordSize; }
+  std::uint64_t recordCount() override { return bytes().size() / this->recordSize(); }
 
  protected:
   virtual std::string& bytes() = 0;
@@ -54,11 +55,12 @@ class MemoryRecords : public Base {
 
 class MemoryRecordFile : public MemoryRecords<RecordFile> {
  public:
-  MemoryRecordFile(MemoryFiles& owner, std::string path, RecordAccess access)
-      : MemoryRecords(owner, std::move(path)), access_(access) {}
-  bool write(std::uint64_t index, const Record& rec) override {
+  MemoryRecordFile(MemoryFiles& owner, std::string path, std::size_t recordSize,
+                   RecordAccess access)
+      : MemoryRecords(owner, std::move(path), recordSize), access_(access) {}
+  bool writeRecords(std::uint64_t first, const std::uint8_t* rec, std::size_t count) override {
     if (access_ == RecordAccess::readOnly) return failWith(EBADF);
-    return MemoryRecords::write(index, rec);
+    return MemoryRecords::writeRecords(first, rec, count);
   }
 
  private:
@@ -100,7 +102,8 @@ class MemoryNewRecordFile : public MemoryRecords<NewRecordFile> {
 
 }  // namespace
 
-std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path, RecordAccess access) {
+std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path,
+                                                     std::size_t recordSize, RecordAccess access) {
   if (!data.contains(path) || failReads.contains(path)) {
     errno = data.contains(path) ? EIO : ENOENT;
     return nullptr;
@@ -109,7 +112,7 @@ std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path, Re
     errno = EACCES;
     return nullptr;
   }
-  return std::make_unique<MemoryRecordFile>(*this, path, access);
+  return std::make_unique<MemoryRecordFile>(*this, path, recordSize, access);
 }
 
 LockAttempt MemoryFiles::lockFile(const std::string& path) {
@@ -125,12 +128,13 @@ LockAttempt MemoryFiles::lockFile(const std::string& path) {
   return attempt;
 }
 
-std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path) {
+std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path,
+                                                          std::size_t recordSize) {
   if (failWrites.contains(path)) {
     errno = ENOSPC;
     return nullptr;
   }
-  return std::make_unique<MemoryNewRecordFile>(*this, path);
+  return std::make_unique<MemoryNewRecordFile>(*this, path, recordSize);
 }
 
 std::optional<std::string> MemoryFiles::readText(const std::string& path) {

@@ -12,10 +12,11 @@ namespace turnaj {
 
 class MemoryFiles : public Files {
  public:
-  std::unique_ptr<RecordFile> openRecords(const std::string& path,
+  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize,
                                           RecordAccess access = RecordAccess::readWrite) override;
   // The new file stands at its path only once committed.
-  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                               std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;

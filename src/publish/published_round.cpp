@@ -1,8 +1,10 @@
 #include "publish/published_round.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reports/score_cards.h"
+#include "scoring/results_file.h"
 
 namespace turnaj {
 
@@ -36,15 +38,14 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
   const auto round = static_cast<std::size_t>(t.currentRound);
   if (round < scoring.corrections.lists.size()) out.corrections = scoring.corrections.lists[round];
 
-  const std::string name = resolveNameCase(files, resultsFileName(t, t.currentRound));
-  const std::optional<std::string> text = files.readText(name);
-  if (!text) return systemFailure(StorageFailure::readFailed, name);
-  out.results = parseResultsFile(*text);
-  for (int r : roundsWithResultsFiles(files, t)) {
-    const std::optional<std::string> other =
-        files.readText(resolveNameCase(files, resultsFileName(t, r)));
-    out.sessions.push_back({r, other ? std::optional(parseResultsFile(*other)) : std::nullopt});
+  std::optional<ResultsFileData> results = readResultsFile(files, t, t.currentRound);
+  if (!results) {
+    StorageOutcome failed = systemFailure(StorageFailure::readFailed, {});
+    failed.fileName = resolveNameCase(files, resultsFileName(t, t.currentRound));
+    return failed;
   }
+  out.results = std::move(*results);
+  out.sessions = readCombinedSessions(files, t, roundsWithResultsFiles(files, t));
   out.names = loadNames(files);
 
   // A reader of its own: the print menu's keeps its place for the reports.

@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "reports/results_listing.h"
-#include "scoring/scoring_run.h"
+#include "scoring/session_totals.h"
 
 namespace turnaj {
 

@@ -14,10 +14,10 @@ void clearFeedbackLine(TextScreen& screen) {
   drawAt(screen, kMainWindow.x1, kMainWindow.y2, std::string(kWidth, ' '));
 }
 
-void showFeedbackLine(TextScreen& screen, const FeedbackNote& note) {
+void showFeedbackLine(TextScreen& screen, std::string_view text, std::string_view fileName) {
   clearFeedbackLine(screen);
-  const std::string text = fitFileName(note.text, note.fileName, kWidth, 1);
-  drawAt(screen, kMainWindow.x1, kMainWindow.y2, text.substr(0, kWidth));
+  const std::string fitted = fitFileName(std::string(text), fileName, kWidth, 1);
+  drawAt(screen, kMainWindow.x1, kMainWindow.y2, fitted.substr(0, kWidth));
 }
 
 }  // namespace turnaj

@@ -1,0 +1,14 @@
+#pragma once
+// What an action came to, for the feedback line under the menus: what a movement seated, where
+// a report went, what a publication wrote. The domain says it; a screen shows it.
+#include <string>
+
+namespace turnaj {
+
+struct FeedbackNote {
+  std::string text{};      // empty: nothing to tell
+  std::string fileName{};  // the file the text names, shortened from the left when too long
+  bool empty() const { return text.empty(); }
+};
+
+}  // namespace turnaj
