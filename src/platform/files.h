@@ -37,7 +37,8 @@ class RecordFile {
   virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) = 0;
   // Writes count consecutive records from bytes (count * recordSize() of them), starting at
   // record first. Creating a tournament writes a round at a time.
-  [[nodiscard]] virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) = 0;
+  [[nodiscard]] virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes,
+                                          std::size_t count) = 0;
   // Pushes what was written to the disk; a write counts as stored only after this succeeds.
   [[nodiscard]] virtual bool flush() = 0;
   virtual std::uint64_t recordCount() = 0;
