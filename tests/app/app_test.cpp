@@ -176,13 +176,25 @@ TEST(CreateDialog, KindKeys) {
   }
 }
 
+TEST(CreateDialog, AWrongKindKeyIsToldAndTheQuestionAskedAgain) {
+  // The name typed stays: after the message (closed by Esc) the question waits for its answer.
+  AppFixture f;
+  f.run({"T1"}, "aVecerni{Enter}q{Esc}x{Esc}" + std::string("s1{Enter}1{Enter}1{Enter}"));
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Soubor neexistuje, zalozit ?",
+                                                    "Neznamy druh turnaje. Stisknete ESC."}));
+  EXPECT_TRUE(f.app.tournament.loaded);
+  EXPECT_EQ(f.app.tournament.header.name, "Vecerni");
+  EXPECT_EQ(f.app.tournament.header.kind, static_cast<std::uint8_t>(TournamentKind::skupinovka));
+  EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : Skupinovka");
+}
+
 TEST(CreateDialog, RefusedAnswersWriteNothing) {
   struct Case {
     std::string keys;
     std::string message;
   };
   const Case cases[] = {
-      {"aX{Enter}q", "Neznamy druh turnaje. Stisknete ESC."},
+      {"aX{Enter}{Esc}", "Neznamy druh turnaje. Stisknete ESC."},
       {"aX{Enter}p1{Enter}0{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
       {"aX{Enter}p1{Enter}21{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
       {"aX{Enter}p0{Enter}1{Enter}1{Enter}", "Nespravene cislo kola. Stisknete ESC."},
