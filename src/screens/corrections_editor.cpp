@@ -41,10 +41,22 @@ struct EditorState {
   int row = 1;       // the cursor's row in the list window, 1..5
 };
 
+// The columns of a correction's fields, each after its blank; a value wider is cut with a
+// mark, so that the row keeps its columns and stays inside the frame.
+constexpr int kNumberWidth = 3, kContestantWidth = 3, kBoardWidth = 3, kPointsWidth = 5,
+              kTopWidth = 5, kPercentWidth = 8, kReasonWidth = 40;
+
+std::string percentText(double percent) {
+  return fitText(rightReal(percent, kPercentWidth, 2, ZeroSign::kept), kPercentWidth);
+}
+
 std::string correctionRow(const Correction& c, int number) {
-  return rightInt(number, 3) + rightInt(c.contestant, 4) + rightInt(c.board, 4) +
-         rightInt(c.adjustPoints, 6) + rightInt(c.topScore, 6) +
-         rightReal(c.adjustPercent, 9, 2, ZeroSign::kept) + "  " + rightText(c.reason, 40);
+  return fitText(std::to_string(number), kNumberWidth) + " " +
+         fitText(std::to_string(c.contestant), kContestantWidth) + " " +
+         fitText(std::to_string(c.board), kBoardWidth) + " " +
+         fitText(std::to_string(c.adjustPoints), kPointsWidth) + " " +
+         fitText(std::to_string(c.topScore), kTopWidth) + " " + percentText(c.adjustPercent) +
+         "  " + fitText(c.reason, kReasonWidth);
 }
 
 void drawList(Ui& ui, EditorState& s) {
@@ -101,19 +113,21 @@ void editCorrection(Ui& ui, EditorState& s) {
   writeInWindow(screen, kContestantColumn, y, "   ");
   if (!readField(ui, kContestantColumn, y, c.contestant, 1, kMaxContestant)) return abandon();
   stored();
-  writeInWindow(screen, kContestantColumn, y, rightInt(c.contestant, 3) + blanks(4));
+  writeInWindow(screen, kContestantColumn, y,
+                fitText(std::to_string(c.contestant), kContestantWidth) + blanks(4));
 
   if (!readField(ui, kBoardColumn, y, c.board, 0, kMaxBoards)) return abandon();
   stored();
-  writeInWindow(screen, kBoardColumn, y, rightInt(c.board, 3) + blanks(6));
+  writeInWindow(screen, kBoardColumn, y, fitText(std::to_string(c.board), kBoardWidth) + blanks(6));
 
   if (!readField(ui, kPointsColumn, y, c.adjustPoints, -32768, 32767)) return abandon();
   stored();
-  writeInWindow(screen, kPointsColumn, y, rightInt(c.adjustPoints, 5) + blanks(6));
+  writeInWindow(screen, kPointsColumn, y,
+                fitText(std::to_string(c.adjustPoints), kPointsWidth) + blanks(6));
 
   if (!readField(ui, kTopColumn, y, c.topScore, -32768, 32767)) return abandon();
   stored();
-  writeInWindow(screen, kTopColumn, y, rightInt(c.topScore, 5) + blanks(9));
+  writeInWindow(screen, kTopColumn, y, fitText(std::to_string(c.topScore), kTopWidth) + blanks(9));
 
   // The points as a share of their top, as a proposal.
   const double proposal = c.adjustPoints != 0 && c.topScore != 0
@@ -124,8 +138,7 @@ void editCorrection(Ui& ui, EditorState& s) {
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
   stored();
-  writeInWindow(screen, kPercentColumn, y,
-                rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
+  writeInWindow(screen, kPercentColumn, y, percentText(c.adjustPercent) + blanks(42));
 
   screen.gotoXY(kReasonColumn, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);

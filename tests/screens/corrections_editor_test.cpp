@@ -6,6 +6,7 @@
 
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 namespace {
@@ -249,6 +250,39 @@ TEST_F(CorrectionsEditor, LeavingAtOnceRewritesTheFileAndOtherRoundsStay) {
 // A corrections file saved in UTF-8: each letter of a reason takes one cell on the screen, a
 // letter the screen's character set has as itself, another as its plain letter; leaving
 // writes the file back in the PC character set.
+TEST_F(CorrectionsEditor, WideValuesAreCutInTheirColumnsAndTheFrameStays) {
+  const struct {
+    const char* keys;   // points, Top and percentage of a new correction of contestant 7, board 3
+    const char* shown;  // its row from the number to the percentage
+    const char* kept;   // in the file
+  } cases[] = {
+      {"-32768{Enter}-32768{Enter}-99999999999{Enter}", "  1   7   3 -327» -327» -999999»",
+       " -32768 -32768 -99999999999.00"},
+      {"5{Enter}24{Enter}100000{Enter}", "  1   7   3     5    24 100000.»", "    24 100000.00"},
+      {"5{Enter}24{Enter}1234567.89{Enter}", "  1   7   3     5    24 1234567»",
+       "    24 1234567.89"},
+      {"32767{Enter}99{Enter}{Enter}", "  1   7   3 32767    99 33097.98", "    99 33097.98"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TextScreen framed;
+    ScriptedConsole keys;
+    Ui frameUi{framed, keys};
+    MemoryFiles disk;
+    for (int y = 6; y <= 12; ++y) framed.setCell(79, y, {0xBA, 0x1E});  // the main frame's border
+    framed.setWindow(2, 6, 78, 23);
+    Corrections k;
+    resetCorrections(k, disk, t);
+    keys.type(std::string("P{Enter}7{Enter}3{Enter}") + c.keys + "{Enter}{Esc}");
+    correctionsEditor(frameUi, disk, t, k);
+    const std::string row = keys.lastPresented.rowText(7, 5, 78);
+    EXPECT_EQ(testing::glyphRow(keys.lastPresented, 7, 5, 36), c.shown) << row;
+    EXPECT_EQ(row.substr(32), "  " + std::string(40 - kReason.size(), ' ') + kReason);
+    for (int y = 6; y <= 12; ++y) EXPECT_EQ(testing::glyphAt(framed, 79, y), "║") << y;
+    EXPECT_NE(disk.data["T.kor"].find(c.kept), std::string::npos) << disk.data["T.kor"];
+  }
+}
+
 TEST_F(CorrectionsEditor, Utf8ReasonsShowOneCellALetter) {
   files.data["T.kor"] =
       "\xEF\xBB\xBF" + kHeading +
