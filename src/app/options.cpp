@@ -120,11 +120,11 @@ bool readMovement(const RunArguments& a, Options& o) {
   return true;
 }
 
-bool readPublish(const RunArguments& a, Options& o) {
+// FOLDER FILE.LIS [ROUND], as --publish and --cards take them.
+bool readRoundFolder(const RunArguments& a, Options& o, const char* usage, PublishOptions& p) {
   const std::vector<std::string>& positional = a.positional;
   if (positional.size() < 2 || positional.size() > 3)
-    return badArguments(o, std::string("pouziti: ") + kPublishUsage);
-  PublishOptions& p = o.publish;
+    return badArguments(o, std::string("pouziti: ") + usage);
   p.folder = positional[0];
   p.fileName = positional[1];
   // As at the start of the director's run: a name without an extension is a tournament file.
@@ -132,10 +132,18 @@ bool readPublish(const RunArguments& a, Options& o) {
   if (positional.size() == 3) {
     const std::optional<int> round = wholeNumber(positional[2]);
     if (!round || *round < 1)
-      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + kPublishUsage);
+      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + usage);
     p.round = *round;
   }
   return true;
+}
+
+bool readPublish(const RunArguments& a, Options& o) {
+  return readRoundFolder(a, o, kPublishUsage, o.publish);
+}
+
+bool readCards(const RunArguments& a, Options& o) {
+  return readRoundFolder(a, o, kCardsUsage, o.cards);
 }
 
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
@@ -143,6 +151,7 @@ constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
 constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
     {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
+    {"--cards", RunKind::cards, kCardsUsage, {}, readCards},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -208,11 +217,14 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
   return "pouziti: turnaj [SOUBOR.LIS]\n"
          "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
+         "         turnaj --cards SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
          "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
          "                 webove stranky a PBN, bez terminalu\n"
+         "  --cards        zapise do SLOZKY karty stolu a paru KOLA (jinak posledniho\n"
+         "                 s nactenym stridanim) k tisku, bez terminalu\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
          "  -h, --help     tato napoveda\n"
          "  -V, --version  verze programu\n"

@@ -18,6 +18,7 @@ enum class RunKind {
   terminal,      // the director's run at the terminal
   movement,      // --movement: a standard movement file written without a terminal
   publish,       // --publish: a round scored and published without a terminal
+  cards,         // --cards: the cards of a round as a printable page, without a terminal
   help,          // -h, --help: the usage on standard output
   version,       // -V, --version: the program's name and version on standard output
   badArguments,  // `error` says what was wrong
@@ -31,11 +32,11 @@ struct MovementOptions {
   std::string fileName;
 };
 
-// --publish FOLDER FILE.LIS [ROUND]
+// --publish FOLDER FILE.LIS [ROUND], and --cards with the same arguments
 struct PublishOptions {
   std::string folder;
   std::string fileName;  // ".LIS" added to a name without an extension
-  int round = 0;         // 0: the last round with results entered
+  int round = 0;         // 0: the last round with results entered (a movement seated: --cards)
 };
 
 struct Options {
@@ -43,6 +44,7 @@ struct Options {
   std::vector<std::string> terminalArgs;  // terminal: the file names, as the App takes them
   MovementOptions movement;
   PublishOptions publish;
+  PublishOptions cards;
   std::string error;  // badArguments: one line, without the program's name
 };
 
@@ -59,5 +61,6 @@ inline constexpr const char* kMovementUsage =
     "[--sections N] [--first CISLO] SOUBOR.PNU";
 
 inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
+inline constexpr const char* kCardsUsage = "turnaj --cards SLOZKA SOUBOR.LIS [KOLO]";
 
 }  // namespace turnaj

@@ -1,7 +1,6 @@
 #include "app/publish_command.h"
 
-#include <algorithm>
-
+#include "app/headless_round.h"
 #include "core/storage_outcome.h"
 #include "core/tournament_file.h"
 #include "publish/publication.h"
@@ -10,13 +9,6 @@
 namespace turnaj {
 
 namespace {
-
-void tell(std::ostream& err, const std::string& line) { err << "turnaj: " << line << "\n"; }
-
-int fileFailure(std::ostream& err, const StorageOutcome& o) {
-  tell(err, plainText(o));
-  return 1;
-}
 
 // A fault's message as its box shows it, on one line and without the key to press.
 std::string faultLine(const std::string& message) {
@@ -32,68 +24,41 @@ std::string faultLine(const std::string& message) {
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
                       const PublishOptions& options, std::ostream& out, std::ostream& err) {
   Tournament t;
-  t.fileName = resolveNameCase(files, options.fileName);
-  TournamentHeader header;
-  {
-    // Only read: a read-only file publishes, and a program that has it open is no hindrance.
-    auto file = files.openRecords(t.fileName, kRecordSize, RecordAccess::readOnly);
-    if (!file) {
-      const StorageOutcome failed = systemFailure(StorageFailure::readFailed, t.fileName);
-      return fileFailure(
-          err, files.exists(t.fileName)
-                   ? failed
-                   : StorageOutcome{StorageFailure::cannotOpen, t.fileName, 0, failed.error});
-    }
-    if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, header); !checked.ok())
-      return fileFailure(err, checked);
-  }
-  t.header = header;
-  if (options.round > header.roundCount) {
-    tell(err, "kolo " + std::to_string(options.round) + ": " + t.fileName + " ma jen " +
-                  std::to_string(header.roundCount) + " kol");
-    return kBadArgumentsExit;
-  }
+  if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
+    return headlessFailure(err, opened);
   // The round asked for, or the last one with a result typed in.
-  const int first = options.round != 0 ? options.round : header.roundCount;
-  const int last = options.round != 0 ? options.round : 1;
-  bool found = false;
-  for (int r = first; r >= last && !found; --r) {
-    t.currentRound = r;
-    if (StorageOutcome made = allocateTravellers(t); !made.ok()) return fileFailure(err, made);
-    if (StorageOutcome read = readRound(files, t); !read.ok()) return fileFailure(err, read);
-    found = options.round != 0 || roundHasResults(t);
-  }
-  if (!found) {
-    tell(err, "v turnaji " + t.fileName + " neni zapsan zadny vysledek");
-    return kCheckFaultExit;
-  }
-  applySettingsDefaults(t.header);
-  t.loaded = true;
+  if (const int code = readHeadlessRound(files, t, options.round, roundHasResults,
+                                         "v turnaji " + t.fileName + " neni zapsan zadny vysledek",
+                                         kCheckFaultExit, err);
+      code != 0)
+    return code;
 
   ScoringState scoring;
   resetCorrections(scoring.corrections, files, t);
   const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
   if (scored.fault) {
     const CheckFault& f = *scored.fault;
-    tell(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) + ", sekce " +
-                  std::to_string(f.section) + ", radek " + std::to_string(f.line) + ")");
+    tellHeadless(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) +
+                          ", sekce " + std::to_string(f.section) + ", radek " +
+                          std::to_string(f.line) + ")");
     return kCheckFaultExit;
   }
   if (scored.oddSidesBoard != 0) {
-    tell(err, "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
+    tellHeadless(
+        err, "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
     return kCheckFaultExit;
   }
-  for (const StorageOutcome& notice : scored.notices) tell(err, plainText(notice));
+  for (const StorageOutcome& notice : scored.notices) tellHeadless(err, plainText(notice));
   for (const std::string& name : scored.written) out << "Zapsano " << name << "\n";
-  if (!scored.failure.ok()) return fileFailure(err, scored.failure);
+  if (!scored.failure.ok()) return headlessFailure(err, scored.failure);
 
   PublishedRound round;
   if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
       !gathered.ok())
-    return fileFailure(err, gathered);
+    return headlessFailure(err, gathered);
   const PublishOutcome published = writePublication(files, options.folder, round);
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
-  if (!published.storage.ok()) return fileFailure(err, published.storage);
+  if (!published.storage.ok()) return headlessFailure(err, published.storage);
   return 0;
 }
 

@@ -13,8 +13,10 @@ namespace turnaj::html {
 // character as "?", so no byte of data becomes markup or reaches the page unseen.
 std::string escape(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
 
-// A whole page, CR LF line ends: the title (already escaped) in its head, the body as given.
+// A whole page, CR LF line ends: the title (already escaped) in its head, the body as given,
+// with the publication's style or with a style of its own.
 std::string page(const std::string& title, const std::string& body);
+std::string page(const std::string& title, const std::string& body, std::string_view style);
 
 // <a href="target">text</a>, the text already escaped.
 std::string link(const std::string& target, const std::string& text);

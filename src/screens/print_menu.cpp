@@ -52,6 +52,7 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
          tellUnusualScores(env);
        }
      }},
+    {"Karty stolu", printTableCards},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 namespace turnaj {
 namespace {
 
+using publishtest::chromium;
 using publishtest::SamplePublication;
 
 using testing::CommandResult;
@@ -58,19 +59,6 @@ TEST(PublishedPages, PassTheHtmlValidator) {
   ASSERT_TRUE(
       writePublication(individual.files, publishtest::kFolder, individual.round).storage.ok());
   expectValidPages(individual.onDisk("individual"));
-}
-
-// Headless Chromium with a profile of its own; its messages on standard error are dropped.
-CommandResult chromium(const std::filesystem::path& profile, const std::vector<std::string>& args) {
-  std::vector<std::string> command = {"chromium", "--headless"};
-  // The browser's sandbox does not start for root; any other user keeps it.
-  if (geteuid() == 0) command.emplace_back("--no-sandbox");
-  for (const char* flag : {"--disable-gpu", "--disable-background-networking",
-                           "--disable-component-update", "--disable-sync", "--no-first-run"})
-    command.emplace_back(flag);
-  command.push_back("--user-data-dir=" + profile.string());
-  command.insert(command.end(), args.begin(), args.end());
-  return runCommand(command, Output::captured);
 }
 
 TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
