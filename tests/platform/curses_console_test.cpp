@@ -256,20 +256,26 @@ TEST(CursesConsole, TerminfoStringsOfTheTerminalAreUsed) {
 }
 
 TEST(CursesConsole, SmallTerminalShowsANoticeAndRedrawsWhenLargeAgain) {
-  PtyConsole c("xterm-256color");
-  ASSERT_TRUE(c.started());
-  ASSERT_TRUE(c.waitOutput("MARK"));
-  std::size_t mark = c.output.size();
-  c.resize(70, 20);
-  ASSERT_TRUE(c.waitOutput("Okno terminalu je mensi nez 80 x 25.", mark));
-  c.send("x");  // typed blind: refused with the bell
-  ASSERT_TRUE(c.waitOutput("\a", mark));
-  mark = c.output.size();
-  c.resize(100, 30);
-  ASSERT_TRUE(c.waitOutput("MARK", mark));
-  c.send("yq");
-  EXPECT_EQ(c.wait(), 0);
-  EXPECT_EQ(c.reports, std::string("y\0q\0RR", 6));  // x never arrived
+  // vt100's capabilities carry delays ("$<5>"), among them the cursor addressing that the
+  // notice and the way out use: none of them reaches the terminal.
+  for (const char* term : {"xterm-256color", "vt100"}) {
+    SCOPED_TRACE(term);
+    PtyConsole c(term);
+    ASSERT_TRUE(c.started());
+    ASSERT_TRUE(c.waitOutput("MARK"));
+    std::size_t mark = c.output.size();
+    c.resize(70, 20);
+    ASSERT_TRUE(c.waitOutput("Okno terminalu je mensi nez 80 x 25.", mark));
+    c.send("x");  // typed blind: refused with the bell
+    ASSERT_TRUE(c.waitOutput("\a", mark));
+    mark = c.output.size();
+    c.resize(100, 30);
+    ASSERT_TRUE(c.waitOutput("MARK", mark));
+    c.send("yq");
+    EXPECT_EQ(c.wait(), 0);
+    EXPECT_EQ(c.reports, std::string("y\0q\0RR", 6));  // x never arrived
+    EXPECT_EQ(c.output.find("$<"), std::string::npos);
+  }
 }
 
 TEST(CursesConsole, TooSmallAtTheStartEscOrCtrlCEndsTheRunAndXtermIsAskedToGrow) {
@@ -309,23 +315,6 @@ TEST(CursesConsole, AnXtermThatTakesTheSizeAskedForShowsTheScreen) {
   c.send("q");
   EXPECT_EQ(c.wait(), 0);
   EXPECT_EQ(c.reports, std::string("q\0RR", 4));
-}
-
-TEST(CursesConsole, NoPaddingMarkIsSentToTheTerminal) {
-  // vt100's capabilities carry delays ("$<5>"), among them the cursor addressing that the
-  // notice and the way out use.
-  PtyConsole c("vt100");
-  ASSERT_TRUE(c.started());
-  ASSERT_TRUE(c.waitOutput("MARK"));
-  std::size_t mark = c.output.size();
-  c.resize(70, 20);
-  ASSERT_TRUE(c.waitOutput("Okno terminalu je mensi nez 80 x 25.", mark));
-  mark = c.output.size();
-  c.resize(80, 25);
-  ASSERT_TRUE(c.waitOutput("MARK", mark));
-  c.send("q");
-  EXPECT_EQ(c.wait(), 0);
-  EXPECT_EQ(c.output.find("$<"), std::string::npos);
 }
 
 TEST(CursesConsole, EndingSignalsRestoreTheTerminal) {

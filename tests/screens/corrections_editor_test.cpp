@@ -105,7 +105,24 @@ TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
   EXPECT_EQ(shownRow(1), "->   1  12   5     3    12    25.00" + std::string(37, ' ') + "Pozde");
 }
 
-TEST(CorrectionsEditorHint, ALineThatChangesNothingIsToldAndKeptAsTyped) {
+// The editor over files of its own, for a table of cases that each want a fresh run.
+struct EditorRun {
+  explicit EditorRun(const Tournament& tournament) : t(tournament) {}
+  void run(const std::string& keys) {
+    resetCorrections(c, files, t);
+    console.type(keys);
+    correctionsEditor(ui, files, t, c);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+  }
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  Tournament t;
+  Corrections c;
+};
+
+TEST_F(CorrectionsEditor, ALineThatChangesNothingIsToldAndKeptAsTyped) {
   const std::string hint = "Korekce bez ucinku: zadejte Top";
   const struct {
     const char* what;
@@ -122,26 +139,14 @@ TEST(CorrectionsEditorHint, ALineThatChangesNothingIsToldAndKeptAsTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TextScreen screen;
-    ScriptedConsole console;
-    Ui ui{screen, console};
-    MemoryFiles files;
-    Tournament t;
-    t.fileName = "T.LIS";
-    t.loaded = true;
-    t.currentRound = 1;
-    t.header.roundCount = 1;
-    Corrections k;
-    resetCorrections(k, files, t);
-    console.type(std::string("P{Enter}12{Enter}5{Enter}") + c.keys + "{Esc}");
-    correctionsEditor(ui, files, t, k);
-    EXPECT_EQ(console.pendingKeys(), 0u);
-    EXPECT_EQ(console.lastPresented.rowText(15, 5, 44).starts_with(hint), c.told)
-        << console.lastPresented.rowText(15, 5, 44);
-    EXPECT_NE(
-        files.data["T.kor"].find(" 12     1     5    " + std::string(c.line) + "  " + kReason),
-        std::string::npos)
-        << files.data["T.kor"];
+    EditorRun e(t);
+    e.run(std::string("P{Enter}12{Enter}5{Enter}") + c.keys + "{Esc}");
+    const std::string shown = e.console.lastPresented.rowText(15, 5, 44);
+    EXPECT_EQ(shown.starts_with(hint), c.told) << shown;
+    const std::string& file = e.files.data["T.kor"];
+    EXPECT_NE(file.find(" 12     1     5    " + std::string(c.line) + "  " + kReason),
+              std::string::npos)
+        << file;
   }
 }
 
@@ -265,21 +270,15 @@ TEST_F(CorrectionsEditor, WideValuesAreCutInTheirColumnsAndTheFrameStays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    TextScreen framed;
-    ScriptedConsole keys;
-    Ui frameUi{framed, keys};
-    MemoryFiles disk;
-    for (int y = 6; y <= 12; ++y) framed.setCell(79, y, {0xBA, 0x1E});  // the main frame's border
-    framed.setWindow(2, 6, 78, 23);
-    Corrections k;
-    resetCorrections(k, disk, t);
-    keys.type(std::string("P{Enter}7{Enter}3{Enter}") + c.keys + "{Enter}{Esc}");
-    correctionsEditor(frameUi, disk, t, k);
-    const std::string row = keys.lastPresented.rowText(7, 5, 78);
-    EXPECT_EQ(testing::glyphRow(keys.lastPresented, 7, 5, 36), c.shown) << row;
+    EditorRun e(t);
+    for (int y = 6; y <= 12; ++y) e.screen.setCell(79, y, {0xBA, 0x1E});  // the main frame
+    e.screen.setWindow(2, 6, 78, 23);
+    e.run(std::string("P{Enter}7{Enter}3{Enter}") + c.keys + "{Enter}{Esc}");
+    const std::string row = e.console.lastPresented.rowText(7, 5, 78);
+    EXPECT_EQ(testing::glyphRow(e.console.lastPresented, 7, 5, 36), c.shown) << row;
     EXPECT_EQ(row.substr(32), "  " + std::string(40 - kReason.size(), ' ') + kReason);
-    for (int y = 6; y <= 12; ++y) EXPECT_EQ(testing::glyphAt(framed, 79, y), "║") << y;
-    EXPECT_NE(disk.data["T.kor"].find(c.kept), std::string::npos) << disk.data["T.kor"];
+    for (int y = 6; y <= 12; ++y) EXPECT_EQ(testing::glyphAt(e.screen, 79, y), "║") << y;
+    EXPECT_NE(e.files.data["T.kor"].find(c.kept), std::string::npos) << e.files.data["T.kor"];
   }
 }
 
