@@ -102,7 +102,7 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
 }
 
 StorageOutcome unchangeableFile(Files& files, const std::string& fileName) {
-  const StorageOutcome failed = systemFailure(StorageFailure::readFailed, fileName);
+  StorageOutcome failed = systemFailure(StorageFailure::readFailed, fileName);
   if (files.openRecords(fileName, kRecordSize, RecordAccess::readOnly)) {
     return {StorageFailure::readOnly, fileName, 0, failed.error};
   }
