@@ -71,7 +71,7 @@ struct SamplePublication {
     t.loaded = true;
     tweak(t);
     resetCorrections(scoring.corrections, files, t);
-    const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
+    const ScoringOutcome scored = scoreRoundQuietly(files, clock, t, scoring);
     ASSERT_TRUE(scored.ok());
     ASSERT_TRUE(gatherRound(files, analyzer, t, scoring, clock.now(), round).ok());
     outcome = writePublication(files, kFolder, round);
