@@ -14,6 +14,9 @@ namespace turnaj {
 
 using html::escape;
 using html::link;
+using html::row;
+using html::td;
+using html::th;
 
 namespace {
 
@@ -25,16 +28,6 @@ std::string padded(int value, int digits) {
                      '0') +
          s;
 }
-
-std::string th(const std::string& text, const char* cls = nullptr) {
-  return cls ? "<th class=\"" + std::string(cls) + "\">" + text + "</th>" : "<th>" + text + "</th>";
-}
-
-std::string td(const std::string& text, const char* cls = nullptr) {
-  return cls ? "<td class=\"" + std::string(cls) + "\">" + text + "</td>" : "<td>" + text + "</td>";
-}
-
-std::string row(const std::string& cells) { return "<tr>" + cells + "</tr>" + kEol; }
 
 // A table that scrolls sideways when the screen is narrower than it.
 std::string table(const std::string& cls, const std::string& head, const std::string& body) {
@@ -85,54 +78,35 @@ std::string pageTitle(const PublishedRound& r, const std::string& what) {
 
 // --- index.html
 
-std::string rankingHead(const PublishedRound& r, const std::vector<std::string>& figureHeads) {
-  std::string cells =
-      th("Rank") + th("No") + th(r.tournament.header.isIndividual() ? "Player" : "Pair", "name");
-  for (const std::string& h : figureHeads) cells += th(h);
-  return row(cells);
-}
-
-std::string rankingRow(const PublishedRound& r, const std::vector<RankedRow>& rows, std::size_t p,
-                       const std::vector<std::string>& figures) {
-  std::string cells = td(rankText(rows, p)) + td(numberLink(r, rows[p].number)) +
-                      td(nameLink(r, rows[p].number), "name");
-  for (const std::string& f : figures) cells += td(f);
-  return row(cells);
-}
-
-std::vector<std::string> figureHeads(TournamentKind kind) {
-  switch (kind) {
-    case TournamentKind::skupinovka:
-      return {"IMP", "Result"};
-    case TournamentKind::instant:
-      return {"Result"};
-    default:
-      return {"Result %"};
-  }
+// The rank, the number and the name of a ranking's row p, then its figures.
+void addRankingRow(report::Table& ranking, const PublishedRound& r,
+                   const std::vector<RankedRow>& rows, std::size_t p,
+                   const std::vector<std::string>& figures) {
+  std::vector<std::string> cells = {rankText(rows, p), numberLink(r, rows[p].number),
+                                    nameLink(r, rows[p].number)};
+  cells.insert(cells.end(), figures.begin(), figures.end());
+  ranking.rows.push_back(cells);
 }
 
 std::string roundRanking(const PublishedRound& r) {
   const std::vector<RankedRow> rows = rankSingleRound(r.results, 0);
-  std::string body;
+  report::Table ranking = rankingLayout(r.kind());
   for (std::size_t p = 0; p < rows.size(); ++p)
-    body += rankingRow(r, rows, p, rankedFigures(r.kind(), rows[p]));
+    addRankingRow(ranking, r, rows, p, rankedFigures(r.kind(), rows[p]));
   return "<h2 id=\"kolo\">Poradi kola " + std::to_string(r.round()) + "</h2>" + kEol +
-         table("ranking", rankingHead(r, figureHeads(r.kind())), body);
+         table("ranking", html::tableHead(ranking), html::tableBody(ranking));
 }
 
 std::string combinedRanking(const PublishedRound& r) {
   const bool weighted = r.tournament.header.weightRoundsByBoards != 0;
   const std::vector<RankedRow> rows = rankCombined(r.kind(), r.sessions, weighted);
-  std::vector<std::string> heads;
-  for (const CombinedSession& s : r.sessions) heads.push_back("Sess. " + std::to_string(s.round));
-  heads.emplace_back("Result");
-  std::string body;
+  report::Table ranking = combinedLayout(r.kind(), r.sessions);
   for (std::size_t p = 0; p < rows.size(); ++p)
     if (listedInCombined(r.kind(), rows[p]))
-      body += rankingRow(r, rows, p, combinedFigures(rows[p]));
+      addRankingRow(ranking, r, rows, p, combinedFigures(rows[p]));
   std::string out = "<h2 id=\"celkem\">Poradi vsech kol</h2>" + std::string(kEol);
   if (weighted) out += "<p>Kola vazena poctem rozdani</p>" + std::string(kEol);
-  return out + table("ranking combined", rankingHead(r, heads), body);
+  return out + table("ranking combined", html::tableHead(ranking), html::tableBody(ranking));
 }
 
 std::string indexPage(const PublishedRound& r, const std::string& pbnName) {
@@ -222,22 +196,18 @@ std::string travellerTable(const PublishedRound& r, int board) {
   std::string out = "<h2>Zapisovy listek</h2>" + std::string(kEol);
   out += "<p>Average = " + std::to_string(slot.datum * 10L) +
          ", 100% = " + std::to_string(boardtext::boardTop(slot.resultCount)) + "</p>" + kEol;
-  const std::string head =
-      row("<th colspan=\"2\">players</th><th colspan=\"2\">results</th>"
-          "<th colspan=\"2\">points</th><th colspan=\"2\">per cent</th>") +
-      row(th("N/S") + th("E/W") + th("NS") + th("EW") + th("NS") + th("EW") + th("NS") + th("EW"));
-  std::string body;
+  report::Table traveller = travellerLayout();
   for (int s = 1; s <= t.sections(); ++s) {
     for (const TravellerLine& l : t.traveller(board, s).lines) {
       for (const TravellerRow& tr : travellerRows(t.header, l)) {
-        std::string cells =
-            td(tr.namesNs ? sideCell(r, l, kNS) : "") + td(tr.namesEw ? sideCell(r, l, kEW) : "");
-        for (const std::string& f : tr.figures) cells += td(f);
-        body += row(cells);
+        std::vector<std::string> cells = {tr.namesNs ? sideCell(r, l, kNS) : "",
+                                          tr.namesEw ? sideCell(r, l, kEW) : ""};
+        cells.insert(cells.end(), tr.figures.begin(), tr.figures.end());
+        traveller.rows.push_back(cells);
       }
     }
   }
-  return out + table("traveller", head, body);
+  return out + table("traveller", html::tableHead(traveller), html::tableBody(traveller));
 }
 
 std::string boardPage(const PublishedRound& r, const std::vector<int>& boards, std::size_t i) {
@@ -269,17 +239,6 @@ std::string matchpointsOf(const PublishedRound& r, const CardEntry& e) {
   return "";
 }
 
-std::string figureHead(TournamentKind kind) {
-  switch (kind) {
-    case TournamentKind::skupinovka:
-      return "IMP";
-    case TournamentKind::instant:
-      return "Inst";
-    default:
-      return "%";
-  }
-}
-
 std::string correctionsTable(const PublishedRound& r, int contestant) {
   std::string body;
   for (const Correction& c : r.corrections) {
@@ -298,26 +257,21 @@ std::string correctionsTable(const PublishedRound& r, int contestant) {
 
 std::string contestantPage(const PublishedRound& r, int contestant) {
   const TournamentKind kind = r.kind();
-  const bool individual = r.tournament.header.isIndividual();
   const std::string heading = contestantWord(r) + " " + std::to_string(contestant);
   std::string body = pageHead(r, heading, link(kIndexPage, "Poradi"));
   body += "<main>" + std::string(kEol);
   if (const std::string name = nameText(r, contestant); !name.empty())
     body += "<p class=\"name\">" + name + "</p>" + kEol;
-  std::string head = th("Bd") + th(individual ? "Pnr" : "Opp") + th("Dir") + th("ResNS");
-  if (isPercentKind(kind)) head += th("MP");
-  head += th(figureHead(kind));
-  std::string rows;
+  report::Table card = cardLayout(kind);
   for (int b : r.boards()) {
     const std::optional<CardEntry> e = cardEntry(r.tournament, contestant, b);
     if (!e) continue;
-    std::string cells = td(link(boardPageName(b), std::to_string(b))) +
-                        td(numberLink(r, e->other)) + td(e->side == kNS ? "NS" : "EW") +
-                        td(e->result);
-    if (isPercentKind(kind)) cells += td(matchpointsOf(r, *e));
-    rows += row(cells + td(e->figure));
+    std::vector<std::string> cells = cardCells(r.tournament, *e, matchpointsOf(r, *e));
+    cells[0] = link(boardPageName(b), cells[0]);
+    cells[1] = numberLink(r, e->other);
+    card.rows.push_back(cells);
   }
-  body += table("card", row(head), rows);
+  body += table("card", html::tableHead(card), html::tableBody(card));
   const CardSummary s =
       cardSummary(kind, r.totals[static_cast<std::size_t>(contestant)], r.corrections, contestant);
   body += table(

@@ -35,10 +35,28 @@ std::string joined(const std::vector<std::string>& cells) {
   return withoutBlanks(out);
 }
 
+// The words of a printed heading line are the page's headings, in their order; the page may
+// have more (a unit, the matchpoints the card leaves out).
+void expectHeadingsAsPrinted(const std::vector<std::string>& page, std::string printed) {
+  std::erase(printed, '|');
+  std::vector<std::string> pageWords;
+  for (const std::string& cell : page)
+    for (const std::string& w : words(cell)) pageWords.push_back(w);
+  std::size_t at = 0;
+  for (const std::string& w : words(printed)) {
+    while (at < pageWords.size() && pageWords[at] != w) ++at;
+    EXPECT_LT(at, pageWords.size()) << "\"" << w << "\" of \"" << printed << "\" not on the page";
+    ++at;
+  }
+}
+
 // A ranking as the listing prints it, row by row: rank, number, the name field, the figures.
 void expectRankingAsListed(const std::vector<std::vector<std::string>>& html,
                            const std::string& listing, std::size_t headLines) {
   std::vector<std::string> printed = splitLines(listing);
+  ASSERT_GE(printed.size(), headLines);
+  ASSERT_FALSE(html.empty());
+  expectHeadingsAsPrinted(html[0], printed[headLines - 2]);
   printed.erase(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(headLines));
   ASSERT_EQ(html.size(), printed.size() + 1);  // and the head
   for (std::size_t i = 0; i < printed.size(); ++i) {
@@ -61,6 +79,9 @@ void expectTravellersAsPrinted(const SamplePublication& p) {
     const std::vector<std::string> printed = splitLines(formatTraveller(p.round.tournament, b));
     std::vector<std::vector<std::string>> html = tableRows(page, "traveller");
     ASSERT_GE(html.size(), 2u);
+    ASSERT_GE(printed.size(), 5u);
+    expectHeadingsAsPrinted(html[0], printed[3]);
+    expectHeadingsAsPrinted(html[1], printed[4]);
     html.erase(html.begin(), html.begin() + 2);
     const std::size_t firstRow = 6;  // the name, the board's heading, rules and headings
     ASSERT_EQ(printed.size(), firstRow + html.size() + 2) << "board " << b;
@@ -91,6 +112,9 @@ void expectCardsAsPrinted(const SamplePublication& p) {
     std::vector<std::string> boards(card.begin() + 3, card.end() - 5);
     std::erase_if(boards, [](const std::string& l) { return words(l).size() == 2; });  // unplayed
     std::vector<std::vector<std::string>> html = tableRows(page, "card");
+    ASSERT_FALSE(html.empty());
+    ASSERT_GE(card.size(), 3u);
+    expectHeadingsAsPrinted(html[0], card[2]);
     html.erase(html.begin());
     ASSERT_EQ(html.size(), boards.size()) << "contestant " << c;
     for (std::size_t i = 0; i < html.size(); ++i) {
