@@ -1,7 +1,5 @@
 #include "app/publish_command.h"
 
-#include <algorithm>
-
 #include "app/headless_round.h"
 #include "core/storage_outcome.h"
 #include "core/tournament_file.h"
@@ -21,13 +19,6 @@ std::string faultLine(const std::string& message) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-bool hasResults(const Tournament& t) {
-  return std::any_of(t.travellers.begin(), t.travellers.end(), [](const Traveller& tr) {
-    return std::any_of(tr.lines.begin(), tr.lines.end(),
-                       [](const TravellerLine& l) { return !l.isEmpty(); });
-  });
-}
-
 }  // namespace
 
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
@@ -36,7 +27,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
     return headlessFailure(err, opened);
   // The round asked for, or the last one with a result typed in.
-  if (const int code = readHeadlessRound(files, t, options.round, hasResults,
+  if (const int code = readHeadlessRound(files, t, options.round, roundHasResults,
                                          "v turnaji " + t.fileName + " neni zapsan zadny vysledek",
                                          kCheckFaultExit, err);
       code != 0)

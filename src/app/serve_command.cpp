@@ -2,7 +2,7 @@
 
 #include "app/headless_round.h"
 #include "core/tournament_file.h"
-#include "platform/file_lock.h"
+#include "core/tournament_lock.h"
 #include "reports/results_listing.h"
 #include "server/serve_loop.h"
 #include "server/table_serving.h"
@@ -14,11 +14,10 @@ int runServeCommand(Files& files, const ServeOptions& options, std::ostream& out
   Tournament t;
   if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
     return headlessFailure(err, opened);
-  const FileLock lock(t.fileName);
-  if (lock.state() == FileLock::State::heldElsewhere) {
-    tellHeadless(err, lockedFileMessage(t.fileName));
-    return 1;
-  }
+  // One writer: the lock is held until the run ends.
+  TournamentLock lock;
+  if (StorageOutcome locked = lock.take(files, t.fileName); !locked.ok())
+    return headlessFailure(err, locked);
   const std::string noMovement = options.round != 0
                                      ? "v kole " + std::to_string(options.round) + " turnaje " +
                                            t.fileName + " neni nahrano stridani"

@@ -8,7 +8,8 @@ namespace turnaj {
 struct FeedbackNote {
   std::string text{};      // empty: nothing to tell
   std::string fileName{};  // the file the text names, shortened from the left when too long
-  bool empty() const { return text.empty(); }
+  std::string warning{};   // what to look at before anything else, on a row of its own
+  bool empty() const { return text.empty() && warning.empty(); }
 };
 
 }  // namespace turnaj

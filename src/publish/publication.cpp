@@ -27,7 +27,10 @@ std::string pathInFolder(const std::string& folder, const std::string& name) {
 PublishOutcome writePublication(Files& files, const std::string& folder, const PublishedRound& r) {
   PublishOutcome outcome;
   if (!files.makeDirectory(folder)) {
-    outcome.storage = {StorageFailure::writeFailed, folder};
+    // A file at the name, or no name at all, wants another folder, not another try.
+    const bool noFolder = folder.empty() || files.exists(folder);
+    outcome.storage =
+        systemFailure(noFolder ? StorageFailure::notAFolder : StorageFailure::writeFailed, folder);
     return outcome;
   }
   std::map<std::string, std::string> pages = webPages(r);
@@ -39,7 +42,7 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
   for (const auto& [name, text] : toWrite) {
     const std::string path = pathInFolder(folder, name);
     if (!files.replaceText(path, text)) {
-      outcome.storage = {StorageFailure::writeFailed, path};
+      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
       return outcome;
     }
     outcome.written.push_back(path);

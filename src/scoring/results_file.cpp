@@ -62,7 +62,7 @@ std::string closingLine(long long sum) {
 
 StorageOutcome writeFile(Files& files, const std::string& name, const std::string& text) {
   if (files.replaceText(name, text)) return {};
-  return {StorageFailure::writeFailed, name};
+  return systemFailure(StorageFailure::writeFailed, name);
 }
 
 }  // namespace
