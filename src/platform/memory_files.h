@@ -16,6 +16,9 @@ class MemoryFiles : public Files {
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
+  // Put at its path at the commit, unless the path's writes fail by then.
+  std::unique_ptr<PreparedText> prepareText(const std::string& path,
+                                            const std::string& bytes) override;
   bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override { return data.contains(path); }
   bool remove(const std::string& path) override {
