@@ -45,11 +45,11 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
         files.readText(resolveNameCase(files, resultsFileName(t, r)));
     out.sessions.push_back({r, other ? std::optional(parseResultsFile(*other)) : std::nullopt});
   }
-  out.names = loadNames(files);
+  out.names = loadNames(files, t.fileName);
 
   // A reader of its own: the print menu's keeps its place for the reports.
   DealFileReader reader;
-  if (reader.open(files, t.header.dealFileName, t.currentRound)) {
+  if (reader.open(files, t.header.dealFileName, t.currentRound, t.fileName)) {
     std::vector<DealRecord> records;
     for (int b : out.boards()) {
       if (std::optional<DealRecord> deal = reader.peek(b)) {

@@ -57,10 +57,6 @@ bool readsImpFiles(const Tournament& t) {
   return k == TournamentKind::skupinovka || k == TournamentKind::instant;
 }
 
-std::optional<std::string> readBeside(Files& files, const std::string& path) {
-  return files.readText(resolveNameCase(files, path));
-}
-
 // The title is the program's own text (code page 437), written in the listing's encoding.
 void writeTitle(std::string& out, const std::string& title, const std::string& suffix,
                 TextEncoding encoding) {
@@ -98,7 +94,7 @@ ResultsFileData parseResultsFile(const std::string& text) {
   return d;
 }
 
-NamesFile::NamesFile(const std::string& bytes) {
+NamesFile::NamesFile(const std::string& bytes) : fromFile_(true) {
   TextFile file = decodeTextFile(bytes);
   encoding_ = file.encoding;
   for (const std::string& line : file.lines) {
@@ -187,20 +183,24 @@ std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t) {
   return rounds;
 }
 
-NamesFile loadNames(Files& files) {
-  std::optional<std::string> text = readBeside(files, kNamesFileName);
+NamesFile loadNames(Files& files, const std::string& tournamentFile) {
+  std::optional<std::string> text =
+      files.readText(findInputFile(files, kNamesFileName, tournamentFile));
   return text ? NamesFile(*text) : NamesFile();
+}
+
+std::string missingNamesNote() { return std::string("Bez jmen: ") + kNamesFileName + " nenalezen"; }
+
+bool playsInDirection(const std::array<int, 4>& seats, long boards, int pass) {
+  // At least five sixths of the boards in the pass's direction, in whole numbers.
+  return 6L * seats[static_cast<std::size_t>(pass - 1)] >= 5L * boards;
 }
 
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
   std::vector<RankedRow> rows;
   for (const ResultsFileLine& line : file.lines) {
     if (line.boards <= 0) continue;
-    // At least five sixths of the boards in the pass's direction, in whole numbers.
-    if (pass >= 1 && pass <= 4 &&
-        6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
-      continue;
-    }
+    if (pass >= 1 && pass <= 4 && !playsInDirection(line.seats, line.boards, pass)) continue;
     rows.push_back(RankedRow{line.number, line.total, line.result, {}, line.boards});
   }
   // Descending, and among equal results the one read later first, as if each row were put in
@@ -232,6 +232,7 @@ void collectSessions(const std::vector<CombinedSession>& sessions, std::vector<R
         boards.emplace_back(s, 0);
       }
       rows[it->second].sessionResults[k] = line.result;
+      rows[it->second].total += line.total;
       rows[it->second].boards += line.boards;
       boards[it->second][k] = line.boards;
     }

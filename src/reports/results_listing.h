@@ -45,19 +45,26 @@ class NamesFile {
   // The name itself, trimmed and whole, in the file's encoding; empty when there is none.
   std::string name(int number) const;
   TextEncoding encoding() const { return encoding_; }
+  // Made from a file that was there; a default one stands for no names file at all.
+  bool fromFile() const { return fromFile_; }
 
  private:
   std::map<int, std::string> names_;
+  bool fromFile_ = false;
   TextEncoding encoding_ = TextEncoding::cp437;
 };
 
 struct RankedRow {
   int number = 0;
-  long total = 0;
+  long total = 0;  // in the combined ranking the sum over the sessions
   double result = 0;
   std::vector<double> sessionResults;  // combined listing only, one per session column
   long boards = 0;                     // boards played, of every session in the combined one
 };
+
+// Whether a contestant with these seat counts (results file order North, East, South, West)
+// counts in pass j of 1..4 of a listing by lines: at least five sixths of his boards there.
+bool playsInDirection(const std::array<int, 4>& seats, long boards, int pass);
 
 // Rows of a single-round pass: pass 0 takes every contestant who played; pass j of 1..4 (by
 // lines) those who played at least five sixths of their boards in direction j (North, East,
@@ -90,8 +97,11 @@ bool listedInCombined(TournamentKind kind, const RankedRow& row);
 std::string resultsFileName(const Tournament& t, int round);
 // The rounds whose results files stand beside the tournament file, ascending.
 std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t);
-// The names file of the current directory, the one the names list prints.
-NamesFile loadNames(Files& files);
+// The names file, the one the names list prints: of the current directory, else beside the
+// tournament file.
+NamesFile loadNames(Files& files, const std::string& tournamentFile);
+// What the feedback line says when the names file is missing: "Bez jmen: JMENA.TXT nenalezen".
+std::string missingNamesNote();
 
 // The listing texts, lines ending in CR LF, in the names file's encoding (the title, from the
 // results file, converted). passes is 1, or 2 / 4 by lines.

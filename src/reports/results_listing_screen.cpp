@@ -36,7 +36,7 @@ void printResultsListing(ReportEnv& env) {
           env.files.readText(resolveNameCase(env.files, resultsFileName(t, r)));
       sessions.push_back({r, text ? std::optional(parseResultsFile(*text)) : std::nullopt});
     }
-    const NamesFile names = loadNames(env.files);
+    const NamesFile names = loadNames(env.files, t.fileName);
     env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, names),
                      names.encoding());
     env.output.close(ui);
@@ -54,7 +54,7 @@ void printResultsListing(ReportEnv& env) {
   if (t.loaded && round == t.currentRound && ui.yesNo("Po linkach? ")) {
     passes = kind == TournamentKind::individual ? 4 : 2;
   }
-  const NamesFile names = loadNames(env.files);
+  const NamesFile names = loadNames(env.files, t.fileName);
   env.output.write(singleRoundListing(kind, parseResultsFile(*text), round, passes, names),
                    names.encoding());
   env.output.close(ui);

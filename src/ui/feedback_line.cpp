@@ -10,6 +10,14 @@ namespace {
 constexpr int kWidth = kMainWindow.x2 - kMainWindow.x1 + 1;
 }  // namespace
 
+FeedbackNote withWarnings(const std::vector<std::string>& warnings, FeedbackNote note) {
+  std::string text;
+  for (const std::string& w : warnings) text += (text.empty() ? "" : ". ") + w;
+  if (!note.empty()) text += (text.empty() ? "" : ". ") + note.text;
+  note.text = text;
+  return note;
+}
+
 void clearFeedbackLine(TextScreen& screen) {
   drawAt(screen, kMainWindow.x1, kMainWindow.y2, std::string(kWidth, ' '));
 }

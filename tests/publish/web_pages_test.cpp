@@ -116,7 +116,7 @@ TEST(WebPages, TheRankingIsTheResultsListingsAndTheResultsFilesOwn) {
   const ResultsFileData file = parseResultsFile(p.files.data.at("DEMO.VY1"));
   const std::vector<std::vector<std::string>> html = tableRows(index, "ranking");
   expectRankingAsListed(
-      html, singleRoundListing(TournamentKind::pairs, file, 1, 1, loadNames(p.files)), 5);
+      html, singleRoundListing(TournamentKind::pairs, file, 1, 1, loadNames(p.files, p.t.fileName)), 5);
   // And each figure is the results file's, rounded as the listing rounds it.
   for (std::size_t i = 1; i < html.size(); ++i) {
     const int number = std::stoi(html[i][1]);
@@ -140,7 +140,7 @@ TEST(WebPages, WithTwoRoundsOfResultsTheCombinedRankingIsTheCombinedListings) {
       tableRows(p.page(kIndexPage), "ranking combined");
   expectRankingAsListed(html,
                         combinedListing(TournamentKind::pairs, p.round.sessions,
-                                        p.t.header.weightRoundsByBoards != 0, loadNames(p.files)),
+                                        p.t.header.weightRoundsByBoards != 0, loadNames(p.files, p.t.fileName)),
                         5);
   EXPECT_EQ(html[0][3], "Sess. 1");
   EXPECT_EQ(html[0][4], "Sess. 2");
@@ -189,7 +189,7 @@ TEST(WebPages, EveryKindShowsWhatItsReportsPrint) {
     expectRankingAsListed(
         tableRows(p.page(kIndexPage), "ranking"),
         singleRoundListing(p.round.kind(), parseResultsFile(p.files.data.at(file)), 1, 1,
-                           loadNames(p.files)),
+                           loadNames(p.files, p.t.fileName)),
         5);
   }
 }
