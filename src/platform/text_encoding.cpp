@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -137,6 +139,36 @@ std::string toUtf8(std::string_view text, TextEncoding from) {
 
 std::string convertText(std::string_view text, TextEncoding from, TextEncoding to) {
   return to == TextEncoding::utf8 ? toUtf8(text, from) : toCp437(text, from);
+}
+
+std::string toWindows1250(std::string_view text, TextEncoding from) {
+  const std::string utf8 = toUtf8(text, from);
+  // The C library's converter knows the code page; it is asked one character at a time, so
+  // that one it cannot convert becomes its plain letter and the rest go on.
+  iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = decodeAt(utf8, i);
+    std::string one = utf8.substr(i, d.length);
+    i += d.length;
+    if (d.c < 0x80) {
+      out.push_back(static_cast<char>(d.c));
+      continue;
+    }
+    char converted[8];
+    char* in = one.data();
+    char* to = converted;
+    std::size_t inLeft = one.size(), outLeft = sizeof converted;
+    if (d.valid && cd != reinterpret_cast<iconv_t>(-1) &&  // NOLINT(performance-no-int-to-ptr): iconv's own failure value
+        iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
+      out.append(converted, static_cast<std::size_t>(to - converted));
+    } else if (!isCombining(d.c)) {
+      out.push_back(plainCharacter(d.c));
+    }
+  }
+  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);  // NOLINT(performance-no-int-to-ptr): as above
+  return out;
 }
 
 }  // namespace turnaj

@@ -33,5 +33,8 @@ std::string toCp437(std::string_view text, TextEncoding from);
 // Text in UTF-8: code page 437 bytes above 127 become their glyphs, ASCII stays.
 std::string toUtf8(std::string_view text, TextEncoding from);
 std::string convertText(std::string_view text, TextEncoding from, TextEncoding to);
+// Text in Windows-1250, the code page of Czech Windows (the federation's files): a character the
+// page has is its byte, a letter it lacks its plain letter as in toCp437.
+std::string toWindows1250(std::string_view text, TextEncoding from);
 
 }  // namespace turnaj
