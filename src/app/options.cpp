@@ -22,6 +22,7 @@ constexpr const char* kHelpPointer = "; napoveda: turnaj --help";
 // in the order given, and the rest.
 struct RunArguments {
   std::vector<std::pair<std::string, std::string>> values;
+  std::vector<std::string> flags;  // the options that take no value, as given
   std::vector<std::string> positional;
 };
 
@@ -32,6 +33,7 @@ struct RunOption {
   RunKind run;
   const char* usage;
   std::span<const std::string_view> valueOptions;
+  std::span<const std::string_view> flagOptions;
   bool (*read)(const RunArguments&, Options&);
 };
 
@@ -95,6 +97,20 @@ bool readPublish(const RunArguments& a, Options& o) {
   if (positional.size() < 2 || positional.size() > 3)
     return badArguments(o, std::string("pouziti: ") + kPublishUsage);
   PublishOptions& p = o.publish;
+  for (const auto& [option, value] : a.values) {
+    const std::string language = lowered(value);
+    if (language != "cs" && language != "en")
+      return badArguments(o, "--lang " + value + ": jazyk je cs nebo en; " + kPublishUsage);
+    p.choices.language = language == "en" ? PageLanguage::english : PageLanguage::czech;
+  }
+  for (const std::string& flag : a.flags) {
+    const FieldChoice choice =
+        flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
+    if (p.choices.fields != FieldChoice::automatic && p.choices.fields != choice)
+      return badArguments(o, "--by-direction a --one-field se vylucuji; " +
+                                 std::string(kPublishUsage));
+    p.choices.fields = choice;
+  }
   p.folder = positional[0];
   p.fileName = positional[1];
   // As at the start of the director's run: a name without an extension is a tournament file.
@@ -109,10 +125,13 @@ bool readPublish(const RunArguments& a, Options& o) {
 }
 
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
+constexpr std::string_view kPublishValueOptions[] = {"--lang"};
+constexpr std::string_view kPublishFlagOptions[] = {"--by-direction", "--one-field"};
 
 constexpr RunOption kRunOptions[] = {
-    {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
-    {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
+    {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, {}, readMovement},
+    {"--publish", RunKind::publish, kPublishUsage, kPublishValueOptions, kPublishFlagOptions,
+     readPublish},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -150,6 +169,9 @@ std::optional<RunArguments> readArguments(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       a.values.emplace_back(arg, args[++i]);
+    } else if (run != nullptr &&
+               std::ranges::find(run->flagOptions, arg) != std::end(run->flagOptions)) {
+      a.flags.push_back(arg);
     } else {
       badArguments(o, "neznama volba " + arg + kHelpPointer);
       return std::nullopt;
@@ -176,12 +198,15 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
   return "pouziti: turnaj [SOUBOR.LIS]\n"
-         "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
+         "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en]\n"
+         "                [--by-direction|--one-field]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
          "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
-         "                 webove stranky a PBN, bez terminalu\n"
+         "                 webove stranky, PBN a soubor pro svaz, bez terminalu;\n"
+         "                 --lang en anglicky, --by-direction / --one-field poradi\n"
+         "                 po linkach / jednim polem (jinak podle sezeni)\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
          "  -h, --help     tato napoveda\n"
          "  -V, --version  verze programu\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement/standard_movement.h"
+#include "publish/published_round.h"
 
 namespace turnaj {
 
@@ -31,11 +32,12 @@ struct MovementOptions {
   std::string fileName;
 };
 
-// --publish FOLDER FILE.LIS [ROUND]
+// --publish FOLDER FILE.LIS [ROUND] [--lang cs|en] [--by-direction | --one-field]
 struct PublishOptions {
   std::string folder;
   std::string fileName;  // ".LIS" added to a name without an extension
   int round = 0;         // 0: the last round with results entered
+  PublishChoices choices;
 };
 
 struct Options {
@@ -58,6 +60,7 @@ inline constexpr const char* kMovementUsage =
     "turnaj --movement mitchell|mitchell-skip|mitchell-share|howell PARY KRABIC "
     "[--sections N] [--first CISLO] SOUBOR.PNU";
 
-inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
+inline constexpr const char* kPublishUsage =
+    "turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en] [--by-direction|--one-field]";
 
 }  // namespace turnaj

@@ -73,6 +73,13 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   }
   applySettingsDefaults(t.header);
   t.loaded = true;
+  // Before anything is written: a folder where the publication would write over a file of the
+  // tournament is refused, as a fault of the travellers is.
+  if (const std::string inTheWay = protectedFileInFolder(files, options.folder, t);
+      !inTheWay.empty()) {
+    tell(err, protectedFileText(inTheWay));
+    return kCheckFaultExit;
+  }
 
   ScoringState scoring;
   resetCorrections(scoring.corrections, files, t);
@@ -92,10 +99,17 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   if (!scored.failure.ok()) return fileFailure(err, scored.failure);
 
   PublishedRound round;
+  round.choices = options.choices;
   if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
       !gathered.ok())
     return fileFailure(err, gathered);
+  // What the pages go without is said, and the run goes on.
+  for (const std::string& warning : round.warnings) tell(err, warning);
   const PublishOutcome published = writePublication(files, options.folder, round);
+  if (!published.protectedFile.empty()) {
+    tell(err, protectedFileText(published.protectedFile));
+    return kCheckFaultExit;
+  }
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
   if (!published.storage.ok()) return fileFailure(err, published.storage);
   return 0;

@@ -16,6 +16,10 @@ void publishRound(ReportEnv& env) {
       ui.editText("Slozka pro web: ", defaultPublishFolder(t), kFolderNameLength, kEnterOrEsc);
   if (ui.lastKey == key::kEsc || folder.empty()) return;
   ui.screen.newLine();
+  if (const std::string inTheWay = protectedFileInFolder(env.files, folder, t); !inTheWay.empty()) {
+    showFileMessage(ui, protectedFileText(inTheWay) + ". Stisknete ESC", inTheWay);
+    return;
+  }
   ui.showProgress();
   PublishedRound round;
   StorageOutcome gathered =

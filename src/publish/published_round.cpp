@@ -2,9 +2,118 @@
 
 #include <algorithm>
 
+#include "core/text_fields.h"
+#include "platform/number_parse.h"
+#include "platform/text_file.h"
+#include "reports/hand_records.h"
 #include "reports/score_cards.h"
 
 namespace turnaj {
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char c : line + ' ') {
+    if (text::isBlank(c)) {
+      if (!word.empty()) out.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return out;
+}
+
+// An ID is the federation's number; letters are let in for a register that uses them.
+bool isFederationId(const std::string& word) {
+  return std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+void readDeals(Files& files, DealAnalyzer& analyzer, const Tournament& t, PublishedRound& out) {
+  // A reader of its own: the print menu's keeps its place for the reports.
+  DealFileReader reader;
+  if (!reader.open(files, t.header.dealFileName, t.currentRound, t.fileName)) {
+    if (!t.header.dealFileName.empty())
+      out.warnings.push_back(missingDealsNote(t.header.dealFileName, t.currentRound));
+    return;
+  }
+  std::vector<DealRecord> records;
+  for (int b : out.boards()) {
+    if (std::optional<DealRecord> deal = reader.peek(b)) {
+      out.deals.emplace(b, *deal);
+      records.push_back(*deal);
+    }
+  }
+  // The analysis is published as the hand records print it: when the tournament asks for it.
+  if (t.header.withDealAnalysis() && !records.empty()) {
+    const std::vector<DealAnalysis> analyses = analyzer.analyse(records);
+    std::size_t i = 0;
+    for (const auto& [b, deal] : out.deals) out.analyses.emplace(b, analyses[i++]);
+  }
+}
+
+void readFederationIds(Files& files, const Tournament& t, PublishedRound& out) {
+  const std::string name = findInputFile(files, kFederationIdsFileName, t.fileName);
+  const std::optional<std::string> text = files.readText(name);
+  if (!text) return;  // the file is for clubs that send their results; none is no fault
+  out.federationIds = parseFederationIds(*text, t.header.isIndividual());
+  const std::vector<int>& bad = out.federationIds.badLines;
+  if (bad.empty()) return;
+  std::string lines;
+  for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+  out.warnings.push_back(std::string("Bez ID: ") + kFederationIdsFileName +
+                         (bad.size() == 1 ? ", radek " : ", radky ") + lines + " nelze precist");
+}
+
+}  // namespace
+
+FederationIds parseFederationIds(const std::string& text, bool individual) {
+  FederationIds out;
+  const std::vector<std::string> lines = decodeTextFile(text).cp437Lines();
+  const std::size_t most = individual ? 1 : 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> words = wordsOf(lines[i]);
+    if (words.empty()) continue;
+    long number = 0;
+    const bool good = parseInteger(words[0], number) && number >= 1 && number <= kMaxContestant &&
+                      words.size() >= 2 && words.size() <= most + 1 &&
+                      std::all_of(words.begin() + 1, words.end(), isFederationId);
+    if (!good) {
+      out.badLines.push_back(static_cast<int>(i + 1));
+      continue;
+    }
+    out.ids[static_cast<int>(number)] = std::vector<std::string>(words.begin() + 1, words.end());
+  }
+  return out;
+}
+
+std::optional<DateTime> resultsFileDate(const std::string& text) {
+  const std::vector<std::string> lines = splitLines(text);
+  if (lines.size() < 2) return std::nullopt;
+  // "21.12.2026    10:5"
+  std::string line = lines[1];
+  for (char& c : line)
+    if (c == '.' || c == ':') c = ' ';
+  const std::vector<std::string> w = wordsOf(line);
+  long v[5] = {};
+  if (w.size() != 5) return std::nullopt;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (!parseInteger(w[k], v[k])) return std::nullopt;
+  const DateTime d{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                   static_cast<int>(v[3]), static_cast<int>(v[4])};
+  if (d.day < 1 || d.day > 31 || d.month < 1 || d.month > 12 || d.hour > 23 || d.minute > 59)
+    return std::nullopt;
+  return d;
+}
+
+DateTime PublishedRound::date() const {
+  auto found = sessionDates.find(round());
+  return found != sessionDates.end() ? found->second : scoredAt;
+}
 
 std::vector<int> PublishedRound::boards() const {
   std::vector<int> out;
@@ -29,7 +138,9 @@ std::string pbnFileName(const PublishedRound& r) {
 
 StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournament& t,
                            const ScoringState& scoring, DateTime scoredAt, PublishedRound& out) {
+  const PublishChoices choices = out.choices;
   out = PublishedRound{};
+  out.choices = choices;
   out.tournament = t;
   out.totals = scoring.totals;
   out.scoredAt = scoredAt;
@@ -44,26 +155,13 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
     const std::optional<std::string> other =
         files.readText(resolveNameCase(files, resultsFileName(t, r)));
     out.sessions.push_back({r, other ? std::optional(parseResultsFile(*other)) : std::nullopt});
+    if (std::optional<DateTime> d = other ? resultsFileDate(*other) : std::nullopt)
+      out.sessionDates[r] = *d;
   }
   out.names = loadNames(files, t.fileName);
-
-  // A reader of its own: the print menu's keeps its place for the reports.
-  DealFileReader reader;
-  if (reader.open(files, t.header.dealFileName, t.currentRound, t.fileName)) {
-    std::vector<DealRecord> records;
-    for (int b : out.boards()) {
-      if (std::optional<DealRecord> deal = reader.peek(b)) {
-        out.deals.emplace(b, *deal);
-        records.push_back(*deal);
-      }
-    }
-    // The analysis is published as the hand records print it: when the tournament asks for it.
-    if (t.header.withDealAnalysis() && !records.empty()) {
-      const std::vector<DealAnalysis> analyses = analyzer.analyse(records);
-      std::size_t i = 0;
-      for (const auto& [b, deal] : out.deals) out.analyses.emplace(b, analyses[i++]);
-    }
-  }
+  if (!out.names.fromFile()) out.warnings.push_back(missingNamesNote());
+  readFederationIds(files, t, out);
+  readDeals(files, analyzer, t, out);
   return {};
 }
 
