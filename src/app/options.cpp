@@ -107,8 +107,8 @@ bool readPublish(const RunArguments& a, Options& o) {
     const FieldChoice choice =
         flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
     if (p.choices.fields != FieldChoice::automatic && p.choices.fields != choice)
-      return badArguments(o, "--by-direction a --one-field se vylucuji; " +
-                                 std::string(kPublishUsage));
+      return badArguments(
+          o, "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
     p.choices.fields = choice;
   }
   p.folder = positional[0];

@@ -34,6 +34,27 @@ bool hasResults(const Tournament& t) {
   });
 }
 
+// The publication of the round just scored: what it goes without said, every file written.
+int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
+                     const PublishOptions& options, const Tournament& t,
+                     const ScoringState& scoring, std::ostream& out, std::ostream& err) {
+  PublishedRound round;
+  round.choices = options.choices;
+  if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
+      !gathered.ok())
+    return fileFailure(err, gathered);
+  // What the pages go without is said, and the run goes on.
+  for (const std::string& warning : round.warnings) tell(err, warning);
+  const PublishOutcome published = writePublication(files, options.folder, round);
+  if (!published.protectedFile.empty()) {
+    tell(err, protectedFileText(published.protectedFile));
+    return kCheckFaultExit;
+  }
+  for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
+  if (!published.storage.ok()) return fileFailure(err, published.storage);
+  return 0;
+}
+
 }  // namespace
 
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
@@ -98,21 +119,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   for (const std::string& name : scored.written) out << "Zapsano " << name << "\n";
   if (!scored.failure.ok()) return fileFailure(err, scored.failure);
 
-  PublishedRound round;
-  round.choices = options.choices;
-  if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
-      !gathered.ok())
-    return fileFailure(err, gathered);
-  // What the pages go without is said, and the run goes on.
-  for (const std::string& warning : round.warnings) tell(err, warning);
-  const PublishOutcome published = writePublication(files, options.folder, round);
-  if (!published.protectedFile.empty()) {
-    tell(err, protectedFileText(published.protectedFile));
-    return kCheckFaultExit;
-  }
-  for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
-  if (!published.storage.ok()) return fileFailure(err, published.storage);
-  return 0;
+  return writeScoredRound(files, clock, analyzer, options, t, scoring, out, err);
 }
 
 }  // namespace turnaj

@@ -341,7 +341,8 @@ bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool DiskFiles::sameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (stat(a.empty() ? "." : a.c_str(), &sa) == 0 && stat(b.empty() ? "." : b.c_str(), &sb) == 0)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   return Files::sameFile(a, b);
@@ -391,8 +392,9 @@ std::string resolveNameCase(Files& files, const std::string& path) {
   return found.empty() ? path : dir + found.front();
 }
 
-std::string findInputFile(Files& files, const std::string& name, const std::string& tournamentFile) {
-  const std::string here = resolveNameCase(files, name);
+std::string findInputFile(Files& files, const std::string& name,
+                          const std::string& tournamentFile) {
+  std::string here = resolveNameCase(files, name);
   if (files.exists(here)) return here;
   const std::string dir = directoryPart(tournamentFile);
   // A name with a directory of its own says where it is.

@@ -146,6 +146,9 @@ std::string toWindows1250(std::string_view text, TextEncoding from) {
   // The C library's converter knows the code page; it is asked one character at a time, so
   // that one it cannot convert becomes its plain letter and the rest go on.
   iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
+  // iconv_open fails with (iconv_t)-1.
+  const bool opened =
+      cd != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): iconv's value
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
@@ -160,14 +163,14 @@ std::string toWindows1250(std::string_view text, TextEncoding from) {
     char* in = one.data();
     char* to = converted;
     std::size_t inLeft = one.size(), outLeft = sizeof converted;
-    if (d.valid && cd != reinterpret_cast<iconv_t>(-1) &&  // NOLINT(performance-no-int-to-ptr): iconv's own failure value
+    if (d.valid && opened &&
         iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
       out.append(converted, static_cast<std::size_t>(to - converted));
     } else if (!isCombining(d.c)) {
       out.push_back(plainCharacter(d.c));
     }
   }
-  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);  // NOLINT(performance-no-int-to-ptr): as above
+  if (opened) iconv_close(cd);
   return out;
 }
 

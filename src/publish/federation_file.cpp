@@ -39,8 +39,9 @@ std::string federationFileText(const PublishedRound& r, const RankingField& fiel
   std::string out;
   for (std::size_t p = 0; p < field.rows.size(); ++p) {
     const RankedRow& row = field.rows[p];
-    out += std::to_string(bestPlace(field.rows, p)) + ";" + fieldText(resultText(r, row), TextEncoding::cp437) +
-           ";" + fieldText(r.names.name(row.number), r.names.encoding());
+    out += std::to_string(bestPlace(field.rows, p)) + ";" +
+           fieldText(resultText(r, row), TextEncoding::cp437) + ";" +
+           fieldText(r.names.name(row.number), r.names.encoding());
     if (auto ids = r.federationIds.ids.find(row.number); ids != r.federationIds.ids.end())
       for (const std::string& id : ids->second) out += ";" + fieldText(id, TextEncoding::cp437);
     out += "\r\n";

@@ -62,9 +62,10 @@ std::string address(std::string_view fileName, std::string_view anchor) {
   std::string out;
   for (char c : fileName) {
     const auto b = static_cast<unsigned char>(c);
-    if (std::isalnum(b) != 0 && b < 0x80) {
-      out += c;
-    } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+    // The unreserved characters of an address stand for themselves.
+    const bool unreserved =
+        (std::isalnum(b) != 0 && b < 0x80) || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
       out += c;
     } else {
       out += '%';

@@ -9,22 +9,23 @@ namespace turnaj {
 enum class PageLanguage : std::uint8_t { czech, english };
 
 struct PageTexts {
-  const char* language;  // the pages' lang attribute
-  const char* tournament, *session, *sessions, *scoredOn;
-  const char* ranking, *combinedRanking, *weighted;
-  const char* boards, *board, *pairs, *players, *pair, *player;
-  const char* rank, *number, *result, *average, *totalImps;
+  using Text = const char*;
+  Text language;  // the pages' lang attribute
+  Text tournament, session, sessions, scoredOn;
+  Text ranking, combinedRanking, weighted;
+  Text boards, board, pairs, players, pair, player;
+  Text rank, number, result, average, totalImps;
   // The fields of a ranking by direction: NS and EW of pairs, the four seats of an individual.
-  std::array<const char*, 2> pairFields;
-  std::array<const char*, 4> seatFields;
-  const char* previous, *next;
-  const char* hands, *dealer, *vulnerable;
-  std::array<const char*, 4> vulnerability;  // none, NS, EW, all
-  const char* analysis, *traveller, *datum, *top, *section;
-  const char* score, *points, *percent;
-  const char* opponents, *partner, *direction, *matchpoints;
-  const char* correction, *total, *boardsPlayed, *corrections, *reason;
-  const char* forPrograms, *forFederation;
+  std::array<Text, 2> pairFields;
+  std::array<Text, 4> seatFields;
+  Text previous, next;
+  Text hands, dealer, vulnerable;
+  std::array<Text, 4> vulnerability;  // none, NS, EW, all
+  Text analysis, traveller, datum, top, section;
+  Text score, points, percent;
+  Text opponents, partner, direction, matchpoints;
+  Text correction, total, boardsPlayed, corrections, reason;
+  Text forPrograms, forFederation;
 };
 
 const PageTexts& pageTexts(PageLanguage language);

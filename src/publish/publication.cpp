@@ -23,8 +23,12 @@ std::vector<std::string> publicationNames(const Tournament& t) {
   const std::string base = fileNamePart(tournamentBaseName(t.fileName));
   const std::string session = "kolo-" + std::to_string(t.currentRound);
   const std::string round = "-" + std::to_string(t.currentRound);
-  return {kIndexPage,          session + ".html",          session + "-*.html",
-          base + round + ".pbn", base + round + "-cbs*.csv", base + "-cbs*.csv"};
+  return {kIndexPage,
+          session + ".html",
+          session + "-*.html",
+          base + round + ".pbn",
+          base + round + "-cbs*.csv",
+          base + "-cbs*.csv"};
 }
 
 // Every file the tournament reads, as it names them and, for the files the director prepares,

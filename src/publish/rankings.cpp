@@ -63,7 +63,8 @@ std::vector<RankingField> sessionRanking(const PublishedRound& r) {
     oneDirection = oneDirection && onlySeat(line.seats) >= 0;
   }
   // Each pass ranked as the listing by lines ranks it.
-  if (!byDirection(r, played && oneDirection)) return {RankingField{0, rankSingleRound(r.results, 0)}};
+  if (!byDirection(r, played && oneDirection))
+    return {RankingField{0, rankSingleRound(r.results, 0)}};
   std::vector<RankingField> out;
   for (int pass : directionPasses(r)) out.push_back({pass, rankSingleRound(r.results, pass)});
   return out;
@@ -95,7 +96,7 @@ std::string sharedRankText(const std::vector<RankedRow>& rows, std::size_t p) {
   std::size_t last = p;
   while (last + 1 < rows.size() && rows[last + 1].result == rows[p].result) ++last;
   const int first = bestPlace(rows, p);
-  const std::string own = std::to_string(first) + ".";
+  std::string own = std::to_string(first) + ".";
   if (static_cast<std::size_t>(first) == last + 1) return own;
   return own + "-" + std::to_string(last + 1) + ".";
 }

@@ -81,8 +81,7 @@ std::string nameLink(const PublishedRound& r, int number, bool linked = true) {
 std::string tournamentName(const PublishedRound& r) { return escape(r.tournament.header.name); }
 
 // The head of every page: the tournament, the session and its date, the links around.
-std::string pageHead(const std::string& event, const std::string& heading,
-                     const std::string& nav) {
+std::string pageHead(const std::string& event, const std::string& heading, const std::string& nav) {
   return "<header>" + std::string(kEol) + "<p>" + event + "</p>" + kEol + element("h1", heading) +
          element("nav", nav) + "</header>" + kEol;
 }
@@ -161,8 +160,7 @@ std::string sessionRankingTables(const PublishedRound& r) {
 // The combined figures: each session's result, in the IMP kinds the total IMPs, the result.
 std::vector<std::string> combinedRowFigures(const PublishedRound& r, const RankedRow& row) {
   std::vector<std::string> figures = combinedFigures(row);
-  if (!isPercentKind(r.kind()))
-    figures.insert(figures.end() - 1, std::to_string(row.total));
+  if (!isPercentKind(r.kind())) figures.insert(figures.end() - 1, std::to_string(row.total));
   return figures;
 }
 
@@ -188,7 +186,8 @@ std::string federationLinks(const PublishedRound& r, bool combined) {
   std::string links;
   for (const FederationFile& f : federationFiles(r)) {
     if (f.combined != combined) continue;
-    links += (links.empty() ? "" : " ") + link(address(f.name), escape(f.name, detectEncoding(f.name)));
+    links +=
+        (links.empty() ? "" : " ") + link(address(f.name), escape(f.name, detectEncoding(f.name)));
   }
   return links.empty() ? "" : element("p", std::string(r.texts().forFederation) + ": " + links);
 }
@@ -198,7 +197,8 @@ std::string federationLinks(const PublishedRound& r, bool combined) {
 std::string indexPage(const PublishedRound& r, const std::vector<int>& sessions) {
   const PageTexts& tx = r.texts();
   std::string nav;
-  for (int s : sessions) nav += (nav.empty() ? "" : " ") + link(address(sessionPageName(s)), sessionText(r, s));
+  for (int s : sessions)
+    nav += (nav.empty() ? "" : " ") + link(address(sessionPageName(s)), sessionText(r, s));
   if (r.combined()) nav += " " + link(address("", "celkem"), tx.combinedRanking);
   DateTime latest = r.date();
   std::string list;
@@ -213,9 +213,9 @@ std::string indexPage(const PublishedRound& r, const std::vector<int>& sessions)
   std::string body = "<h2 id=\"kola\">" + std::string(tx.sessions) + "</h2>" + kEol +
                      "<ul class=\"sessions\">" + list + "</ul>" + kEol;
   if (r.combined()) body += combinedRankingTables(r) + federationLinks(r, true);
-  return html::page(tx.language, tournamentName(r),
-                    pageHead(tournamentName(r) + ", " + dateText(latest), tournamentName(r), nav) +
-                        main(body));
+  return html::page(
+      tx.language, tournamentName(r),
+      pageHead(tournamentName(r) + ", " + dateText(latest), tournamentName(r), nav) + main(body));
 }
 
 // --- the session's ranking
@@ -224,14 +224,13 @@ std::string sessionPage(const PublishedRound& r) {
   const PageTexts& tx = r.texts();
   const std::string pbn = pbnFileName(r);
   const std::string pbnLink = link(address(pbn), escape(pbn, detectEncoding(pbn)));
-  const std::string nav = link(kIndexPage, tx.tournament) + " " +
-                          link(address("", "rozdani"), tx.boards) + " " +
-                          link(address("", "soutezici"),
-                               r.tournament.header.isIndividual() ? tx.players : tx.pairs) +
-                          " " + link(address(pbn), "PBN");
-  std::string body = element("p", std::string(tx.scoredOn) + " " + dateText(r.scoredAt) + " " +
-                                      padded(r.scoredAt.hour, 2) + ":" +
-                                      padded(r.scoredAt.minute, 2));
+  const std::string nav =
+      link(kIndexPage, tx.tournament) + " " + link(address("", "rozdani"), tx.boards) + " " +
+      link(address("", "soutezici"), r.tournament.header.isIndividual() ? tx.players : tx.pairs) +
+      " " + link(address(pbn), "PBN");
+  std::string body =
+      element("p", std::string(tx.scoredOn) + " " + dateText(r.scoredAt) + " " +
+                       padded(r.scoredAt.hour, 2) + ":" + padded(r.scoredAt.minute, 2));
   body += "<h2 id=\"poradi\">" + std::string(tx.ranking) + "</h2>" + kEol;
   body += sessionRankingTables(r);
   body += "<h2 id=\"rozdani\">" + std::string(tx.boards) + "</h2>" + kEol + "<ul class=\"links\">";
@@ -239,8 +238,8 @@ std::string sessionPage(const PublishedRound& r) {
     body += "<li>" + link(address(boardPageName(r.round(), b)), std::to_string(b)) + "</li>";
   body += "</ul>" + std::string(kEol);
   body += "<h2 id=\"soutezici\">" +
-          std::string(r.tournament.header.isIndividual() ? tx.players : tx.pairs) + "</h2>" +
-          kEol + "<ul class=\"links\">";
+          std::string(r.tournament.header.isIndividual() ? tx.players : tx.pairs) + "</h2>" + kEol +
+          "<ul class=\"links\">";
   for (int c : r.contestants()) {
     std::string text = std::to_string(c);
     if (const std::string name = nameText(r, c); !name.empty()) text += " " + name;
@@ -376,8 +375,8 @@ std::string boardPage(const PublishedRound& r, const std::vector<int>& boards, s
            " ";
   nav += link(address(sessionPageName(r.round()), "poradi"), tx.ranking);
   if (i + 1 < boards.size())
-    nav += " " + link(address(boardPageName(r.round(), boards[i + 1])),
-                      std::string(tx.next) + " &rarr;");
+    nav += " " +
+           link(address(boardPageName(r.round(), boards[i + 1])), std::string(tx.next) + " &rarr;");
   const std::string heading = std::string(tx.board) + " " + std::to_string(board);
   std::string body;
   if (auto deal = r.deals.find(board); deal != r.deals.end()) {
@@ -476,8 +475,8 @@ std::string contestantNav(const PublishedRound& r, const Standing& s) {
   if (s.field && s.place > 0) {
     const int before = s.field->rows[s.place - 1].number;
     if (r.hasPage(before))
-      nav += link(address(contestantPageName(r, before)), "&larr; " + std::string(tx.previous)) +
-             " ";
+      nav +=
+          link(address(contestantPageName(r, before)), "&larr; " + std::string(tx.previous)) + " ";
   }
   nav += link(address(sessionPageName(r.round()), "poradi"), tx.ranking);
   if (s.field && s.place + 1 < s.field->rows.size()) {
@@ -524,8 +523,8 @@ std::string contestantPage(const PublishedRound& r, const std::vector<RankingFie
   const std::string card = cardTable(r, contestant, section);
   if (r.tournament.sections() > 1 && section > 0) body += element("p", sectionText(r, section));
   body += card;
-  const CardSummary s =
-      cardSummary(r.kind(), r.totals[static_cast<std::size_t>(contestant)], r.corrections, contestant);
+  const CardSummary s = cardSummary(r.kind(), r.totals[static_cast<std::size_t>(contestant)],
+                                    r.corrections, contestant);
   body += table("summary", "",
                 row(th(tx.correction, "name") + td(s.correction)) +
                     row(th(std::string(tx.total) + " (" + std::to_string(s.boardsPlayed) + " " +

@@ -104,8 +104,8 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
     env.output.close(ui);
   }
   if (dealsMissing)
-    env.output.tell(
-        withWarnings({missingDealsNote(t.header.dealFileName, t.currentRound)}, env.output.takeNote()));
+    env.output.tell(withWarnings({missingDealsNote(t.header.dealFileName, t.currentRound)},
+                                 env.output.takeNote()));
   if (withDeals) env.deals.close();
 }
 

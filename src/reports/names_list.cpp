@@ -26,7 +26,8 @@ std::string formatNamesList(const TextFile& file) {
 void printNamesList(ReportEnv& env) {
   env.output.open(env.ui, env.tournament.header);
   env.ui.screen.clearWindow();
-  std::optional<TextFile> file = readTextFile(env.files, findInputFile(env.files, kNamesFileName, env.tournament.fileName));
+  std::optional<TextFile> file =
+      readTextFile(env.files, findInputFile(env.files, kNamesFileName, env.tournament.fileName));
   if (!file)
     env.ui.messageBox(kNamesMessageBox, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.",
                       kEscOnly);

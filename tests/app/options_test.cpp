@@ -85,10 +85,14 @@ TEST(Options, PublishTakesTheLanguageAndHowToRankAnywhereAfterIt) {
     FieldChoice fields;
   } cases[] = {
       {{"--publish", "WEB", "T"}, PageLanguage::czech, FieldChoice::automatic},
-      {{"--publish", "--lang", "en", "WEB", "T", "2"}, PageLanguage::english, FieldChoice::automatic},
-      {{"--publish", "WEB", "T", "--lang", "CS", "--by-direction"}, PageLanguage::czech,
+      {{"--publish", "--lang", "en", "WEB", "T", "2"},
+       PageLanguage::english,
+       FieldChoice::automatic},
+      {{"--publish", "WEB", "T", "--lang", "CS", "--by-direction"},
+       PageLanguage::czech,
        FieldChoice::byDirection},
-      {{"--publish", "WEB", "--one-field", "T", "--one-field"}, PageLanguage::czech,
+      {{"--publish", "WEB", "--one-field", "T", "--one-field"},
+       PageLanguage::czech,
        FieldChoice::oneField},
   };
   for (const Case& c : cases) {

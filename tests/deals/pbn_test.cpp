@@ -239,7 +239,8 @@ TEST(PbnFile, ReaderFindsBoardsByTheirTag) {
   EXPECT_TRUE(read(2).empty()) << "a board the file does not hold";
   ASSERT_EQ(read(1).size(), 1u);
   EXPECT_EQ(read(1)[0].suitText[0], "AKQJT987+");
-  EXPECT_TRUE(reader.read(files, "KOLO#.PBN", 2, "T.LIS", 1, 2).empty()) << "board 2 of the two missing";
+  EXPECT_TRUE(reader.read(files, "KOLO#.PBN", 2, "T.LIS", 1, 2).empty())
+      << "board 2 of the two missing";
   EXPECT_EQ(reader.peek(3)->numberText, " 3");
   EXPECT_FALSE(reader.peek(2).has_value());
   EXPECT_EQ(reader.name(), "kolo2.pbn");

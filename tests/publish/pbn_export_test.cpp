@@ -71,8 +71,9 @@ TEST(PbnExport, EveryDealAndEveryScoreComesBack) {
   const std::string& pbn = p.page(pbnFileName(p.round));
   EXPECT_EQ(pbnFileName(p.round), "DEMO-1.pbn");
   // The first game's first tag right after the header: a blank line there is an empty game.
-  EXPECT_TRUE(pbn.starts_with("% PBN 2.1\r\n%Content-type: text/x-pbn; charset=UTF-8\r\n"
-                              "%Creator: turnaj\r\n[Event \"Demo turnaj\"]\r\n"))
+  EXPECT_TRUE(
+      pbn.starts_with("% PBN 2.1\r\n%Content-type: text/x-pbn; charset=UTF-8\r\n"
+                      "%Creator: turnaj\r\n[Event \"Demo turnaj\"]\r\n"))
       << pbn.substr(0, 120);
   for (std::size_t i = pbn.find('\n'); i != std::string::npos; i = pbn.find('\n', i + 1))
     ASSERT_EQ(pbn[i - 1], '\r') << "a line without CR LF at " << i;
@@ -97,8 +98,8 @@ TEST(PbnExport, TheDateIsTheDayTheSessionWasScored) {
   SamplePublication p;
   p.publish();
   PublishedRound later;
-  ASSERT_TRUE(gatherRound(p.files, p.analyzer, p.t, p.scoring, DateTime{2, 1, 2027, 9, 0}, later)
-                  .ok());
+  ASSERT_TRUE(
+      gatherRound(p.files, p.analyzer, p.t, p.scoring, DateTime{2, 1, 2027, 9, 0}, later).ok());
   const std::vector<PbnGame> games = parsePbnGames(pbnExport(later));
   ASSERT_FALSE(games.empty());
   EXPECT_EQ(games[0].tag("Date"), "2026.12.24");
@@ -163,7 +164,8 @@ TEST(PbnExport, EveryKindAndTextFromDataComeBackAsWritten) {
     SCOPED_TRACE(c.what);
     SamplePublication p;
     p.files.data["JMENA.TXT"] =
-        "  1 Zly \"Kluk\" \\ spol; {a} [b]\r\n  2 Nov\u00e1k\xc2\x85 \u2028Dvo\u0159\u00e1k\u2029\r\n";
+        "  1 Zly \"Kluk\" \\ spol; {a} [b]\r\n  2 Nov\u00e1k\xc2\x85 "
+        "\u2028Dvo\u0159\u00e1k\u2029\r\n";
     p.t = c.round;
     p.t.header.name = "Turnaj \"B\"";
     p.publishAsItIs();

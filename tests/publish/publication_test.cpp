@@ -82,8 +82,7 @@ TEST(Publication, AFailurePartWayLeavesThePreviousPublicationAsItWas) {
   PublishedRound second = p.round;
   second.tournament.currentRound = 2;
   for (const PublishedRound* r : {&renamed, &second}) {
-    const std::string failing =
-        "DEMO_web/kolo-" + std::to_string(r->round()) + "-par-005.html";
+    const std::string failing = "DEMO_web/kolo-" + std::to_string(r->round()) + "-par-005.html";
     p.files.failWrites.insert(failing);
     const PublishOutcome o = writePublication(p.files, publishtest::kFolder, *r);
     EXPECT_EQ(o.storage, (StorageOutcome{StorageFailure::writeFailed, failing}));
@@ -97,7 +96,9 @@ TEST(Publication, AFailurePartWayLeavesThePreviousPublicationAsItWas) {
   EXPECT_EQ(o.written.back(), "DEMO_web/index.html");
   EXPECT_EQ(o.pages, 1 + 1 + 12 + 8);
   for (const auto& [path, bytes] : p.files.data)
-    if (path.ends_with(".html")) EXPECT_NE(bytes.find("Jiny nazev"), std::string::npos) << path;
+    if (path.ends_with(".html")) {
+      EXPECT_NE(bytes.find("Jiny nazev"), std::string::npos) << path;
+    }
 }
 
 }  // namespace

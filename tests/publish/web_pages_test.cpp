@@ -46,7 +46,8 @@ std::vector<std::vector<std::string>> listingPasses(const std::string& listing) 
       labelled = true;
       continue;
     }
-    const std::string number = line.size() > 9 ? std::string(text::trimBlanks(line.substr(4, 5))) : "";
+    const std::string number =
+        line.size() > 9 ? std::string(text::trimBlanks(line.substr(4, 5))) : "";
     if (!number.empty() && std::all_of(number.begin(), number.end(), ::isdigit))
       passes.back().push_back(line);
   }
@@ -62,7 +63,9 @@ void expectRankingAsListed(const std::vector<std::vector<std::string>>& html,
     const std::vector<std::string>& row = html[i + 1];
     const std::string& line = printed[i];
     std::size_t first = i, last = i;
-    auto tied = [&printed](std::size_t k) { return text::trimBlanks(printed[k].substr(0, 4)).empty(); };
+    auto tied = [&printed](std::size_t k) {
+      return text::trimBlanks(printed[k].substr(0, 4)).empty();
+    };
     while (first > 0 && tied(first)) --first;
     while (last + 1 < printed.size() && tied(last + 1)) ++last;
     const std::string best(text::trimBlanks(printed[first].substr(0, 4)));
@@ -88,7 +91,9 @@ void expectTravellersAsPrinted(const SamplePublication& p) {
     int sections = 0;
     std::erase_if(html, [&sections](const std::vector<std::string>& r) {
       const bool section = r.size() == 1 && r[0].starts_with("Sekce ");
-      if (section) EXPECT_EQ(r[0], std::string("Sekce ") + static_cast<char>('A' + sections++));
+      if (section) {
+        EXPECT_EQ(r[0], std::string("Sekce ") + static_cast<char>('A' + sections++));
+      }
       return section;
     });
     EXPECT_EQ(sections, p.round.tournament.sections() > 1 ? p.round.tournament.sections() : 0);
@@ -157,8 +162,8 @@ void expectCardsAsPrinted(const SamplePublication& p) {
 void expectSessionRankingAsListed(SamplePublication& p, int passes) {
   const std::string file = resultsFileName(p.t, p.t.currentRound);
   const std::string listing =
-      singleRoundListing(p.round.kind(), parseResultsFile(p.files.data.at(file)),
-                         p.t.currentRound, passes, loadNames(p.files, p.t.fileName));
+      singleRoundListing(p.round.kind(), parseResultsFile(p.files.data.at(file)), p.t.currentRound,
+                         passes, loadNames(p.files, p.t.fileName));
   const std::vector<std::vector<std::string>> printed = listingPasses(listing);
   const std::string& page = p.page(sessionPageName(p.t.currentRound));
   if (passes == 1) {
@@ -166,9 +171,8 @@ void expectSessionRankingAsListed(SamplePublication& p, int passes) {
     return;
   }
   ASSERT_EQ(printed.size(), static_cast<std::size_t>(passes));
-  const std::vector<std::string> codes = passes == 2
-                                             ? std::vector<std::string>{"NS", "EW"}
-                                             : std::vector<std::string>{"N", "E", "S", "W"};
+  const std::vector<std::string> codes = passes == 2 ? std::vector<std::string>{"NS", "EW"}
+                                                     : std::vector<std::string>{"N", "E", "S", "W"};
   for (int j = 0; j < passes; ++j) {
     SCOPED_TRACE(codes[static_cast<std::size_t>(j)]);
     expectRankingAsListed(tableRows(page, "ranking field-" + codes[static_cast<std::size_t>(j)]),
@@ -203,7 +207,8 @@ TEST(WebPages, AMitchellIsRankedEachDirectionApartAsTheListingByLinesRanksIt) {
 
 TEST(WebPages, TiedRowsShareTheirRanksAndTheBestPlace) {
   std::vector<RankedRow> rows;
-  for (double result : {60.0, 55.0, 55.0, 50.0, 50.0, 50.0, 40.0}) rows.push_back({1, 0, result});
+  for (double result : {60.0, 55.0, 55.0, 50.0, 50.0, 50.0, 40.0})
+    rows.push_back({1, 0, result, {}});
   const char* const ranks[] = {"1.", "2.-3.", "2.-3.", "4.-6.", "4.-6.", "4.-6.", "7."};
   const int places[] = {1, 2, 2, 4, 4, 4, 7};
   for (std::size_t p = 0; p < rows.size(); ++p) {
@@ -229,8 +234,8 @@ TEST(WebPages, TwoSessionsPublishedInEitherOrderStandSideBySideUnderOneIndex) {
       publishSession2(p);
     }
     for (int session : {1, 2}) {
-      for (const std::string name :
-           {sessionPageName(session), boardPageName(session, 12), "kolo-" + std::to_string(session) + "-par-008.html"})
+      for (const std::string& name : {sessionPageName(session), boardPageName(session, 12),
+                                      "kolo-" + std::to_string(session) + "-par-008.html"})
         EXPECT_TRUE(p.files.data.contains("DEMO_web/" + name)) << name;
       EXPECT_TRUE(p.files.data.contains("DEMO_web/DEMO-" + std::to_string(session) + ".pbn"));
     }
@@ -267,8 +272,9 @@ TEST(WebPages, TwoSessionsPublishedInEitherOrderStandSideBySideUnderOneIndex) {
   p.clock.set(DateTime{25, 12, 2026, 10, 0});
   p.publish(1);
   for (const auto& [path, bytes] : before)
-    if (path.starts_with("DEMO_web/kolo-2") || path == "DEMO_web/DEMO-2.pbn")
+    if (path.starts_with("DEMO_web/kolo-2") || path == "DEMO_web/DEMO-2.pbn") {
       EXPECT_EQ(p.files.data.at(path), bytes) << path;
+    }
   EXPECT_NE(p.page(kIndexPage).find("Kolo 1, 25.12.2026"), std::string::npos);
 }
 
@@ -280,13 +286,13 @@ TEST(WebPages, InTheImpKindsTheCombinedRankingShowsTheTotalImps) {
   p.publishAsItIs();
   const auto ns = tableRows(p.page(kIndexPage), "ranking combined field-NS");
   ASSERT_GE(ns.size(), 2u);
-  EXPECT_EQ(ns[0], (std::vector<std::string>{"Poř.", "Č.", "Pár", "Kolo 1", "Kolo 2",
-                                             "IMP celkem", "Výsledek"}));
+  EXPECT_EQ(ns[0], (std::vector<std::string>{"Poř.", "Č.", "Pár", "Kolo 1", "Kolo 2", "IMP celkem",
+                                             "Výsledek"}));
   const ResultsFileData file = parseResultsFile(p.files.data.at("KLUB.IV1"));
   for (std::size_t i = 1; i < ns.size(); ++i) {
-    const auto line = std::find_if(file.lines.begin(), file.lines.end(), [&](const ResultsFileLine& l) {
-      return std::to_string(l.number) == ns[i][1];
-    });
+    const auto line = std::find_if(
+        file.lines.begin(), file.lines.end(),
+        [&](const ResultsFileLine& l) { return std::to_string(l.number) == ns[i][1]; });
     ASSERT_NE(line, file.lines.end());
     EXPECT_EQ(ns[i][5], std::to_string(2 * line->total));
     EXPECT_EQ(ns[i][6], text::fixedPoint(line->result, 2));
@@ -345,8 +351,10 @@ TEST(WebPages, APairSeesItsOwnSideItsPlaceAndItsNeighboursInTheRanking) {
   EXPECT_NE(page.find("href=\"kolo-1-par-008.html\">&larr; Předchozí"), std::string::npos);
   EXPECT_NE(page.find("href=\"kolo-1-par-007.html\">Další &rarr;"), std::string::npos);
   const auto card = tableRows(page, "card");
-  EXPECT_EQ(card[0], (std::vector<std::string>{"Rozdání", "Soupeři", "Směr", "Výsledek", "Body", "%"}));
-  EXPECT_EQ(card[1], (std::vector<std::string>{"1", "1 Novak - Svoboda", "EW", "-420", "3", "50.00"}));
+  EXPECT_EQ(card[0],
+            (std::vector<std::string>{"Rozdání", "Soupeři", "Směr", "Výsledek", "Body", "%"}));
+  EXPECT_EQ(card[1],
+            (std::vector<std::string>{"1", "1 Novak - Svoboda", "EW", "-420", "3", "50.00"}));
   // Two sections: the pair's section by its letter.
   SamplePublication two;
   two.t = reporttest::pairsRound(TournamentKind::pairs, 3);
@@ -455,7 +463,8 @@ TEST(WebPages, TextFromDataIsTextNeverMarkupOrControlCharacters) {
     t.header.name = "Turnaj <b>\x07";
     t.fileName = hostile;
   });
-  for (const std::string name : {kIndexPage, "kolo-1.html", "kolo-1-par-001.html", "kolo-1-rozdani-03.html"}) {
+  for (const char* name :
+       {kIndexPage, "kolo-1.html", "kolo-1-par-001.html", "kolo-1-rozdani-03.html"}) {
     const std::string& page = p.page(name);
     EXPECT_EQ(page.find("<i>"), std::string::npos) << name;
     EXPECT_EQ(page.find("<b>"), std::string::npos) << name;
@@ -472,8 +481,9 @@ TEST(WebPages, TextFromDataIsTextNeverMarkupOrControlCharacters) {
   // text escaped; the file is there under that very name.
   const std::string pbn = "\"><img src=x onerror=alert(1)>#2?%-1.pbn";
   EXPECT_TRUE(p.files.data.contains("DEMO_web/" + pbn));
-  EXPECT_NE(session.find("href=\"%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E%232%3F%25-1.pbn\""),
-            std::string::npos)
+  EXPECT_NE(
+      session.find("href=\"%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E%232%3F%25-1.pbn\""),
+      std::string::npos)
       << session;
   EXPECT_NE(session.find("&quot;&gt;&lt;img src=x onerror=alert(1)&gt;#2?%-1.pbn</a>"),
             std::string::npos);
@@ -490,8 +500,10 @@ TEST(WebPages, PagesAreInCzechOrInEnglishAsAsked) {
     std::vector<const char*> czech, english;
   } cases[] = {
       {"kolo-1.html",
-       {"<html lang=\"cs\">", "Pořadí", "Linka NS", "Páry", "Rozdání", "Výsledky pro jiné programy"},
-       {"<html lang=\"en\">", "Ranking", "North-South", "Pairs", "Boards", "Results for other programs"}},
+       {"<html lang=\"cs\">", "Pořadí", "Linka NS", "Páry", "Rozdání",
+        "Výsledky pro jiné programy"},
+       {"<html lang=\"en\">", "Ranking", "North-South", "Pairs", "Boards",
+        "Results for other programs"}},
       {"kolo-1-rozdani-02.html",
        {"Rozdávající: E", "Manko: NS", "Analýza", "Zápis", "Kolo 1", "Další"},
        {"Dealer: E", "Vulnerable: NS", "Analysis", "Traveller", "Session 1", "Next"}},
@@ -505,8 +517,9 @@ TEST(WebPages, PagesAreInCzechOrInEnglishAsAsked) {
     for (const char* word : c.english)
       EXPECT_NE(english.page(c.page).find(word), std::string::npos) << c.page << ": " << word;
     for (const char* word : c.czech)
-      if (std::string(word).find_first_of("\xc3\xc4\xc5") != std::string::npos)
+      if (std::string(word).find_first_of("\xc3\xc4\xc5") != std::string::npos) {
         EXPECT_EQ(english.page(c.page).find(word), std::string::npos) << c.page << ": " << word;
+      }
   }
 }
 

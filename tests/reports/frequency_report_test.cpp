@@ -193,7 +193,8 @@ TEST(FrequencyDialogue, AMissingDealFileIsSaidOnTheFeedbackLine) {
     const char* keys;
     std::string note;
   } cases[] = {
-      {"KLB#.PBN", "a2{Enter}3{Enter}", "Bez rozdani: soubor KLB1.PBN nelze precist. Odeslano na tiskarnu"},
+      {"KLB#.PBN", "a2{Enter}3{Enter}",
+       "Bez rozdani: soubor KLB1.PBN nelze precist. Odeslano na tiskarnu"},
       {"", "a2{Enter}3{Enter}", "Bez rozdani: soubor rozdani neni nastaven. Odeslano na tiskarnu"},
       {"KLB#.PBN", "n2{Enter}3{Enter}", "Odeslano na tiskarnu"},  // none asked for: nothing missing
   };
