@@ -173,10 +173,14 @@ TEST(Crash, KilledDuringCreationTheNextStartOffersCreationAgain) {
   TmuxSession s("crash-create");
   s.startKillable({"T.LIS"});
   create(s, 255, 20);
-  ASSERT_TRUE(s.waitFor("Kolo : ")) << s.lastScreen();
+  // Killed at once: on a fast disk the 121 MB are written in a fraction of a second, so the
+  // progress line may never be seen. Whenever the kill lands, nothing half made stands at the
+  // name: the file is whole or absent; an unnamed temporary file goes with the process.
   ASSERT_TRUE(s.killProgram());
-  // Nothing half made stands at the name; an unnamed temporary file goes with the process.
-  EXPECT_FALSE(fs::exists(s.path("T.LIS")));
+  if (fs::exists(s.path("T.LIS"))) {
+    EXPECT_EQ(fs::file_size(s.path("T.LIS")), kRecord * (1 + 40 * 255 * 20));
+    fs::remove(s.path("T.LIS"));
+  }
   for (const auto& entry : fs::directory_iterator(s.dir())) {
     const std::string name = entry.path().filename();
     EXPECT_TRUE(name == ".pid" || name.rfind(".T.LIS.", 0) == 0) << name;
