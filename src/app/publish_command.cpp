@@ -51,7 +51,11 @@ int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
     return kCheckFaultExit;
   }
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
-  if (!published.storage.ok()) return fileFailure(err, published.storage);
+  if (!published.storage.ok()) {
+    tell(err, plainText(published.storage));
+    tell(err, publicationFailedNote(options.folder, published).text);
+    return 1;
+  }
   return 0;
 }
 

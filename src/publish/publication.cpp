@@ -140,6 +140,11 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
   return outcome;
 }
 
+FeedbackNote publicationFailedNote(const std::string& folder, const PublishOutcome& outcome) {
+  if (outcome.written.empty()) return {"Publikace v " + folder + " zustava, jak byla", folder};
+  return {"Publikace v " + folder + " je neuplna, publikujte znovu", folder};
+}
+
 FeedbackNote publicationNote(const std::string& folder, const PublishedRound& r,
                              const PublishOutcome& outcome) {
   const std::string index = pathInFolder(folder, kIndexPage);

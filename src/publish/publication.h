@@ -42,6 +42,11 @@ std::string protectedFileText(const std::string& file);
 // not be written.
 PublishOutcome writePublication(Files& files, const std::string& folder, const PublishedRound& r);
 
+// What the director is told after a publication that failed: that the one before it stands as it
+// was ("Publikace v DEMO_web zustava, jak byla"), or, when the failure came once files were
+// being put in place, that it is incomplete and is to be published again.
+FeedbackNote publicationFailedNote(const std::string& folder, const PublishOutcome& outcome);
+
 // What the feedback line says of a publication written, after what it had to go without:
 // "Zapsano 23 stranek do DEMO_web/index.html, DEMO-1.pbn a CSV".
 FeedbackNote publicationNote(const std::string& folder, const PublishedRound& r,

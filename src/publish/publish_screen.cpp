@@ -31,6 +31,7 @@ void publishRound(ReportEnv& env) {
   const PublishOutcome written = writePublication(env.files, folder, round);
   if (!written.storage.ok()) {
     showStorageOutcome(ui, written.storage);
+    env.output.tell(publicationFailedNote(folder, written));
     return;
   }
   env.output.tell(publicationNote(folder, round, written));

@@ -126,6 +126,19 @@ TEST(PublishFromTheMenu, SaysWhatThePagesGoWithoutAndRefusesTheTournamentsOwnFol
   EXPECT_TRUE(told);
   EXPECT_FALSE(here.files.data.contains("index.html"));
   EXPECT_EQ(here.files.data.at("DEMO-1.pbn"), here.files.data.at("DEMO1.ROZ"));
+
+  // A page the disk does not take: its box (the name cut from the left), then the line says
+  // the folder is as it was.
+  AppFixture full;
+  loadSample(full.files);
+  full.files.failWrites.insert("DEMO_web/kolo-1-par-004.html");
+  full.run({"DEMO.LIS"}, "{Enter}tp{Enter}{Esc}{Esc}{Esc}a");
+  ASSERT_FALSE(full.ranOut);
+  EXPECT_TRUE(std::ranges::any_of(full.console.seen, [](const TextScreen& s) {
+    return testing::screenHas(s, "Chyba pri zapisu souboru ...-1-par-004.html. Stisknete ESC.");
+  }));
+  EXPECT_TRUE(full.saw(23, "Publikace v DEMO_web zustava, jak byla"));
+  EXPECT_FALSE(full.files.data.contains("DEMO_web/index.html"));
 }
 
 TEST(PublishCommand, ScoresAndPublishesTheLastRoundWithResultsAndSaysEachFile) {
@@ -221,7 +234,9 @@ TEST(PublishCommand, ACheckFaultIsToldWithItsPlaceAndNothingIsWritten) {
   }
 }
 
-TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsOneLineAndExit1) {
+// A file that cannot be read or written is one line and exit 1; a publication that cannot be
+// written also says that the one before it stands.
+TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsSaidAndExit1) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -236,11 +251,15 @@ TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsOneLineAndExit1) {
        {"--publish", "WEB", "DEMO"},
        "DEMO.VY1",
        "turnaj: Chyba pri zapisu souboru DEMO.VY1.\n"},
-      {"folder", {"--publish", "WEB", "DEMO"}, "WEB", "turnaj: Chyba pri zapisu souboru WEB.\n"},
+      {"folder",
+       {"--publish", "WEB", "DEMO"},
+       "WEB",
+       "turnaj: Chyba pri zapisu souboru WEB.\nturnaj: Publikace v WEB zustava, jak byla\n"},
       {"page",
        {"--publish", "WEB", "DEMO"},
-       "WEB/index.html",
-       "turnaj: Chyba pri zapisu souboru WEB/index.html.\n"},
+       "WEB/kolo-1-par-004.html",
+       "turnaj: Chyba pri zapisu souboru WEB/kolo-1-par-004.html.\n"
+       "turnaj: Publikace v WEB zustava, jak byla\n"},
   };
   for (const Case& k : cases) {
     Command c;
