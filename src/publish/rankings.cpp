@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace turnaj {
 
@@ -79,7 +80,11 @@ std::vector<RankingField> combinedRanking(const PublishedRound& r) {
     for (const ResultsFileLine& line : s.file->lines) {
       if (line.number <= 0 || line.boards <= 0) continue;
       std::array<int, 4>& sum = seats[line.number];
-      for (std::size_t k = 0; k < 4; ++k) sum[k] += line.seats[k];
+      // A results file's counts are whatever it holds: added up, they stop at the end of int.
+      for (std::size_t k = 0; k < 4; ++k)
+        sum[k] = static_cast<int>(std::clamp<long>(static_cast<long>(sum[k]) + line.seats[k],
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
       const int seat = onlySeat(line.seats);
       // One direction through every session: the same one each time.
       const auto it = seatOf.emplace(line.number, seat).first;

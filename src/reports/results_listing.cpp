@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/text_fields.h"
@@ -216,6 +217,13 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
 
 namespace {
 
+// A total of a results file is whatever the file holds: added up, it stops at the end of long.
+long addedTotal(long sum, long more) {
+  long out = 0;
+  if (!__builtin_add_overflow(sum, more, &out)) return out;
+  return more > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+}
+
 // One row per contestant of any session, in order of first appearance, with its result and
 // boards in every session (0 where it did not play).
 void collectSessions(const std::vector<CombinedSession>& sessions, std::vector<RankedRow>& rows,
@@ -232,7 +240,7 @@ void collectSessions(const std::vector<CombinedSession>& sessions, std::vector<R
         boards.emplace_back(s, 0);
       }
       rows[it->second].sessionResults[k] = line.result;
-      rows[it->second].total += line.total;
+      rows[it->second].total = addedTotal(rows[it->second].total, line.total);
       rows[it->second].boards += line.boards;
       boards[it->second][k] = line.boards;
     }
