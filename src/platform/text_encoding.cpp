@@ -11,17 +11,11 @@ namespace turnaj {
 
 namespace {
 
-struct Decoded {
-  char32_t c = 0;
-  std::size_t length = 1;
-  bool valid = true;
-};
-
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The character starting at text[at]; a byte that starts no well-formed sequence is one
 // invalid character of its own.
-Decoded decodeAt(std::string_view text, std::size_t at) {
+Utf8Character decodeAt(std::string_view text, std::size_t at) {
   const auto b0 = static_cast<unsigned char>(text[at]);
   if (b0 < 0x80) return {b0, 1, true};
   std::size_t length = 0;
@@ -44,6 +38,12 @@ Decoded decodeAt(std::string_view text, std::size_t at) {
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0xFFFD, 1, false};
   return {c, length, true};
 }
+
+}  // namespace
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at) { return decodeAt(text, at); }
+
+namespace {
 
 // Marks that sit on the letter before them (a decomposed "c" + caron): no character of their own.
 bool isCombining(char32_t c) { return c >= 0x300 && c <= 0x36F; }
@@ -77,7 +77,7 @@ char plainCharacter(char32_t c) {
 
 bool isValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    const Decoded d = decodeAt(bytes, i);
+    const Utf8Character d = decodeAt(bytes, i);
     if (!d.valid) return false;
     i += d.length;
   }
@@ -93,7 +93,7 @@ int characterCount(std::string_view text, TextEncoding encoding) {
   if (encoding == TextEncoding::cp437) return static_cast<int>(text.size());
   int count = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     if (!isCombining(d.c)) ++count;
     i += d.length;
   }
@@ -105,7 +105,7 @@ std::size_t characterPrefix(std::string_view text, int count, TextEncoding encod
   if (encoding == TextEncoding::cp437) return std::min(wanted, text.size());
   std::size_t taken = 0, i = 0;
   while (i < text.size()) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     if (!isCombining(d.c)) {
       if (taken == wanted) break;
       ++taken;
@@ -120,7 +120,7 @@ std::string toCp437(std::string_view text, TextEncoding from) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     i += d.length;
     if (d.c < 0x80) {
       out.push_back(static_cast<char>(d.c));
@@ -152,7 +152,7 @@ std::string toWindows1250(std::string_view text, TextEncoding from) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const Decoded d = decodeAt(utf8, i);
+    const Utf8Character d = decodeAt(utf8, i);
     std::string one = utf8.substr(i, d.length);
     i += d.length;
     if (d.c < 0x80) {

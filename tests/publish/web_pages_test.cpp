@@ -536,6 +536,8 @@ TEST(Html, EscapeMakesDataTextInUtf8AndAddressesLeadToTheirFiles) {
       {"c1\xc2\x85!", TextEncoding::utf8, "c1?!"},
       {"line\u2028par\u2029end", TextEncoding::utf8, "line?par?end"},
       {"stray\xa0", TextEncoding::utf8, "stray?"},
+      // Above U+10FFFF, an overlong slash, a surrogate: no character, each byte one "?".
+      {"big\xf4\x90\x80\x80 \xe0\x80\xaf \xed\xa0\x80", TextEncoding::utf8, "big???? ??? ???"},
   };
   for (const Case& c : cases) EXPECT_EQ(html::escape(c.in, c.encoding), c.out) << c.in;
   EXPECT_EQ(html::address("kolo-1-par-007.html"), "kolo-1-par-007.html");
