@@ -4,13 +4,17 @@
 
 #include <random>
 
+#include "core/output_channel.h"
 #include "platform/clock.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
 #include "platform/text_screen.h"
+#include "scoring/average_plus.h"
 #include "scoring/board_scoring.h"
 #include "scoring/checks.h"
-#include "scoring/scoring_run.h"
+#include "scoring/results_file.h"
+#include "scoring/session_totals.h"
+#include "screens/scoring_screen.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -98,11 +102,19 @@ void BM_ScoringRunThroughScreenAndFiles(benchmark::State& state) {
   MemoryFiles files;
   FixedClock clock{DateTime{22, 12, 2026, 17, 0}};
   ScoringState scoring;
+  class NoPrinter : public Printer {
+   public:
+    bool print(const std::string& /*text*/) override { return false; }
+  } printer;
+  OutputChannel output{files, printer};
+  DealFileReader deals;
+  DealAnalyzer analyzer;
+  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
   resetCorrections(scoring.corrections, files, t);
   for (auto _ : state) {
     screen.setWindow(2, 6, 78, 23);
     screen.clearWindow();
-    if (!scoringRun(ui, files, clock, t, scoring)) state.SkipWithError("run failed");
+    if (!scoringRun(env)) state.SkipWithError("run failed");
   }
 }
 BENCHMARK(BM_ScoringRunThroughScreenAndFiles)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "platform/scripted_console.h"
+#include "screens/storage_screen.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ void createLargest(benchmark::State& state) {
       state.SkipWithError("create failed");
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 593 *
-                          (1 + 255 * 40 * 20));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kRecordSize) * (1 + 255 * 40 * 20));
   state.counters["presents"] = console.presentCount;
   std::remove(t.fileName.c_str());
   std::remove(dir);

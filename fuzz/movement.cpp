@@ -5,6 +5,7 @@
 
 #include "fuzz_input.h"
 #include "movement/movement_parser.h"
+#include "platform/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace turnaj;

@@ -3,14 +3,15 @@
 
 #include <utility>
 
-#include "core/settings.h"
-#include "core/storage_screen.h"
 #include "core/tournament_file.h"
-#include "entry/entry_screen.h"
-#include "movement/movement_dialog.h"
 #include "platform/process.h"
 #include "scoring/corrections.h"
-#include "scoring/corrections_editor.h"
+#include "screens/corrections_editor.h"
+#include "screens/entry_screen.h"
+#include "screens/movement_dialog.h"
+#include "screens/output_screen.h"
+#include "screens/settings_dialog.h"
+#include "screens/storage_screen.h"
 #include "ui/draw.h"
 #include "ui/feedback_line.h"
 #include "ui/menu_table.h"
@@ -45,11 +46,8 @@ const MenuItem<void (*)(App&)> kMainMenu[] = {
      [](App& app) {
        app.screen.fullScreen();
        app.ui.entryMode = true;
-       PrintBoardHook hook = [&app](int board, int section) {
-         ReportEnv env = app.reportEnv();
-         printCurrentBoard(env, board, section);
-       };
-       enterResults(app.ui, app.files, app.tournament, 1, 1, 0, hook);
+       ReportEnv env = app.reportEnv();
+       enterResults(env, 1, 1, 0);
        app.ui.entryMode = false;
      }},
     {"Korekce",
@@ -70,7 +68,7 @@ int App::run(const std::vector<std::string>& args) {
   try {
     if (!startUp(args)) return 0;
     mainLoop();
-    output.close(ui);
+    closeOutputChannel(ui, output);
     screen.clearWindow();
     screen.fullScreen();
     screen.clearWindow();
@@ -164,7 +162,8 @@ void App::mainLoop() {
     ui.drawFrame(kMainWindow);
     showTournament(tournament.header);
     screen.write("Cislo kola    : " + std::to_string(tournament.currentRound));
-    showFeedbackLine(screen, std::exchange(feedback, {}));
+    const FeedbackNote note = std::exchange(feedback, {});
+    showFeedbackLine(screen, note.text, note.fileName);
     mainMenuChoice =
         ui.horizontalMenu(kMenuBarColumn, kMenuBarRow, mainMenuChoice, menuLabels(kMainMenu));
     clearFeedbackLine(screen);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/feedback_note.h"
 #include "core/output_channel.h"
 #include "core/tournament.h"
 #include "deals/deal_file.h"
@@ -12,10 +13,8 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
-#include "publish/publish_screen.h"
-#include "reports/report_env.h"
-#include "scoring/scoring_run.h"
-#include "ui/feedback_line.h"
+#include "scoring/session_totals.h"
+#include "screens/report_env.h"
 #include "ui/ui.h"
 
 namespace turnaj {
@@ -45,9 +44,7 @@ class App {
   int mainMenuChoice = 1;
   FeedbackNote feedback;  // what the last item came to, shown under the menu until the next
 
-  ReportEnv reportEnv() {
-    return {ui, files, clock, tournament, scoring, output, deals, analyzer, publishRound};
-  }
+  ReportEnv reportEnv() { return {ui, files, clock, tournament, scoring, output, deals, analyzer}; }
   // Stores the travellers marked unsaved; false after the failure has been shown.
   bool storeUnsaved();
   // One more try at saving corrections whose save failed; false when they are still not in

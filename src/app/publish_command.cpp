@@ -67,7 +67,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   t.fileName = resolveNameCase(files, options.fileName);
   TournamentHeader header;
   {
-    auto file = files.openRecords(t.fileName);
+    auto file = files.openRecords(t.fileName, kRecordSize);
     if (!file) {
       return fileFailure(
           err, {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "app/app.h"
-#include "core/storage_screen.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/corrections.h"
+#include "screens/storage_screen.h"
 
 namespace turnaj {
 
@@ -14,7 +14,7 @@ void App::openOrCreateTournament() {
   screen.clearWindow();
   TournamentHeader h;
   {
-    auto file = files.openRecords(tournament.fileName);
+    auto file = files.openRecords(tournament.fileName, kRecordSize);
     if (!file) {
       if (files.exists(tournament.fileName)) {
         // There but not to be opened (no permission): offering to create it would truncate

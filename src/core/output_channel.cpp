@@ -2,56 +2,33 @@
 
 namespace turnaj {
 
-namespace {
-
-constexpr int kPrintFileNameLength = 40;
-const char* const kDefaultPrintFile = "TISK.TXT";
-const char* const kPrinterMessage =
-    "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna\r\non-line. Stisknete ESC.";
-
-void showPrintMessage(Ui& ui, const std::string& text, std::string_view fileName = {}) {
-  ui.messageBox(kLowerMessageBox, "", text, kEscOnly, fileName);
-}
-
-void showPrintFileMessage(Ui& ui, const std::string& fileName) {
-  showPrintMessage(ui, "Chyba pri pokusu o tisk do souboru " + fileName + ". Stisknete ESC.",
-                   fileName);
-}
-
-}  // namespace
-
-void OutputChannel::open(Ui& ui, TournamentHeader& header) {
-  close(ui);
+OutputFailure OutputChannel::open(OutputTarget target, const std::string& printFile) {
+  // A report still open is handed over first; closeOutputChannel closes it before, so that a
+  // screen can tell its failure.
+  (void)close();
   buffer_.clear();
   encoding_ = TextEncoding::cp437;
   note_ = {};
   wrote_ = false;
-  switch (header.outputTarget) {
+  switch (target) {
     case OutputTarget::printer:
       target_ = Target::printer;
       // The printer advances one line before every report.
       buffer_ = "\r\n";
-      break;
-    case OutputTarget::file: {
-      if (header.printFileName.empty()) header.printFileName = kDefaultPrintFile;
-      header.printFileName =
-          ui.editText("Soubor pro tisk: ", header.printFileName, kPrintFileNameLength, kEnterOnly);
-      ui.screen.newLine();
-      fileName_ = header.printFileName;
-      // An empty append opens the file as the report will, creating it when missing, so a
-      // print file that cannot be written is told before the report runs, not after it.
+      return OutputFailure::none;
+    case OutputTarget::file:
+      fileName_ = printFile;
+      // An empty append opens the file as the report will, creating it when missing.
       if (files_.appendText(fileName_, "")) {
         target_ = Target::file;
-      } else {
-        showPrintFileMessage(ui, fileName_);
-        target_ = Target::dropped;
+        return OutputFailure::none;
       }
-      break;
-    }
+      target_ = Target::dropped;
+      return OutputFailure::printFile;
     default:
       // The screen target (only a tournament file can hold it) and unknown values.
       target_ = Target::dropped;
-      break;
+      return OutputFailure::none;
   }
 }
 
@@ -70,24 +47,19 @@ void OutputChannel::writeLine(std::string_view line, TextEncoding encoding) {
   write("\r\n");
 }
 
-void OutputChannel::close(Ui& ui) {
+OutputFailure OutputChannel::close() {
   Target target = target_;
   target_ = Target::closed;
   std::string text;
   text.swap(buffer_);
   if (target == Target::printer) {
-    if (printer_.print(toUtf8(text, encoding_))) {
-      if (wrote_) note_ = {"Odeslano na tiskarnu"};
-    } else {
-      showPrintMessage(ui, kPrinterMessage);
-    }
+    if (!printer_.print(toUtf8(text, encoding_))) return OutputFailure::printer;
+    if (wrote_) note_ = {"Odeslano na tiskarnu"};
   } else if (target == Target::file) {
-    if (files_.appendText(fileName_, text)) {
-      if (wrote_) note_ = {"Vytisteno do " + fileName_, fileName_};
-    } else {
-      showPrintFileMessage(ui, fileName_);
-    }
+    if (!files_.appendText(fileName_, text)) return OutputFailure::printFile;
+    if (wrote_) note_ = {"Vytisteno do " + fileName_, fileName_};
   }
+  return OutputFailure::none;
 }
 
 }  // namespace turnaj

@@ -5,6 +5,7 @@
 // written whole, never cut, unless cut says so.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "platform/text_encoding.h"
@@ -32,5 +33,7 @@ std::string printable(std::string_view text);
 // Blanks between the words of the text files read: a space or a tab.
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);
+// The words of a line, between its blanks.
+std::vector<std::string_view> words(std::string_view line);
 
 }  // namespace turnaj::text

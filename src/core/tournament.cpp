@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include "core/float48.h"
+#include "platform/files.h"
 
 namespace turnaj {
 
 namespace {
+
+namespace header = layout::header;
+namespace line = layout::line;
+namespace traveller = layout::traveller;
 
 void putU16(std::uint8_t* p, std::uint16_t v) {
   p[0] = static_cast<std::uint8_t>(v & 0xFF);
@@ -42,19 +47,6 @@ void getBytes(const std::uint8_t* p, std::array<std::uint8_t, N>& a) {
   std::memcpy(a.data(), p, N);
 }
 
-// Line field offsets.
-constexpr std::size_t kNumbers = 0, kScore = 8, kMatchpoints = 12, kPercent = 14, kImps = 26,
-                      kKind = 28, kRelay = 30;
-constexpr std::size_t kLineSize = 31;
-constexpr std::size_t kLinesOffset = 3;
-constexpr std::size_t kSavedOffset = 592;
-
-// Header field offsets.
-constexpr int kName = 0, kSectionCount = 31, kRoundCount = 32, kBoardCount = 33, kKindByte = 34,
-              kTag = 35, kVersion = 38, kReserved40 = 40, kMovementMode = 44, kReserved45 = 45,
-              kDealFile = 86, kSkipFirst = 127, kOutputTarget = 128, kPrintFile = 129,
-              kBeepOnRelay = 170, kWeightRounds = 171, kDealAnalysis = 172, kReserved173 = 173;
-
 }  // namespace
 
 std::string kindLabel(std::uint8_t kind) {
@@ -72,43 +64,43 @@ std::string kindLabel(std::uint8_t kind) {
   }
 }
 
-void encodeLine(const TravellerLine& line, std::uint8_t* out) {
-  for (std::size_t i = 0; i < 4; ++i) putI16(out + kNumbers + 2 * i, line.numbers[i]);
+void encodeLine(const TravellerLine& l, std::uint8_t* out) {
+  for (std::size_t i = 0; i < 4; ++i) putI16(out + line::kNumbers.at(i), l.numbers[i]);
   for (std::size_t k = 0; k < 2; ++k) {
-    putI16(out + kScore + 2 * k, line.score[k]);
-    out[kMatchpoints + k] = static_cast<std::uint8_t>(std::clamp(line.matchpoints[k], 0, 255));
-    encodeFloat48(line.percent[k], out + kPercent + 6 * k);
-    out[kImps + k] =
-        static_cast<std::uint8_t>(static_cast<std::int8_t>(std::clamp(line.imps[k], -128, 127)));
-    out[kKind + k] = static_cast<std::uint8_t>(line.scoreKind[k]);
+    putI16(out + line::kScore.at(k), l.score[k]);
+    out[line::kMatchpoints.at(k)] = static_cast<std::uint8_t>(std::clamp(l.matchpoints[k], 0, 255));
+    encodeFloat48(l.percent[k], out + line::kPercent.at(k));
+    out[line::kImps.at(k)] =
+        static_cast<std::uint8_t>(static_cast<std::int8_t>(std::clamp(l.imps[k], -128, 127)));
+    out[line::kScoreKind.at(k)] = static_cast<std::uint8_t>(l.scoreKind[k]);
   }
-  out[kRelay] = line.relay;
+  out[line::kRelay.offset] = l.relay;
 }
 
 TravellerLine decodeLine(const std::uint8_t* in) {
-  TravellerLine line;
-  for (std::size_t i = 0; i < 4; ++i) line.numbers[i] = getI16(in + kNumbers + 2 * i);
+  TravellerLine l;
+  for (std::size_t i = 0; i < 4; ++i) l.numbers[i] = getI16(in + line::kNumbers.at(i));
   for (std::size_t k = 0; k < 2; ++k) {
-    line.score[k] = getI16(in + kScore + 2 * k);
-    line.matchpoints[k] = in[kMatchpoints + k];
-    line.percent[k] = decodeFloat48(in + kPercent + 6 * k);
-    const int imps = in[kImps + k];  // a signed byte
-    line.imps[k] = imps < 128 ? imps : imps - 256;
-    line.scoreKind[k] = static_cast<ScoreKind>(in[kKind + k]);
+    l.score[k] = getI16(in + line::kScore.at(k));
+    l.matchpoints[k] = in[line::kMatchpoints.at(k)];
+    l.percent[k] = decodeFloat48(in + line::kPercent.at(k));
+    const int imps = in[line::kImps.at(k)];  // a signed byte
+    l.imps[k] = imps < 128 ? imps : imps - 256;
+    l.scoreKind[k] = static_cast<ScoreKind>(in[line::kScoreKind.at(k)]);
   }
-  line.relay = in[kRelay];
-  return line;
+  l.relay = in[line::kRelay.offset];
+  return l;
 }
 
 Record encodeTraveller(const Traveller& t) {
   Record r{};
-  r[0] = t.resultCount;
-  r[1] = t.adjustedCount[0];
-  r[2] = t.adjustedCount[1];
+  r[traveller::kResultCount.offset] = t.resultCount;
+  r[traveller::kAdjustedCount.at(0)] = t.adjustedCount[0];
+  r[traveller::kAdjustedCount.at(1)] = t.adjustedCount[1];
   for (std::size_t k = 0; k < t.lines.size(); ++k) {
-    encodeLine(t.lines[k], r.data() + kLinesOffset + kLineSize * k);
+    encodeLine(t.lines[k], r.data() + traveller::kLines.at(k));
   }
-  r[kSavedOffset] = t.saved;
+  r[traveller::kSaved.offset] = t.saved;
   return r;
 }
 
@@ -119,10 +111,10 @@ Traveller decodeTraveller(const Record& r) {
 }
 
 void decodeTraveller(const std::uint8_t* r, Traveller& t) {
-  t.resultCount = r[0];
-  t.adjustedCount = {r[1], r[2]};
+  t.resultCount = r[traveller::kResultCount.offset];
+  t.adjustedCount = {r[traveller::kAdjustedCount.at(0)], r[traveller::kAdjustedCount.at(1)]};
   for (std::size_t k = 0; k < t.lines.size(); ++k) {
-    t.lines[k] = decodeLine(r + kLinesOffset + kLineSize * k);
+    t.lines[k] = decodeLine(r + traveller::kLines.at(k));
   }
   t.saved = 1;
 }
@@ -130,48 +122,48 @@ void decodeTraveller(const std::uint8_t* r, Traveller& t) {
 Record encodeHeader(const TournamentHeader& h) {
   Record r{};
   std::uint8_t* p = r.data();
-  putString(p + kName, h.name, 30);
-  p[kSectionCount] = h.sectionCount;
-  p[kRoundCount] = h.roundCount;
-  p[kBoardCount] = h.boardCount;
-  p[kKindByte] = h.kind;
-  putBytes(p + kTag, h.settingsTag);
-  putU16(p + kVersion, h.settingsVersion);
-  putBytes(p + kReserved40, h.reserved40);
-  p[kMovementMode] = static_cast<std::uint8_t>(h.movementMode);
-  putBytes(p + kReserved45, h.reserved45);
-  putString(p + kDealFile, h.dealFileName, 40);
-  p[kSkipFirst] = h.skipFirstLineup;
-  p[kOutputTarget] = static_cast<std::uint8_t>(h.outputTarget);
-  putString(p + kPrintFile, h.printFileName, 40);
-  p[kBeepOnRelay] = h.beepOnRelay;
-  p[kWeightRounds] = h.weightRoundsByBoards;
-  p[kDealAnalysis] = h.dealAnalysis;
-  putBytes(p + kReserved173, h.reserved173);
+  putString(p + header::kName.offset, h.name, header::kNameCapacity);
+  p[header::kSectionCount.offset] = h.sectionCount;
+  p[header::kRoundCount.offset] = h.roundCount;
+  p[header::kBoardCount.offset] = h.boardCount;
+  p[header::kKind.offset] = h.kind;
+  putBytes(p + header::kSettingsTag.offset, h.settingsTag);
+  putU16(p + header::kSettingsVersion.offset, h.settingsVersion);
+  putBytes(p + header::kReserved40.offset, h.reserved40);
+  p[header::kMovementMode.offset] = static_cast<std::uint8_t>(h.movementMode);
+  putBytes(p + header::kReserved45.offset, h.reserved45);
+  putString(p + header::kDealFileName.offset, h.dealFileName, header::kFileNameCapacity);
+  p[header::kSkipFirstLineup.offset] = h.skipFirstLineup;
+  p[header::kOutputTarget.offset] = static_cast<std::uint8_t>(h.outputTarget);
+  putString(p + header::kPrintFileName.offset, h.printFileName, header::kFileNameCapacity);
+  p[header::kBeepOnRelay.offset] = h.beepOnRelay;
+  p[header::kWeightRoundsByBoards.offset] = h.weightRoundsByBoards;
+  p[header::kDealAnalysis.offset] = h.dealAnalysis;
+  putBytes(p + header::kReserved173.offset, h.reserved173);
   return r;
 }
 
 TournamentHeader decodeHeader(const Record& r) {
   TournamentHeader h;
   const std::uint8_t* p = r.data();
-  h.name = getString(p + kName, 30);
-  h.sectionCount = p[kSectionCount];
-  h.roundCount = p[kRoundCount];
-  h.boardCount = p[kBoardCount];
-  h.kind = p[kKindByte];
-  getBytes(p + kTag, h.settingsTag);
-  h.settingsVersion = getU16(p + kVersion);
-  getBytes(p + kReserved40, h.reserved40);
-  h.movementMode = static_cast<MovementMode>(p[kMovementMode]);
-  getBytes(p + kReserved45, h.reserved45);
-  h.dealFileName = getString(p + kDealFile, 40);
-  h.skipFirstLineup = p[kSkipFirst];
-  h.outputTarget = static_cast<OutputTarget>(p[kOutputTarget]);
-  h.printFileName = getString(p + kPrintFile, 40);
-  h.beepOnRelay = p[kBeepOnRelay];
-  h.weightRoundsByBoards = p[kWeightRounds];
-  h.dealAnalysis = p[kDealAnalysis];
-  getBytes(p + kReserved173, h.reserved173);
+  h.name = getString(p + header::kName.offset, header::kNameCapacity);
+  h.sectionCount = p[header::kSectionCount.offset];
+  h.roundCount = p[header::kRoundCount.offset];
+  h.boardCount = p[header::kBoardCount.offset];
+  h.kind = p[header::kKind.offset];
+  getBytes(p + header::kSettingsTag.offset, h.settingsTag);
+  h.settingsVersion = getU16(p + header::kSettingsVersion.offset);
+  getBytes(p + header::kReserved40.offset, h.reserved40);
+  h.movementMode = static_cast<MovementMode>(p[header::kMovementMode.offset]);
+  getBytes(p + header::kReserved45.offset, h.reserved45);
+  h.dealFileName = getString(p + header::kDealFileName.offset, header::kFileNameCapacity);
+  h.skipFirstLineup = p[header::kSkipFirstLineup.offset];
+  h.outputTarget = static_cast<OutputTarget>(p[header::kOutputTarget.offset]);
+  h.printFileName = getString(p + header::kPrintFileName.offset, header::kFileNameCapacity);
+  h.beepOnRelay = p[header::kBeepOnRelay.offset];
+  h.weightRoundsByBoards = p[header::kWeightRoundsByBoards.offset];
+  h.dealAnalysis = p[header::kDealAnalysis.offset];
+  getBytes(p + header::kReserved173.offset, h.reserved173);
   return h;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The tournament in memory: the header record (name, counts, kind and the settings), the board
-// slots and the travellers of the current round, and their record codecs.
+// slots and the travellers of the current round, and their record codecs (the byte layout in
+// core/record_layout.h).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "core/record_layout.h"
 
 namespace turnaj {
 
@@ -89,11 +90,11 @@ struct TournamentHeader {
   std::uint8_t roundCount = 0;
   std::uint8_t boardCount = 0;
   std::uint8_t kind = 0;  // TournamentKind
-  std::array<std::uint8_t, 3> settingsTag{};
+  std::array<std::uint8_t, layout::header::kSettingsTag.width> settingsTag{};
   std::uint16_t settingsVersion = 0;
-  std::array<std::uint8_t, 4> reserved40{};
+  std::array<std::uint8_t, layout::header::kReserved40.width> reserved40{};
   MovementMode movementMode = MovementMode::manual;
-  std::array<std::uint8_t, 41> reserved45{};
+  std::array<std::uint8_t, layout::header::kReserved45.width> reserved45{};
   std::string dealFileName;  // capacity 40
   std::uint8_t skipFirstLineup = 0;
   OutputTarget outputTarget = OutputTarget::printer;
@@ -103,7 +104,7 @@ struct TournamentHeader {
   // 1: the hand records carry the double-dummy analysis. Files written before it hold 0 here,
   // and any other byte reads as off too, so an old file prints as it always did.
   std::uint8_t dealAnalysis = 0;
-  std::array<std::uint8_t, 420> reserved173{};
+  std::array<std::uint8_t, layout::header::kReserved173.width> reserved173{};
 
   bool withDealAnalysis() const { return dealAnalysis == 1; }
 

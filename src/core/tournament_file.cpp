@@ -73,7 +73,7 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   // The file appears at its name only when complete and on the disk: one cut short by a full
   // disk or a killed run could never be opened as a tournament, and would stand in the way of
   // creating it again. Given up, it is taken away.
-  auto file = files.createRecords(t.fileName);
+  auto file = files.createRecords(t.fileName, kRecordSize);
   auto fail = [&] { return StorageOutcome{StorageFailure::writeFailed, t.fileName}; };
   if (!file || !file->write(0, encodeHeader(h))) return fail();
   if (progress) progress(0, 0);
@@ -102,7 +102,7 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
 }
 
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard) {
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file) return {StorageFailure::readFailed, t.fileName};
   TournamentHeader h;
   if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, h); !checked.ok()) {
@@ -155,7 +155,7 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
 StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int section) {
   Traveller& tr = t.traveller(board, section);
   if (tr.saved != 0) return {};
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file ||
       !file->write(recordIndex(t.header, t.currentRound, board, section), encodeTraveller(tr)) ||
       !file->flush()) {
@@ -166,7 +166,7 @@ StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int se
 }
 
 StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board, int section) {
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
                             encodeTraveller(t.traveller(board, section)))) {
     return {StorageFailure::writeFailed, t.fileName};
@@ -181,7 +181,7 @@ StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
     for (int s = 1; s <= t.sections(); ++s) {
       Traveller& tr = t.traveller(b, s);
       if (tr.saved != 0) continue;
-      if (!file) file = files.openRecords(t.fileName);
+      if (!file) file = files.openRecords(t.fileName, kRecordSize);
       if (!file || !file->write(recordIndex(t.header, t.currentRound, b, s), encodeTraveller(tr))) {
         return {StorageFailure::writeFailed, t.fileName};
       }
@@ -196,7 +196,7 @@ StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
 }
 
 StorageOutcome saveHeader(Files& files, const Tournament& t) {
-  auto file = files.openRecords(t.fileName);
+  auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file || !file->write(0, encodeHeader(t.header)) || !file->flush()) {
     return {StorageFailure::writeFailed, t.fileName};
   }

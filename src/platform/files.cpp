@@ -59,31 +59,30 @@ bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
   return true;
 }
 
-std::uint64_t recordsIn(int fd) {
+std::uint64_t recordsIn(int fd, std::size_t recordSize) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return 0;
-  return static_cast<std::uint64_t>(st.st_size) / kRecordSize;
+  return static_cast<std::uint64_t>(st.st_size) / recordSize;
 }
 
 // The records of a file on the disk, over the descriptor that fd() hands out.
 template <typename Base>
 class DiskRecords : public Base {
  public:
-  bool read(std::uint64_t index, Record& out) override { return readRecords(index, out.data(), 1); }
+  explicit DiskRecords(std::size_t recordSize) : Base(recordSize) {}
   // One system call for a whole round.
   bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) override {
-    return readAll(fd(), bytes, count * kRecordSize, first * kRecordSize);
-  }
-  bool write(std::uint64_t index, const Record& rec) override {
-    return writeAll(fd(), rec.data(), kRecordSize, static_cast<off_t>(index * kRecordSize));
+    const std::size_t size = this->recordSize();
+    return readAll(fd(), bytes, count * size, first * size);
   }
   // One system call for a whole run of records: creating a large tournament is bound by the
   // disk, not by the calls.
   bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
-    return writeAll(fd(), bytes, count * kRecordSize, static_cast<off_t>(first * kRecordSize));
+    const std::size_t size = this->recordSize();
+    return writeAll(fd(), bytes, count * size, static_cast<off_t>(first * size));
   }
   bool flush() override { return fdatasync(fd()) == 0; }
-  std::uint64_t recordCount() override { return recordsIn(fd()); }
+  std::uint64_t recordCount() override { return recordsIn(fd(), this->recordSize()); }
 
  protected:
   virtual int fd() const = 0;
@@ -91,7 +90,7 @@ class DiskRecords : public Base {
 
 class DiskRecordFile : public DiskRecords<RecordFile> {
  public:
-  explicit DiskRecordFile(int fd) : fd_(fd) {}
+  DiskRecordFile(int fd, std::size_t recordSize) : DiskRecords(recordSize), fd_(fd) {}
   ~DiskRecordFile() override { ::close(fd_); }
   DiskRecordFile(const DiskRecordFile&) = delete;
   DiskRecordFile& operator=(const DiskRecordFile&) = delete;
@@ -227,8 +226,8 @@ class TempFile {
 
 class DiskNewRecordFile : public DiskRecords<NewRecordFile> {
  public:
-  DiskNewRecordFile(std::unique_ptr<TempFile> file, std::string path)
-      : file_(std::move(file)), path_(std::move(path)) {}
+  DiskNewRecordFile(std::unique_ptr<TempFile> file, std::string path, std::size_t recordSize)
+      : DiskRecords(recordSize), file_(std::move(file)), path_(std::move(path)) {}
   bool commit() override { return file_->putAt(path_); }
 
  private:
@@ -282,17 +281,19 @@ DiskFiles::DiskFiles(bool unnamedTemporaries) : unnamedTemporaries_(unnamedTempo
   ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path) {
+std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path,
+                                                   std::size_t recordSize) {
   if (!isRegularFile(path)) return nullptr;
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  return std::make_unique<DiskRecordFile>(fd);
+  return std::make_unique<DiskRecordFile>(fd, recordSize);
 }
 
-std::unique_ptr<NewRecordFile> DiskFiles::createRecords(const std::string& path) {
+std::unique_ptr<NewRecordFile> DiskFiles::createRecords(const std::string& path,
+                                                        std::size_t recordSize) {
   auto file = std::make_unique<TempFile>(path, unnamedTemporaries_);
   if (file->fd() < 0) return nullptr;
-  return std::make_unique<DiskNewRecordFile>(std::move(file), path);
+  return std::make_unique<DiskNewRecordFile>(std::move(file), path, recordSize);
 }
 
 std::optional<std::string> DiskFiles::readText(const std::string& path) {

@@ -2,48 +2,47 @@
 // All file access of the program goes through Files, so that tests can make a write fail (a
 // full disk, a read-only file) and check that the director is told and nothing is lost.
 // Names are opened as they are; nothing is handed to a shell.
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace turnaj {
 
-constexpr std::size_t kRecordSize = 593;
-using Record = std::array<std::uint8_t, kRecordSize>;
-
-// A file of fixed 593-byte records, open for reading and writing.
+// A file of fixed-size records, open for reading and writing. The size of its records is
+// given when it is opened or begun; what they hold is the business of the layer above.
 class RecordFile {
  public:
+  explicit RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
   virtual ~RecordFile() = default;
-  virtual bool read(std::uint64_t index, Record& out) = 0;
-  virtual bool write(std::uint64_t index, const Record& rec) = 0;
-  // Reads count consecutive records into bytes (count * kRecordSize of them), starting at
-  // record first; a file may do it in one go. Opening a round reads it whole.
-  virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) {
-    Record rec;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!read(first + i, rec)) return false;
-      std::memcpy(bytes + i * kRecordSize, rec.data(), kRecordSize);
-    }
-    return true;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  std::size_t recordSize() const { return recordSize_; }
+  // Record `index` (from 0) into out, which holds recordSize() bytes; false when it cannot be
+  // read, the end of the file among the reasons, or out is of another size.
+  bool read(std::uint64_t index, std::span<std::uint8_t> out) {
+    return out.size() == recordSize_ && readRecords(index, out.data(), 1);
   }
-  // Writes count consecutive records from bytes (count * kRecordSize of them), starting at
-  // record first; a file may do it in one go. Creating a tournament writes a round at a time.
-  virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) {
-    Record rec;
-    for (std::size_t i = 0; i < count; ++i) {
-      std::memcpy(rec.data(), bytes + i * kRecordSize, kRecordSize);
-      if (!write(first + i, rec)) return false;
-    }
-    return true;
+  // Writes record `index` from rec, which holds recordSize() bytes; the file grows to hold it.
+  bool write(std::uint64_t index, std::span<const std::uint8_t> rec) {
+    return rec.size() == recordSize_ && writeRecords(index, rec.data(), 1);
   }
+  // Reads count consecutive records into bytes (count * recordSize() of them), starting at
+  // record first. Opening a round reads it whole.
+  virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) = 0;
+  // Writes count consecutive records from bytes (count * recordSize() of them), starting at
+  // record first. Creating a tournament writes a round at a time.
+  virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) = 0;
   // Pushes what was written to the disk; a write counts as stored only after this succeeds.
   virtual bool flush() = 0;
   virtual std::uint64_t recordCount() = 0;
+
+ private:
+  std::size_t recordSize_;
 };
 
 // A record file being made whole. Until commit() nothing stands at its path: it is written
@@ -52,6 +51,7 @@ class RecordFile {
 // without a commit, it is taken away.
 class NewRecordFile : public RecordFile {
  public:
+  using RecordFile::RecordFile;
   virtual bool commit() = 0;
 };
 
@@ -69,10 +69,13 @@ class Files {
  public:
   virtual ~Files() = default;
 
-  // Opens an existing record file for reading and writing; nullptr when it cannot be opened.
-  virtual std::unique_ptr<RecordFile> openRecords(const std::string& path) = 0;
-  // Begins a new record file for path; nullptr when it cannot be begun.
-  virtual std::unique_ptr<NewRecordFile> createRecords(const std::string& path) = 0;
+  // Opens an existing file of records of recordSize bytes for reading and writing; nullptr when
+  // it cannot be opened.
+  virtual std::unique_ptr<RecordFile> openRecords(const std::string& path,
+                                                  std::size_t recordSize) = 0;
+  // Begins a new file of records of recordSize bytes for path; nullptr when it cannot be begun.
+  virtual std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                                       std::size_t recordSize) = 0;
 
   // The whole content of a file; nullopt when it cannot be opened or read.
   virtual std::optional<std::string> readText(const std::string& path) = 0;
@@ -117,8 +120,9 @@ class DiskFiles : public Files {
  public:
   // unnamedTemporaries false: always the named kind, as on a file system without O_TMPFILE.
   explicit DiskFiles(bool unnamedTemporaries = true);
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
-  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
+  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize) override;
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                               std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   std::unique_ptr<PreparedText> prepareText(const std::string& path,

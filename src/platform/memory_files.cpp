@@ -11,22 +11,23 @@ namespace {
 template <typename Base>
 class MemoryRecords : public Base {
  public:
-  MemoryRecords(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
-  bool read(std::uint64_t index, Record& out) override {
+  MemoryRecords(MemoryFiles& owner, std::string path, std::size_t recordSize)
+      : Base(recordSize), owner_(owner), path_(std::move(path)) {}
+  bool readRecords(std::uint64_t first, std::uint8_t* out, std::size_t count) override {
     if (readsFail()) return false;
     const std::string& d = bytes();
-    std::uint64_t at = index * kRecordSize;
-    if (at + kRecordSize > d.size()) return false;
-    std::memcpy(out.data(), d.data() + at, kRecordSize);
+    const std::uint64_t at = first * this->recordSize(), n = count * this->recordSize();
+    if (at + n > d.size()) return false;
+    std::memcpy(out, d.data() + at, n);
     return true;
   }
-  bool write(std::uint64_t index, const Record& rec) override {
+  bool writeRecords(std::uint64_t first, const std::uint8_t* rec, std::size_t count) override {
     if (owner_.failWrites.contains(path_)) return false;
     std::string& d = bytes();
-    std::uint64_t at = index * kRecordSize;
-    if (d.size() < at + kRecordSize) d.resize(at + kRecordSize, '\0');
-    std::memcpy(d.data() + at, rec.data(), kRecordSize);
-    ++owner_.recordWrites;
+    const std::uint64_t at = first * this->recordSize(), n = count * this->recordSize();
+    if (d.size() < at + n) d.resize(at + n, '\0');
+    std::memcpy(d.data() + at, rec, n);
+    owner_.recordWrites += static_cast<int>(count);
     return true;
   }
   bool flush() override {
@@ -34,7 +35,7 @@ class MemoryRecords : public Base {
     ++owner_.flushes;
     return true;
   }
-  std::uint64_t recordCount() override { return bytes().size() / kRecordSize; }
+  std::uint64_t recordCount() override { return bytes().size() / this->recordSize(); }
 
  protected:
   virtual std::string& bytes() = 0;
@@ -84,14 +85,16 @@ class MemoryPreparedText : public PreparedText {
 
 }  // namespace
 
-std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path) {
+std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path,
+                                                     std::size_t recordSize) {
   if (!data.contains(path) || failReads.contains(path)) return nullptr;
-  return std::make_unique<MemoryRecordFile>(*this, path);
+  return std::make_unique<MemoryRecordFile>(*this, path, recordSize);
 }
 
-std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path) {
+std::unique_ptr<NewRecordFile> MemoryFiles::createRecords(const std::string& path,
+                                                          std::size_t recordSize) {
   if (failWrites.contains(path)) return nullptr;
-  return std::make_unique<MemoryNewRecordFile>(*this, path);
+  return std::make_unique<MemoryNewRecordFile>(*this, path, recordSize);
 }
 
 std::optional<std::string> MemoryFiles::readText(const std::string& path) {

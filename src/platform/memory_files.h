@@ -11,9 +11,10 @@ namespace turnaj {
 
 class MemoryFiles : public Files {
  public:
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override;
+  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize) override;
   // The new file stands at its path only once committed.
-  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override;
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                               std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
   bool replaceText(const std::string& path, const std::string& bytes) override;
   // Put at its path at the commit, unless the path's writes fail by then.

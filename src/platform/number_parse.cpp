@@ -62,4 +62,17 @@ bool parseReal(const std::string& text, double& value) {
   return true;
 }
 
+bool parseWordInteger(std::string_view word, long& value) {
+  if (!word.empty() && word[0] == '+') word.remove_prefix(1);
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+bool parseWordReal(std::string_view word, double& value) {
+  if (!word.empty() && word[0] == '+') word.remove_prefix(1);
+  auto [end, ec] =
+      std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace turnaj

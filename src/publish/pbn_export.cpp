@@ -1,10 +1,10 @@
 #include "publish/pbn_export.h"
 
 #include "core/text_fields.h"
-#include "entry/possible_scores.h"
 #include "publish/characters.h"
 #include "publish/rankings.h"
 #include "reports/traveller_print.h"
+#include "scoring/possible_scores.h"
 
 namespace turnaj {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/feedback_note.h"
 #include "core/storage_outcome.h"
 #include "platform/files.h"
 #include "publish/published_round.h"
-#include "ui/feedback_line.h"
 
 namespace turnaj {
 

@@ -1,33 +1,21 @@
 #include "publish/published_round.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/text_fields.h"
 #include "platform/number_parse.h"
 #include "platform/text_file.h"
 #include "reports/hand_records.h"
 #include "reports/score_cards.h"
+#include "scoring/results_file.h"
 
 namespace turnaj {
 
 namespace {
 
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::vector<std::string> out;
-  std::string word;
-  for (char c : line + ' ') {
-    if (text::isBlank(c)) {
-      if (!word.empty()) out.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  return out;
-}
-
 // An ID is the federation's number; letters are let in for a register that uses them.
-bool isFederationId(const std::string& word) {
+bool isFederationId(std::string_view word) {
   return std::all_of(word.begin(), word.end(), [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
   });
@@ -76,11 +64,11 @@ FederationIds parseFederationIds(const std::string& text, bool individual) {
   const std::vector<std::string> lines = decodeTextFile(text).cp437Lines();
   const std::size_t most = individual ? 1 : 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string> words = wordsOf(lines[i]);
+    const std::vector<std::string_view> words = text::words(lines[i]);
     if (words.empty()) continue;
     long number = 0;
-    const bool good = parseInteger(words[0], number) && number >= 1 && number <= kMaxContestant &&
-                      words.size() >= 2 && words.size() <= most + 1 &&
+    const bool good = parseWordInteger(words[0], number) && number >= 1 &&
+                      number <= kMaxContestant && words.size() >= 2 && words.size() <= most + 1 &&
                       std::all_of(words.begin() + 1, words.end(), isFederationId);
     if (!good) {
       out.badLines.push_back(static_cast<int>(i + 1));
@@ -89,25 +77,6 @@ FederationIds parseFederationIds(const std::string& text, bool individual) {
     out.ids[static_cast<int>(number)] = std::vector<std::string>(words.begin() + 1, words.end());
   }
   return out;
-}
-
-std::optional<DateTime> resultsFileDate(const std::string& text) {
-  const std::vector<std::string> lines = splitLines(text);
-  if (lines.size() < 2) return std::nullopt;
-  // "21.12.2026    10:5"
-  std::string line = lines[1];
-  for (char& c : line)
-    if (c == '.' || c == ':') c = ' ';
-  const std::vector<std::string> w = wordsOf(line);
-  long v[5] = {};
-  if (w.size() != 5) return std::nullopt;
-  for (std::size_t k = 0; k < 5; ++k)
-    if (!parseInteger(w[k], v[k])) return std::nullopt;
-  const DateTime d{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                   static_cast<int>(v[3]), static_cast<int>(v[4])};
-  if (d.day < 1 || d.day > 31 || d.month < 1 || d.month > 12 || d.hour > 23 || d.minute > 59)
-    return std::nullopt;
-  return d;
 }
 
 DateTime PublishedRound::date() const {
@@ -147,17 +116,13 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
   const auto round = static_cast<std::size_t>(t.currentRound);
   if (round < scoring.corrections.lists.size()) out.corrections = scoring.corrections.lists[round];
 
-  const std::string name = resolveNameCase(files, resultsFileName(t, t.currentRound));
-  const std::optional<std::string> text = files.readText(name);
-  if (!text) return {StorageFailure::readFailed, name};
-  out.results = parseResultsFile(*text);
-  for (int r : roundsWithResultsFiles(files, t)) {
-    const std::optional<std::string> other =
-        files.readText(resolveNameCase(files, resultsFileName(t, r)));
-    out.sessions.push_back({r, other ? std::optional(parseResultsFile(*other)) : std::nullopt});
-    if (std::optional<DateTime> d = other ? resultsFileDate(*other) : std::nullopt)
-      out.sessionDates[r] = *d;
-  }
+  std::optional<ResultsFileData> results = readResultsFile(files, t, t.currentRound);
+  if (!results)
+    return {StorageFailure::readFailed, resolveNameCase(files, resultsFileName(t, t.currentRound))};
+  out.results = std::move(*results);
+  out.sessions = readCombinedSessions(files, t, roundsWithResultsFiles(files, t));
+  for (const CombinedSession& s : out.sessions)
+    if (s.file && s.file->written) out.sessionDates[s.round] = *s.file->written;
   out.names = loadNames(files, t.fileName);
   if (!out.names.fromFile()) out.warnings.push_back(missingNamesNote());
   readFederationIds(files, t, out);

@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "publish/page_texts.h"
 #include "reports/results_listing.h"
-#include "scoring/scoring_run.h"
+#include "scoring/session_totals.h"
 
 namespace turnaj {
 
@@ -80,9 +80,6 @@ struct PublishedRound {
 // made.
 StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournament& t,
                            const ScoringState& scoring, DateTime scoredAt, PublishedRound& out);
-
-// The date and time on line 2 of a results file; nothing when it cannot be read.
-std::optional<DateTime> resultsFileDate(const std::string& text);
 
 // The PBN file's name: the tournament's base name, "-" and the round (DEMO-1.pbn).
 std::string pbnFileName(const PublishedRound& r);

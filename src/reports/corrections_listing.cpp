@@ -1,8 +1,6 @@
 #include "reports/corrections_listing.h"
 
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
-#include "reports/results_reports.h"
 
 namespace turnaj {
 
@@ -17,14 +15,6 @@ std::string correctionsListing(const Corrections& c, int round) {
     }
   }
   return out;
-}
-
-void printCorrectionsListing(ReportEnv& env) {
-  Corrections& c = env.scoring.corrections;
-  showStorageOutcome(env.ui, loadCorrections(env.files, c, env.tournament));
-  env.output.open(env.ui, env.tournament.header);
-  env.output.write(correctionsListing(c, env.tournament.currentRound));
-  env.output.close(env.ui);
 }
 
 }  // namespace turnaj

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "core/output_channel.h"
 #include "core/text_fields.h"
-#include "reports/board_dialogue.h"
-#include "reports/board_reports.h"
 #include "reports/board_text.h"
-#include "scoring/board_scoring.h"
-#include "scoring/checks.h"
 
 namespace turnaj {
 
@@ -93,42 +88,6 @@ std::string formatDenseListing(const Tournament& t, int first, int last, int box
     out += kEol;
   }
   return out;
-}
-
-}  // namespace turnaj
-
-namespace turnaj {
-
-void printDenseListing(ReportEnv& env) {
-  Ui& ui = env.ui;
-  Tournament& t = env.tournament;
-  if (t.header.isIndividual()) {
-    ui.screen.writeLine("Pro individualy neni implementovano. Sorry.");
-    ui.readKey();
-    return;
-  }
-  ui.screen.writeLine(" Husty tisk zapisovych listku");
-  ui.screen.writeLine(" ============================");
-  int first = 0, last = 0;
-  const BoardRange range = askBoardRange(ui, t.boards(), t.boards(), true, first, last);
-  if (range == BoardRange::empty) env.output.discard(emptyRangeNote(first, last));
-  if (range != BoardRange::boards) return;
-  ui.screen.newLine();
-  int perGroup = ui.readByte("Pocet listku vedle sebe : ", 1, kEnterOrEsc);
-  if (ui.lastKey == key::kEsc || perGroup == 0) return;
-  perGroup = std::min(perGroup, kDenseMaxBoxes);
-  for (int b = first; b <= last; ++b) {
-    showBoardProgress(ui, "Topovani krabice : ", b);
-    // The channel opens only after this pass, so F3 may print from the entry screen here.
-    // A board the director has put right there is scored like the others, so its box shows
-    // its true matchpoints; one still faulty is printed with what it holds.
-    if (checkBoardOrEnter(env, b, true) ||
-        (!findIncompleteLine(t, b) && !findDuplicatePlayer(t, b)))
-      scoreBoard(ui, env.files, t, b);
-  }
-  env.output.open(ui, t.header);
-  env.output.write(formatDenseListing(t, first, last, perGroup));
-  env.output.close(ui);
 }
 
 }  // namespace turnaj

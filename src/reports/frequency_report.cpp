@@ -2,10 +2,7 @@
 
 #include <map>
 
-#include "core/output_channel.h"
 #include "core/text_fields.h"
-#include "reports/board_dialogue.h"
-#include "reports/board_reports.h"
 #include "reports/board_text.h"
 
 namespace turnaj {
@@ -80,12 +77,6 @@ std::string formatFrequencyTable(const Tournament& t, int board) {
   line("");
   line("");
   return out;
-}
-
-// The dialogue and the board loop; each board is checked and scored just before it prints.
-void printFrequencies(ReportEnv& env) {
-  runBoardReport(env, " Tisk frekvenci", " ==============", 1, 40,
-                 [&env](int b) { env.output.write(formatFrequencyTable(env.tournament, b)); });
 }
 
 }  // namespace turnaj

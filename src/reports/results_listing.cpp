@@ -1,14 +1,13 @@
 #include "reports/results_listing.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
 #include "core/text_fields.h"
 #include "platform/files.h"
+#include "platform/number_parse.h"
 #include "platform/text_file.h"
 #include "reports/names_list.h"
 
@@ -18,44 +17,13 @@ using namespace text;
 
 namespace {
 
-constexpr int kHeaderLines = 7;
 constexpr int kNameField = 40;
 const char* const kCrLf = "\r\n";
-
-std::vector<std::string_view> words(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    std::size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    if (i > start) out.push_back(line.substr(start, i - start));
-  }
-  return out;
-}
-
-// Whole-word parsers; from_chars keeps the decimal point whatever the locale says.
-bool toLong(std::string_view w, long& v) {
-  if (!w.empty() && w[0] == '+') w.remove_prefix(1);
-  auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-  return ec == std::errc() && p == w.data() + w.size();
-}
-
-bool toDouble(std::string_view w, double& v) {
-  if (!w.empty() && w[0] == '+') w.remove_prefix(1);
-  auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::fixed);
-  return ec == std::errc() && p == w.data() + w.size();
-}
 
 std::string rowStart(const std::vector<RankedRow>& rows, std::size_t p, const NamesFile& names) {
   // "  1." for the first row, blanks under a tie.
   return rightText(rankText(rows, p), 4) + rightInt(rows[p].number, 5) + "  " +
          names.field(rows[p].number);
-}
-
-bool readsImpFiles(const Tournament& t) {
-  const TournamentKind k = t.header.tournamentKind();
-  return k == TournamentKind::skupinovka || k == TournamentKind::instant;
 }
 
 // The title is the program's own text (code page 437), written in the listing's encoding.
@@ -66,34 +34,6 @@ void writeTitle(std::string& out, const std::string& title, const std::string& s
 }
 
 }  // namespace
-
-ResultsFileData parseResultsFile(const std::string& text) {
-  ResultsFileData d;
-  const std::vector<std::string> lines = splitLines(text);
-  if (!lines.empty()) d.title = lines[0];
-  if (lines.size() >= 4) {
-    std::vector<std::string_view> w = words(lines[3]);
-    long count = 0;
-    if (!w.empty() && toLong(w[0], count)) d.roundCount = static_cast<int>(count);
-  }
-  for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-    std::vector<std::string_view> w = words(lines[i]);
-    ResultsFileLine line;
-    long number = 0, boards = 0;
-    if (w.size() < 4 || !toLong(w[0], number) || !toLong(w[1], line.total) ||
-        !toDouble(w[2], line.result) || !toLong(w[3], boards)) {
-      continue;
-    }
-    line.number = static_cast<int>(number);
-    line.boards = static_cast<int>(boards);
-    for (std::size_t s = 0; s < 4 && 4 + s < w.size(); ++s) {
-      long seat = 0;
-      if (toLong(w[4 + s], seat)) line.seats[s] = static_cast<int>(seat);
-    }
-    d.lines.push_back(line);
-  }
-  return d;
-}
 
 NamesFile::NamesFile(const std::string& bytes) : fromFile_(true) {
   TextFile file = decodeTextFile(bytes);
@@ -109,7 +49,7 @@ NamesFile::NamesFile(const std::string& bytes) : fromFile_(true) {
       std::size_t end = start;
       while (end < rest.size() && !isBlank(rest[end])) ++end;
       long number = 0;
-      if (toLong(rest.substr(start, end - start), number)) {
+      if (parseWordInteger(rest.substr(start, end - start), number)) {
         names_.emplace(static_cast<int>(number), std::string(rest.substr(end)));
         break;
       }
@@ -156,32 +96,6 @@ std::vector<std::string> combinedFigures(const RankedRow& row) {
 
 bool listedInCombined(TournamentKind kind, const RankedRow& row) {
   return !(isPercentKind(kind) && !(row.result > 0) && row.boards == 0);
-}
-
-std::string resultsFileName(const Tournament& t, int round) {
-  return tournamentBaseName(t.fileName) + (readsImpFiles(t) ? ".IV" : ".VY") +
-         std::to_string(round);
-}
-
-// Only names ending in a round number count, so a copy such as T.VY1.BAK is not taken for a
-// round.
-std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t) {
-  const std::string base = tournamentBaseName(t.fileName);
-  const std::string prefix = fileNamePart(base) + (readsImpFiles(t) ? ".IV" : ".VY");
-  std::vector<int> rounds;
-  for (const std::string& name : files.findFiles(directoryPart(base), prefix + "*")) {
-    const std::string suffix = name.substr(prefix.size());
-    if (suffix.empty() || suffix.size() > 4 ||
-        !std::all_of(suffix.begin(), suffix.end(),
-                     [](unsigned char c) { return std::isdigit(c); })) {
-      continue;
-    }
-    const int r = std::stoi(suffix);
-    if (r >= 1) rounds.push_back(r);
-  }
-  std::sort(rounds.begin(), rounds.end());
-  rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
-  return rounds;
 }
 
 NamesFile loadNames(Files& files, const std::string& tournamentFile) {

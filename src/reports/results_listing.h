@@ -1,38 +1,17 @@
 #pragma once
-// The results listing, computed purely: results files' text in, ranked rows, listing text out;
-// and where it finds its files. The screen half (questions, output channel) is
+// The results listing, computed purely: the results files as scoring/results_file.h reads
+// them in, ranked rows, listing text out. The screen half (questions, output channel) is
 // printResultsListing.
-#include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/tournament.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
+#include "scoring/results_file.h"
 
 namespace turnaj {
-
-// One data line of a results file: number, total, result, boards and the seat counts in
-// file order North, East, South, West.
-struct ResultsFileLine {
-  int number = 0;
-  long total = 0;
-  double result = 0;
-  int boards = 0;
-  std::array<int, 4> seats{};
-};
-
-struct ResultsFileData {
-  std::string title;                   // line 1
-  int roundCount = 0;                  // from the start of line 4
-  std::vector<ResultsFileLine> lines;  // the closing line included; readers pass over it
-};
-
-// Lines after the seven header lines that do not hold at least number, total, result and
-// boards are passed over.
-ResultsFileData parseResultsFile(const std::string& text);
 
 // The names file (JMENA.TXT): the first line with a number gives that number's name. The file
 // may be UTF-8 or code page 437; its names stay in its own encoding.
@@ -72,11 +51,6 @@ bool playsInDirection(const std::array<int, 4>& seats, long boards, int pass);
 // program writes it, the higher number) first; a result that is not a number last.
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass);
 
-// One session column of the combined listing; file empty when it could not be read.
-struct CombinedSession {
-  int round = 0;  // the label of the column
-  std::optional<ResultsFileData> file;
-};
 std::vector<RankedRow> rankCombined(TournamentKind kind,
                                     const std::vector<CombinedSession>& sessions,
                                     bool weightByBoards);
@@ -92,11 +66,6 @@ std::vector<std::string> combinedFigures(const RankedRow& row);
 // and has no result above 0 is left out.
 bool listedInCombined(TournamentKind kind, const RankedRow& row);
 
-// The results file the listing reads for a round: ".VY" in the percentage kinds, ".IV" in the
-// IMP kinds.
-std::string resultsFileName(const Tournament& t, int round);
-// The rounds whose results files stand beside the tournament file, ascending.
-std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t);
 // The names file, the one the names list prints: of the current directory, else beside the
 // tournament file.
 NamesFile loadNames(Files& files, const std::string& tournamentFile);

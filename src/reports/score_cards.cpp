@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/output_channel.h"
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
-#include "reports/board_reports.h"
 #include "reports/board_text.h"
 
 namespace turnaj {
@@ -152,42 +149,6 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
     out += kEol;
   }
   return out;
-}
-
-}  // namespace turnaj
-
-namespace turnaj {
-
-void printScoreCards(ReportEnv& env) {
-  Ui& ui = env.ui;
-  Tournament& t = env.tournament;
-  ui.screen.writeLine(" Tisk soukromych listku");
-  ui.screen.writeLine(" ======================");
-  int first = ui.readInteger("Od paru c. : ", 1, kEnterOrEsc);
-  if (ui.lastKey == key::kEsc) return;
-  if (first <= 0) first = 1;
-  if (first > kMaxContestant) return;
-  ui.screen.newLine();
-  int last = ui.readInteger("Do paru c. : ", 999, kEnterOrEsc);
-  if (ui.lastKey == key::kEsc || last <= 0) return;
-  if (last > kMaxContestant) last = kMaxContestant;
-  if (last < first) return;
-  ui.screen.newLine();
-  int perGroup = ui.readByte("Pocet vedle sebe : ", 1, kEnterOrEsc);
-  if (ui.lastKey == key::kEsc || perGroup == 0) return;
-  // The cards come after the questions: the channel opens only for a range to print, and its
-  // question stands on a line of its own.
-  ui.screen.newLine();
-  env.output.open(ui, t.header);
-  Corrections& corrections = env.scoring.corrections;
-  showStorageOutcome(ui, loadCorrections(env.files, corrections, t));
-  static const std::list<Correction> kNoCorrections;
-  const auto round = static_cast<std::size_t>(t.currentRound);
-  const std::list<Correction>& roundCorrections =
-      round < corrections.lists.size() ? corrections.lists[round] : kNoCorrections;
-  env.output.write(
-      formatScoreCards(t, env.scoring.totals, roundCorrections, first, last, perGroup));
-  env.output.close(ui);
 }
 
 }  // namespace turnaj

@@ -1,13 +1,7 @@
 #include "reports/traveller_print.h"
 
-#include "core/output_channel.h"
 #include "core/text_fields.h"
-#include "reports/board_dialogue.h"
-#include "reports/board_reports.h"
 #include "reports/board_text.h"
-#include "reports/report_env.h"
-#include "scoring/board_scoring.h"
-#include "scoring/checks.h"
 
 namespace turnaj {
 
@@ -129,35 +123,6 @@ std::string formatTraveller(const Tournament& t, int board) {
       out += formatTravellerLine(t.header, l);
   out += eol + eol;
   return out;
-}
-
-bool printTraveller(ReportEnv& env, int board) {
-  int section = 0, line = 0;
-  if (!checkDuplicatePlayers(env.ui, env.tournament, board, section, line)) return false;
-  if (!checkCompleteness(env.ui, env.tournament, board, section, line)) return false;
-  scoreBoard(env.ui, env.files, env.tournament, board);
-  env.output.write(formatTraveller(env.tournament, board));
-  return true;
-}
-
-}  // namespace turnaj
-
-namespace turnaj {
-
-void printTravellers(ReportEnv& env) {
-  runBoardReport(env, " Tisk zapisovych listku", " ======================", env.tournament.boards(),
-                 70, [&env](int b) {
-                   printTraveller(env, b);
-                   env.output.writeLine("");
-                 });
-}
-
-void printCurrentBoard(ReportEnv& env, int board, int /*section*/) {
-  env.output.open(env.ui, env.tournament.header);
-  printHandRecords(env.output, env.deals, env.analyzer, env.files, env.tournament, board, 1, 70);
-  env.deals.close();
-  printTraveller(env, board);
-  env.output.close(env.ui);
 }
 
 }  // namespace turnaj

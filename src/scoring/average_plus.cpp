@@ -1,9 +1,9 @@
 // The average-plus rule: a contestant who did better than 60% (or 3 IMPs) on the boards it
 // played would lose by an adjusted 60%; an automatic correction lifts each such board to the
 // contestant's own mean. Works on the raw sums, before the corrections are added in.
-#include <algorithm>
+#include "scoring/average_plus.h"
 
-#include "scoring/scoring_run.h"
+#include <algorithm>
 
 namespace turnaj {
 namespace {

@@ -7,10 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/storage_screen.h"
 #include "core/text_fields.h"
-#include "core/tournament_file.h"
-#include "platform/process.h"
 
 namespace turnaj {
 namespace {
@@ -210,14 +207,6 @@ ScoreOutcome scoreBoardInPlace(Tournament& t, int board) {
   if (count.sides % 2 != 0) return ScoreOutcome::oddSides;
   scoreCountedBoard(t, board, count);
   return ScoreOutcome::scored;
-}
-
-void scoreBoard(Ui& ui, Files& files, Tournament& t, int board) {
-  if (scoreBoardInPlace(t, board) == ScoreOutcome::scored) return;
-  // Whatever was typed and not yet stored reaches the file before the run ends.
-  showStorageOutcome(ui, writeBackAllUnsaved(files, t));
-  ui.errorBox("Chyba v zapisovych listcich");
-  endProgram(0);
 }
 
 }  // namespace turnaj

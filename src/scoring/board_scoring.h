@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/tournament.h"
-#include "platform/files.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -30,10 +28,6 @@ enum class ScoreOutcome { scored, oddSides };
 // of sides with a result is odd; then every line is left without matchpoints or IMPs, nothing
 // else is scored and the caller ends the run.
 ScoreOutcome scoreBoardInPlace(Tournament& t, int board);
-
-// Screen form: on an odd board stores every unsaved traveller, shows "Chyba v zapisovych
-// listcich" and ends the program.
-void scoreBoard(Ui& ui, Files& files, Tournament& t, int board);
 
 int computeDatum(std::vector<int> entries);  // entries in tens of points, NS view
 int impsFor(int difference);                 // difference in tens of points; -24..24

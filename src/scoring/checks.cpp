@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/text_fields.h"
-#include "ui/geometry.h"
 
 namespace turnaj {
 
@@ -167,31 +166,6 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
     }
   }
   return std::nullopt;
-}
-
-void showCheckFault(Ui& ui, const CheckFault& fault) {
-  // The player-twice message takes two lines, the completeness messages one.
-  Rect box = kUpperMessageBox;
-  if (fault.kind != CheckFaultKind::duplicatePlayer) box.y2 = kUpperMessageBox.y2 - 1;
-  ui.messageBox(box, "", fault.message, kEscOnly);
-}
-
-namespace {
-bool showFault(Ui& ui, const std::optional<CheckFault>& f, int& section, int& line) {
-  if (!f) return true;
-  showCheckFault(ui, *f);
-  section = f->section;
-  line = f->line;
-  return false;
-}
-}  // namespace
-
-bool checkDuplicatePlayers(Ui& ui, const Tournament& t, int board, int& section, int& line) {
-  return showFault(ui, findDuplicatePlayer(t, board), section, line);
-}
-
-bool checkCompleteness(Ui& ui, const Tournament& t, int board, int& section, int& line) {
-  return showFault(ui, findIncompleteLine(t, board), section, line);
 }
 
 }  // namespace turnaj

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/tournament.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -25,11 +24,5 @@ struct CheckFault {
 // Pure: the first fault, or nothing when the board passes.
 std::optional<CheckFault> findDuplicatePlayer(const Tournament& t, int board);
 std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board);
-
-// Shows the fault's message in the box of its kind, closed only by Esc.
-void showCheckFault(Ui& ui, const CheckFault& fault);
-// Screen forms: show the fault's message box and hand back its place.
-bool checkDuplicatePlayers(Ui& ui, const Tournament& t, int board, int& section, int& line);
-bool checkCompleteness(Ui& ui, const Tournament& t, int board, int& section, int& line);
 
 }  // namespace turnaj

@@ -1,14 +1,33 @@
 // The round's two results files: the matchpoint view (".VY") and the IMP view (".IV").
+#include "scoring/results_file.h"
+
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <string_view>
 
 #include "core/text_fields.h"
-#include "scoring/scoring_run.h"
+#include "platform/number_parse.h"
 
 namespace turnaj {
 
 using namespace text;
 
 namespace {
+
+constexpr const char* kMatchpointExtension = ".VY";
+constexpr const char* kImpExtension = ".IV";
+// The header lines before the data lines.
+constexpr std::size_t kHeaderLines = 7;
+
+bool readsImpFiles(const Tournament& t) {
+  const TournamentKind k = t.header.tournamentKind();
+  return k == TournamentKind::skupinovka || k == TournamentKind::instant;
+}
+
+std::string fileName(const Tournament& t, const char* extension, int round) {
+  return tournamentBaseName(t.fileName) + extension + std::to_string(round);
+}
 
 std::string headerLines(const Tournament& t, DateTime when, const char* columns) {
   std::string out;
@@ -41,6 +60,23 @@ std::string closingLine(long long sum) {
   return rightInt(0, 5) + rightInt(sum, 8) + rightInt(0, 15) + rightInt(0, 6) + "\r\n";
 }
 
+// Line 2 as headerLines writes it: "21.12.2026    10:5".
+std::optional<DateTime> writtenAt(std::string line) {
+  for (char& c : line)
+    if (c == '.' || c == ':') c = ' ';
+  const std::vector<std::string_view> w = words(line);
+  long v[5] = {};
+  if (w.size() != 5) return std::nullopt;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (!parseWordInteger(w[k], v[k])) return std::nullopt;
+  const DateTime d{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                   static_cast<int>(v[3]), static_cast<int>(v[4])};
+  if (d.day < 1 || d.day > 31 || d.month < 1 || d.month > 12 || d.hour < 0 || d.hour > 23 ||
+      d.minute < 0 || d.minute > 59)
+    return std::nullopt;
+  return d;
+}
+
 StorageOutcome writeFile(Files& files, const std::string& name, const std::string& text) {
   if (files.replaceText(name, text)) return {};
   return {StorageFailure::writeFailed, name};
@@ -49,11 +85,37 @@ StorageOutcome writeFile(Files& files, const std::string& name, const std::strin
 }  // namespace
 
 std::string matchpointFileName(const Tournament& t, int round) {
-  return tournamentBaseName(t.fileName) + ".VY" + std::to_string(round);
+  return fileName(t, kMatchpointExtension, round);
 }
 
 std::string impFileName(const Tournament& t, int round) {
-  return tournamentBaseName(t.fileName) + ".IV" + std::to_string(round);
+  return fileName(t, kImpExtension, round);
+}
+
+std::string resultsFileName(const Tournament& t, int round) {
+  return readsImpFiles(t) ? impFileName(t, round) : matchpointFileName(t, round);
+}
+
+// Only names ending in a round number count, so a copy such as T.VY1.BAK is not taken for a
+// round.
+std::vector<int> roundsWithResultsFiles(Files& files, const Tournament& t) {
+  const std::string base = tournamentBaseName(t.fileName);
+  const std::string prefix =
+      fileNamePart(base) + (readsImpFiles(t) ? kImpExtension : kMatchpointExtension);
+  std::vector<int> rounds;
+  for (const std::string& name : files.findFiles(directoryPart(base), prefix + "*")) {
+    const std::string suffix = name.substr(prefix.size());
+    if (suffix.empty() || suffix.size() > 4 ||
+        !std::all_of(suffix.begin(), suffix.end(),
+                     [](unsigned char c) { return std::isdigit(c); })) {
+      continue;
+    }
+    const int r = std::stoi(suffix);
+    if (r >= 1) rounds.push_back(r);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
+  return rounds;
 }
 
 std::string formatMatchpointFile(const Tournament& t, const ContestantTotals& totals,
@@ -89,6 +151,50 @@ StorageOutcome writeResultsFiles(Files& files, const Clock& clock, const Tournam
       writeFile(files, matchpointFileName(t, round), formatMatchpointFile(t, totals, when));
   if (!written.ok()) return written;
   return writeFile(files, impFileName(t, round), formatImpFile(t, totals, when));
+}
+
+ResultsFileData parseResultsFile(const std::string& text) {
+  ResultsFileData d;
+  const std::vector<std::string> lines = splitLines(text);
+  if (!lines.empty()) d.title = lines[0];
+  if (lines.size() >= 2) d.written = writtenAt(lines[1]);
+  if (lines.size() >= 4) {
+    std::vector<std::string_view> w = words(lines[3]);
+    long count = 0;
+    if (!w.empty() && parseWordInteger(w[0], count)) d.roundCount = static_cast<int>(count);
+  }
+  for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+    std::vector<std::string_view> w = words(lines[i]);
+    ResultsFileLine line;
+    long number = 0, boards = 0;
+    if (w.size() < 4 || !parseWordInteger(w[0], number) || !parseWordInteger(w[1], line.total) ||
+        !parseWordReal(w[2], line.result) || !parseWordInteger(w[3], boards)) {
+      continue;
+    }
+    line.number = static_cast<int>(number);
+    line.boards = static_cast<int>(boards);
+    for (std::size_t s = 0; s < 4 && 4 + s < w.size(); ++s) {
+      long seat = 0;
+      if (parseWordInteger(w[4 + s], seat)) line.seats[s] = static_cast<int>(seat);
+    }
+    d.lines.push_back(line);
+  }
+  return d;
+}
+
+std::optional<ResultsFileData> readResultsFile(Files& files, const Tournament& t, int round) {
+  const std::optional<std::string> text =
+      files.readText(resolveNameCase(files, resultsFileName(t, round)));
+  if (!text) return std::nullopt;
+  return parseResultsFile(*text);
+}
+
+std::vector<CombinedSession> readCombinedSessions(Files& files, const Tournament& t,
+                                                  const std::vector<int>& rounds) {
+  std::vector<CombinedSession> sessions;
+  sessions.reserve(rounds.size());
+  for (int r : rounds) sessions.push_back({r, readResultsFile(files, t, r)});
+  return sessions;
 }
 
 }  // namespace turnaj

@@ -1,8 +1,9 @@
 // Session totals per contestant of the current round, rebuilt from scratch on every run.
+#include "scoring/session_totals.h"
+
 #include <algorithm>
 
-#include "core/storage_screen.h"
-#include "scoring/scoring_run.h"
+#include "scoring/average_plus.h"
 
 namespace turnaj {
 namespace {
@@ -102,15 +103,6 @@ SummedTotals sumTotals(Files& files, const Tournament& t, ScoringState& s) {
   }
   finishTotals(t, s.totals, s.corrections);
   return out;
-}
-
-void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s) {
-  ui.screen.gotoXY(1, 4);
-  ui.screen.writeLine("Scitani vysledku");
-  ui.showProgress();
-  const SummedTotals summed = sumTotals(files, t, s);
-  showStorageOutcome(ui, summed.loaded);
-  if (summed.correctionsChanged) showStorageOutcome(ui, summed.saved);
 }
 
 }  // namespace turnaj

@@ -10,22 +10,14 @@ namespace {
 constexpr int kWidth = kMainWindow.x2 - kMainWindow.x1 + 1;
 }  // namespace
 
-FeedbackNote withWarnings(const std::vector<std::string>& warnings, FeedbackNote note) {
-  std::string text;
-  for (const std::string& w : warnings) text += (text.empty() ? "" : ". ") + w;
-  if (!note.empty()) text += (text.empty() ? "" : ". ") + note.text;
-  note.text = text;
-  return note;
-}
-
 void clearFeedbackLine(TextScreen& screen) {
   drawAt(screen, kMainWindow.x1, kMainWindow.y2, std::string(kWidth, ' '));
 }
 
-void showFeedbackLine(TextScreen& screen, const FeedbackNote& note) {
+void showFeedbackLine(TextScreen& screen, std::string_view text, std::string_view fileName) {
   clearFeedbackLine(screen);
-  const std::string text = fitFileName(note.text, note.fileName, kWidth, 1);
-  drawAt(screen, kMainWindow.x1, kMainWindow.y2, text.substr(0, kWidth));
+  const std::string fitted = fitFileName(std::string(text), fileName, kWidth, 1);
+  drawAt(screen, kMainWindow.x1, kMainWindow.y2, fitted.substr(0, kWidth));
 }
 
 }  // namespace turnaj

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "core/recording_console.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/recording_console.h"
 #include "support/screen_rows.h"
 #include "support/tournaments.h"
 

@@ -31,6 +31,13 @@ std::string createKeys(const std::string& name, const std::string& kind, int rou
 const std::string kQuit = "{Esc}a";
 const char* const kHeading = "Pair Sess  Board Points TScore %       Reason\r\n";
 
+namespace header = layout::header;
+
+// The NS number of line 19 of board 40 in a one-section tournament file: the last line of the
+// first round, record 40.
+constexpr std::uint64_t kLastLineOfRound1 =
+    layout::recordOffset(40) + layout::lineField(19, layout::line::kNumbers);
+
 }  // namespace
 
 TEST(StartUp, TournamentFileNameFromTheArgumentOrTyped) {
@@ -122,13 +129,14 @@ TEST(CreateDialog, CreatesTheTournamentAndShowsTheMainScreen) {
   EXPECT_TRUE(t.loaded);
   EXPECT_EQ(t.currentRound, 2);
   EXPECT_EQ(t.header.boardCount, 40);
-  ASSERT_EQ(f.files.data.at("T1.LIS").size(), 593u * (1 + 3 * 40 * 2));
+  ASSERT_EQ(f.files.data.at("T1.LIS").size(), kRecordSize * (1 + 3 * 40 * 2));
   TournamentHeader stored = decodeHeader(encodeHeader(t.header));
   const Record r0 = testing::recordAt(f.files.data.at("T1.LIS"), 0);
   EXPECT_EQ(decodeHeader(r0), stored);
-  EXPECT_EQ(r0[34], 0);
-  EXPECT_EQ(std::string(r0.begin() + 35, r0.begin() + 38), "BLA");
-  EXPECT_EQ(r0[128], 2);  // default settings went into the new file
+  EXPECT_EQ(r0[header::kKind.offset], 0);
+  const layout::Field tag = header::kSettingsTag;
+  EXPECT_EQ(std::string(r0.begin() + tag.offset, r0.begin() + tag.offset + tag.width), "BLA");
+  EXPECT_EQ(r0[header::kOutputTarget.offset], 2);  // default settings went into the new file
   EXPECT_EQ(f.app.scoring.corrections.fileName, "T1.kor");
 }
 
@@ -197,7 +205,7 @@ TEST(OpenDialog, OpensAtTheChosenRoundAndKeepsTheKind) {
 
 TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
   const std::pair<const char*, void (*)(std::string&)> cases[] = {
-      {"no sections", [](std::string& d) { d[31] = 0; }},
+      {"no sections", [](std::string& d) { d[header::kSectionCount.offset] = 0; }},
       // A text file given by mistake holds less than a header.
       {"too short for a header", [](std::string& d) { d = "  1 Novak - Svoboda\r\n"; }},
   };
@@ -296,7 +304,7 @@ TEST(MainMenu, InstantKindLastsForTheRunAndTheFile) {
   ASSERT_TRUE(f.ranOut);
   EXPECT_TRUE(f.saw(7, "Druh turnaje  : Instant"));
   EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : Instant");
-  EXPECT_EQ(f.fileByte("T1.LIS", 34), 3);
+  EXPECT_EQ(f.fileByte("T1.LIS", header::kKind.offset), 3);
 }
 
 TEST(MainMenu, QuitQuestion) {
@@ -347,7 +355,8 @@ TEST(MainMenu, SettingsAreSavedWhenTheDialogCloses) {
   f.makeTournament("T.LIS", 1, 1, 0);
   f.run({"T.LIS"}, "{Enter}n{Down}{Down}{Down}{Enter}{Esc}");
   ASSERT_TRUE(f.ranOut);
-  EXPECT_EQ(f.fileByte("T.LIS", 128), 0);  // "Vystup" switched to the printer and saved
+  EXPECT_EQ(f.fileByte("T.LIS", header::kOutputTarget.offset),
+            0);  // "Vystup" switched to the printer and saved
   EXPECT_EQ(frameRow(f.app.screen, 10), "Cislo kola    : 1");  // back in the main screen
 }
 
@@ -382,7 +391,7 @@ TEST(MainMenu, UnstoredTravellersGetOneMoreTryAtTheEnd) {
   };
   f.run({"T.LIS"}, "{Enter}{Esc}a");
   EXPECT_EQ(f.exitCode, 0);
-  EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+  EXPECT_EQ(f.fileByte("T.LIS", kLastLineOfRound1), 7);
 }
 
 TEST(MainMenu, EndWhoseStoreFailsGoesBackToTheMenuUntilTheStoreSucceeds) {
@@ -401,7 +410,7 @@ TEST(MainMenu, EndWhoseStoreFailsGoesBackToTheMenuUntilTheStoreSucceeds) {
   EXPECT_EQ(f.boxTexts(),
             (std::vector<std::string>{"Chyba pri zapisu souboru T.LIS. Stisknete ESC."}));
   EXPECT_TRUE(f.saw(12, "Vysledky nejsou ulozeny na disk. Presto skoncit ?", 11, 69));
-  EXPECT_EQ(f.fileByte("T.LIS", 40 * 593 + 3 + 18 * 31), 7);
+  EXPECT_EQ(f.fileByte("T.LIS", kLastLineOfRound1), 7);
 }
 
 TEST(MainMenu, EndWhoseStoreFailsCanStillBeChosen) {

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +19,8 @@
 #include "app/app_fixture.h"
 #include "core/tournament_file.h"
 #include "platform/text_encoding.h"
+#include "support/golden.h"
+#include "support/records.h"
 
 namespace turnaj {
 namespace {
@@ -46,12 +47,9 @@ std::string printedWithNames(const std::string& encodingDir) {
     f.files.data[name] = readFile(kExamples + name);
   f.files.data["JMENA.TXT"] = readFile(kNames + encodingDir + "/JMENA.TXT");
   std::string& lis = f.files.data.at("DEMO.LIS");
-  Record r;
-  std::copy_n(lis.begin(), kRecordSize, r.begin());
-  TournamentHeader h = decodeHeader(r);
+  TournamentHeader h = decodeHeader(testing::recordAt(lis, 0));
   h.name = "Podzimn\xA1 poh\xA0r Brno 2026";
-  r = encodeHeader(h);
-  std::copy(r.begin(), r.end(), lis.begin());
+  testing::putRecordAt(lis, 0, encodeHeader(h));
   f.clock = FixedClock{DateTime{2026, 12, 24, 21, 30}};
   f.run({"DEMO.LIS"},
         "{Enter}t"
@@ -64,12 +62,7 @@ std::string printedWithNames(const std::string& encodingDir) {
 }
 
 void expectAsBefore(const std::string& printed, const std::string& encodingDir) {
-  const std::string path = kNames + encodingDir + "/TISK.TXT";
-  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << printed;
-    return;
-  }
-  EXPECT_TRUE(printed == readFile(path)) << "the print file differs from " << path;
+  testing::expectGoldenText(printed, kNames + encodingDir + "/TISK.TXT");
 }
 
 TEST(NamesFileInUtf8, ReportsWithNamesAreUtf8AndAlignedByLetters) {

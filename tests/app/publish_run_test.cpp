@@ -8,6 +8,7 @@
 #include "app/app_fixture.h"
 #include "app/options.h"
 #include "app/publish_command.h"
+#include "support/records.h"
 
 namespace turnaj {
 
@@ -34,14 +35,10 @@ void loadSample(MemoryFiles& files) {
 template <typename Change>
 void changeLine(MemoryFiles& files, int board, int line, Change change) {
   std::string& lis = files.data.at("DEMO.LIS");
-  Record r;
-  std::copy_n(lis.begin(), kRecordSize, r.begin());
-  const std::uint64_t at = recordIndex(decodeHeader(r), 1, board, 1) * kRecordSize;
-  std::copy_n(lis.begin() + static_cast<std::ptrdiff_t>(at), kRecordSize, r.begin());
-  Traveller t = decodeTraveller(r);
+  const std::uint64_t index = recordIndex(decodeHeader(testing::recordAt(lis, 0)), 1, board, 1);
+  Traveller t = decodeTraveller(testing::recordAt(lis, index));
   change(t.line(line));
-  r = encodeTraveller(t);
-  std::copy(r.begin(), r.end(), lis.begin() + static_cast<std::ptrdiff_t>(at));
+  testing::putRecordAt(lis, index, encodeTraveller(t));
 }
 
 // Sets the sample's deal file setting in its header, as the settings dialog would store it.

@@ -1,8 +1,9 @@
 // Every file the program writes, over a whole visit of the director: the sample tournament and
 // large generated rounds of each kind are opened, scored and printed through every report,
 // and the tournament, results, corrections and print files are compared with what an earlier
-// build wrote. The sample's files lie under testdata/golden/sample/ as they are; the large
-// rounds' files are held as sizes and hashes in testdata/golden/large.txt.
+// build wrote. Each case is a folder under testdata/golden/: the director's keys in keys.txt
+// (sample/keys.txt; large/keys.txt for every large round) and the expected files as they are
+// (sample/, large/<CASE>/). A difference is written under the build tree (support/golden.h).
 //
 // After a change that is meant to alter what the program writes, run
 //   TURNAJ_UPDATE_GOLDEN=1 build/app_tests --gtest_filter='WholeProgram.*'
@@ -13,11 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "core/tournament.h"
+#include "platform/files.h"
 #include "support/files.h"
 #include "support/golden.h"
 #include "support/records.h"
@@ -34,37 +36,44 @@ using testing::updatingGolden;
 const std::string kExamples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
 const std::string kGolden = std::string(TURNAJ_TESTDATA) + "/golden/";
 
-std::uint64_t fnv1a(const std::string& bytes) {
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 0x100000001b3ULL;
-  }
-  return h;
-}
+namespace fs = std::filesystem;
 
-// Every report of the print menu over the current round, each to the print file: names,
-// travellers and frequencies with the deals, the results listing line by line, the dense
-// listing four to a row, the corrections, the score cards three to a row.
-// With two rounds scored the results are listed twice: combined, then the current round.
-std::string everyReport(int lastBoard, bool combinedQuestion) {
-  const std::string boards = "{Enter}" + std::to_string(lastBoard) + "{Enter}";
-  std::string keys = "t";
-  keys += "j{Enter}";                         // names list
-  keys += "z{Enter}a" + boards;               // travellers with deals
-  keys += "f{Enter}a" + boards;               // frequencies with deals
-  if (combinedQuestion) keys += "v{Enter}a";  // results of both rounds
-  keys += "v{Enter}";                         // results: scoring run, print file
-  if (combinedQuestion) keys += "n{Enter}";
-  keys += "a";                               // line by line
-  keys += "h" + boards + "4{Enter}{Enter}";  // dense listing
-  keys += "k{Enter}";                        // corrections
-  keys += "s{Enter}{Enter}3{Enter}{Enter}";  // score cards
-  keys += "{Esc}";
+// A key script of the golden cases: the scripted console's notation, "#" to the line's end a
+// comment, blanks and line ends left out.
+std::string readKeyScript(const fs::path& path) {
+  EXPECT_TRUE(fs::exists(path)) << path;
+  std::string keys;
+  for (const std::string& line : splitLines(readFile(path))) {
+    for (char c : line.substr(0, line.find('#')))
+      if (c != ' ' && c != '\t') keys += c;
+  }
   return keys;
 }
 
-const std::string kQuit = "{Esc}a";
+// The files the program wrote against the expected files of the folder, each through
+// support/golden.h: none differs, none is missing, none is new. keys.txt is the script.
+void expectFolder(const std::map<std::string, std::string>& written, const fs::path& dir) {
+  const std::string kKeys = "keys.txt";
+  std::vector<fs::path> expected;
+  if (fs::exists(dir))
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.is_regular_file() && entry.path().filename() != kKeys)
+        expected.push_back(entry.path());
+  for (const fs::path& file : expected) {
+    if (written.contains(file.filename().string())) continue;
+    if (updatingGolden()) {
+      fs::remove(file);
+    } else {
+      ADD_FAILURE() << file.string() << " was not written";
+    }
+  }
+  for (const auto& [name, bytes] : written) {
+    EXPECT_NE(name, kKeys) << "the program wrote a file named as the key script";
+    const bool tournament = fs::path(name).extension() == ".LIS";
+    testing::expectGoldenFile(bytes, dir / name,
+                              tournament ? testing::ByteWhere(testing::tournamentByte) : nullptr);
+  }
+}
 
 // When the keys run out early, every screen that waited for a key, to see where it went.
 void dumpScreen(const AppFixture& f) {
@@ -88,34 +97,14 @@ TEST(WholeProgram, SampleTournamentFilesAsBefore) {
   for (const char* name : {"DEMO.LIS", "DEMO.PNU", "DEMO1.ROZ", "DEMO2.ROZ", "JMENA.TXT"})
     f.files.data[name] = readFile(kExamples + name);
   f.clock = FixedClock{DateTime{2026, 12, 24, 21, 30}};
-  // Round 1 through every report, then the empty round 2 through every report again (its
-  // results file beside round 1's brings the combined listing's question), the settings
-  // untouched.
-  std::string keys = "{Enter}" + everyReport(12, false);
-  keys += "k2{Enter}";
-  keys += everyReport(12, true);
-  keys += kQuit;
-  f.run({"DEMO.LIS"}, keys);
+  // Round 1 through every report, then the empty round 2 through every report again, the
+  // settings untouched.
+  const fs::path dir = kGolden + "sample/";
+  f.run({"DEMO.LIS"}, readKeyScript(dir / "keys.txt"));
   if (f.ranOut) dumpScreen(f);
   ASSERT_FALSE(f.ranOut);
   EXPECT_EQ(f.exitCode, 0);
-
-  const std::string dir = kGolden + "sample/";
-  if (updatingGolden()) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    for (const auto& [name, bytes] : f.files.data) testing::writeFile(dir + name, bytes);
-    return;
-  }
-  std::map<std::string, std::string> expected;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    expected[entry.path().filename().string()] = readFile(entry.path().string());
-  for (const auto& [name, bytes] : expected) {
-    ASSERT_TRUE(f.files.data.count(name)) << name << " was not written";
-    EXPECT_TRUE(f.files.data.at(name) == bytes) << name << " differs from testdata/golden/sample/";
-  }
-  for (const auto& [name, bytes] : f.files.data)
-    EXPECT_TRUE(expected.count(name)) << name << " is new";
+  expectFolder(f.files.data, dir);
 }
 
 // --- large generated rounds
@@ -182,7 +171,7 @@ TEST(WholeProgram, LargeRoundsFilesAsBefore) {
       {"INST", TournamentKind::instant, 4, 19},
       {"INDI", TournamentKind::individual, 6, 19},
   };
-  std::ostringstream seen;
+  const std::string keys = readKeyScript(kGolden + "large/keys.txt");
   for (const LargeCase& c : cases) {
     AppFixture f;
     f.clock = FixedClock{DateTime{2026, 12, 24, 21, 30}};
@@ -207,13 +196,11 @@ TEST(WholeProgram, LargeRoundsFilesAsBefore) {
     f.files.data[std::string(c.name) + ".kor"] =
         "  3     1     5     3    10     2.50 Pozde\r\n"
         " 12     1     0    -2     0    -1.00 Telefon\r\n";
-    f.run({file}, "{Enter}" + everyReport(40, false) + kQuit);
+    f.run({file}, keys);
     if (f.ranOut) dumpScreen(f);
     ASSERT_FALSE(f.ranOut) << c.name;
-    for (const auto& [name, data] : f.files.data)
-      seen << name << " " << data.size() << " " << std::hex << fnv1a(data) << std::dec << "\n";
+    expectFolder(f.files.data, kGolden + "large/" + c.name);
   }
-  testing::expectGoldenText(seen.str(), kGolden + "large.txt");
 }
 
 }  // namespace

@@ -1,22 +1,17 @@
 #pragma once
-// A tournament on in-memory files with a scripted keyboard, for the tournament core's tests.
+// A tournament on in-memory files, for the tournament core's tests.
 #include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "core/recording_console.h"
-#include "core/storage_screen.h"
+#include "core/storage_outcome.h"
 #include "core/tournament.h"
 #include "core/tournament_file.h"
 #include "platform/memory_files.h"
-#include "platform/scripted_console.h"
-#include "platform/text_screen.h"
 #include "support/records.h"
-#include "support/screen_rows.h"
 #include "support/tournaments.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 
@@ -35,11 +30,13 @@ class FlushFailingFiles : public MemoryFiles {
  public:
   std::set<std::string> failFlushes;
 
-  std::unique_ptr<RecordFile> openRecords(const std::string& path) override {
-    return wrap(MemoryFiles::openRecords(path), path);
+  std::unique_ptr<RecordFile> openRecords(const std::string& path,
+                                          std::size_t recordSize) override {
+    return wrap(MemoryFiles::openRecords(path, recordSize), path);
   }
-  std::unique_ptr<NewRecordFile> createRecords(const std::string& path) override {
-    auto f = MemoryFiles::createRecords(path);
+  std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
+                                               std::size_t recordSize) override {
+    auto f = MemoryFiles::createRecords(path, recordSize);
     if (!f) return f;
     return std::make_unique<NewFile>(std::move(f), failFlushes.contains(path));
   }
@@ -48,9 +45,13 @@ class FlushFailingFiles : public MemoryFiles {
   class File : public RecordFile {
    public:
     File(std::unique_ptr<RecordFile> inner, bool failFlush)
-        : inner_(std::move(inner)), failFlush_(failFlush) {}
-    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
-    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+        : RecordFile(inner->recordSize()), inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool readRecords(std::uint64_t i, std::uint8_t* r, std::size_t n) override {
+      return inner_->readRecords(i, r, n);
+    }
+    bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
+      return inner_->writeRecords(i, r, n);
+    }
     bool flush() override { return !failFlush_ && inner_->flush(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
 
@@ -61,9 +62,13 @@ class FlushFailingFiles : public MemoryFiles {
   class NewFile : public NewRecordFile {
    public:
     NewFile(std::unique_ptr<NewRecordFile> inner, bool failFlush)
-        : inner_(std::move(inner)), failFlush_(failFlush) {}
-    bool read(std::uint64_t i, Record& r) override { return inner_->read(i, r); }
-    bool write(std::uint64_t i, const Record& r) override { return inner_->write(i, r); }
+        : NewRecordFile(inner->recordSize()), inner_(std::move(inner)), failFlush_(failFlush) {}
+    bool readRecords(std::uint64_t i, std::uint8_t* r, std::size_t n) override {
+      return inner_->readRecords(i, r, n);
+    }
+    bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
+      return inner_->writeRecords(i, r, n);
+    }
     bool flush() override { return !failFlush_ && inner_->flush(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
     bool commit() override { return !failFlush_ && inner_->commit(); }
@@ -79,9 +84,6 @@ class FlushFailingFiles : public MemoryFiles {
 };
 
 struct CoreFixture {
-  TextScreen screen;
-  RecordingConsole console;
-  Ui ui{screen, console};
   FlushFailingFiles files;
   // Of 40 boards with the default settings, not yet created or opened.
   Tournament t;
@@ -94,12 +96,7 @@ struct CoreFixture {
                           .name = "Turnaj"})) {
     t.loaded = false;
     applySettingsDefaults(t.header);
-    screen.setWindow(2, 6, 78, 23);
   }
-
-  // The text of the common message box (columns 10-70, rows 10-12) as last shown.
-  std::string boxText() const { return trimmed(console.lastPresented.rowText(11, 11, 69)); }
-  std::string row(int y) const { return trimmed(screen.rowText(y)); }
 
   // Creates the file with empty travellers.
   void create() {

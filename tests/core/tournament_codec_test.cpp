@@ -23,8 +23,10 @@ TravellerLine sampleLine() {
 
 }  // namespace
 
+// The offsets below are the file format's own numbers, written out: they hold the layout that
+// the codecs take from core/record_layout.h to what stored files have always had.
 TEST(TravellerLineCodec, FieldsAtTheirOffsets) {
-  std::uint8_t b[31];
+  std::uint8_t b[layout::line::kSize];
   encodeLine(sampleLine(), b);
   EXPECT_EQ(u16(b + 0), 12);
   EXPECT_EQ(u16(b + 2), 0);
@@ -60,7 +62,7 @@ TEST(TravellerLineCodec, WideComputedFieldsAreClampedOnStore) {
     TravellerLine l;
     l.matchpoints = {c.matchpoints, 0};
     l.imps = {c.imps, 0};
-    std::uint8_t b[31];
+    std::uint8_t b[layout::line::kSize];
     encodeLine(l, b);
     EXPECT_EQ(b[12], c.storedMp) << c.matchpoints;
     EXPECT_EQ(b[26], c.storedImps) << c.imps;
@@ -80,9 +82,8 @@ TEST(TravellerCodec, LinesAtTheirPlacesAndSavedFlag) {
   EXPECT_EQ(r[1], 1);
   EXPECT_EQ(r[2], 2);
   EXPECT_EQ(u16(r.data() + 3), 12);
-  constexpr std::size_t kLine19 = 3 + std::size_t{31} * 18;  // lines of 31 bytes from byte 3
-  EXPECT_EQ(u16(r.data() + kLine19), 500);
-  EXPECT_EQ(r[kLine19 + 30], 1);  // relay of line 19, the last byte before the flag
+  EXPECT_EQ(u16(r.data() + 561), 500);  // line 19: lines of 31 bytes from byte 3
+  EXPECT_EQ(r[591], 1);                 // relay of line 19, the last byte before the flag
   EXPECT_EQ(r[592], 0);
   Traveller back = decodeTraveller(r);
   EXPECT_EQ(back.saved, 1);  // every read counts as saved

@@ -14,6 +14,7 @@ using testing::TempDir;
 const StorageOutcome kDone;
 const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
 const StorageOutcome kReadFailed{StorageFailure::readFailed, "T.LIS"};
+constexpr std::size_t kSavedFlag = layout::traveller::kSaved.offset;
 
 TEST(ApplySettingsDefaults, HeaderWithoutTagGetsTheDefaults) {
   TournamentHeader h;
@@ -81,8 +82,8 @@ TEST(CreateTournamentFile, TwoRoundsOneSectionMake81Records) {
   EXPECT_EQ(d.size(), 48033u);
   EXPECT_EQ(f.record(0), encodeHeader(f.t.header));
   // The saved byte: 0 as allocated in round 1, 1 once written in the later rounds.
-  for (std::uint64_t i = 1; i <= 40; ++i) EXPECT_EQ(f.record(i)[592], 0) << i;
-  for (std::uint64_t i = 41; i <= 80; ++i) EXPECT_EQ(f.record(i)[592], 1) << i;
+  for (std::uint64_t i = 1; i <= 40; ++i) EXPECT_EQ(f.record(i)[kSavedFlag], 0) << i;
+  for (std::uint64_t i = 41; i <= 80; ++i) EXPECT_EQ(f.record(i)[kSavedFlag], 1) << i;
   Traveller empty;
   empty.saved = 1;
   EXPECT_EQ(f.record(41), encodeTraveller(empty));
@@ -124,7 +125,7 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   allocateTravellers(d.t);
   ASSERT_EQ(createTournamentFile(disk, d.t), kDone);
   const std::string bytes = readFile(d.t.fileName);
-  EXPECT_EQ(bytes.size(), 593u * (1 + 3 * 40 * 7));
+  EXPECT_EQ(bytes.size(), kRecordSize * (1 + 3 * 40 * 7));
   EXPECT_TRUE(bytes == f.files.data.at("T.LIS"));
 }
 
@@ -230,7 +231,7 @@ TEST(ReadRound, FileThatCannotBeATournamentIsRefused) {
       {"no boards", 1, 0, 2, -1},
       {"41 boards", 1, 41, 2, -1},
       {"no rounds", 1, 40, 0, -1},
-      {"shorter than its header says", 1, 40, 2, 593L * 80},
+      {"shorter than its header says", 1, 40, 2, static_cast<long>(kRecordSize) * 80},
       {"too short for a header", 1, 40, 2, 100},
       {"empty", 1, 40, 2, 0},
   };
@@ -304,12 +305,12 @@ TEST(WriteBackTraveller, ChangedTravellerGoesToItsOwnRecordAndIsFlushed) {
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
     if (after[i] != before[i]) {
-      ASSERT_EQ(i / 593, 134u) << "byte " << i;
+      ASSERT_EQ(i / kRecordSize, 134u) << "byte " << i;
     }
   }
   Traveller stored = decodeTraveller(f.record(134));
   EXPECT_EQ(stored.line(4).score[0], -42);
-  EXPECT_EQ(f.record(134)[592], 0);  // the flag as it was when written
+  EXPECT_EQ(f.record(134)[kSavedFlag], 0);  // the flag as it was when written
 }
 
 TEST(WriteBackTraveller, FailedWriteIsReportedAndStaysUnsaved) {
@@ -387,7 +388,7 @@ TEST(SaveHeader, RewritesRecordZeroOnly) {
   std::string before = f.files.data["T.LIS"];
   EXPECT_EQ(saveHeader(f.files, f.t), kDone);
   EXPECT_EQ(f.record(0), encodeHeader(f.t.header));
-  EXPECT_EQ(f.files.data["T.LIS"].substr(593), before.substr(593));
+  EXPECT_EQ(f.files.data["T.LIS"].substr(kRecordSize), before.substr(kRecordSize));
 }
 
 TEST(SaveHeader, FailureIsReported) {
@@ -404,13 +405,13 @@ TEST(ReadCheckedHeader, HeaderOnlyWhenTheFileCanBeATournament) {
   CoreFixture f;
   f.create();
   TournamentHeader h;
-  EXPECT_EQ(readCheckedHeader(*f.files.openRecords("T.LIS"), "T.LIS", h), kDone);
+  EXPECT_EQ(readCheckedHeader(*f.files.openRecords("T.LIS", kRecordSize), "T.LIS", h), kDone);
   EXPECT_EQ(h, f.t.header);
 
   TournamentHeader untouched;
   untouched.name = "kept";
   TournamentHeader got = untouched;
-  auto file = f.files.openRecords("T.LIS");
+  auto file = f.files.openRecords("T.LIS", kRecordSize);
   f.files.failReads.insert("T.LIS");  // opened, then the read fails
   EXPECT_EQ(readCheckedHeader(*file, "T.LIS", got), kReadFailed);
   EXPECT_EQ(got, untouched);

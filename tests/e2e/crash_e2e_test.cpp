@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/record_layout.h"
 #include "e2e/tmux_session.h"
 
 namespace turnaj::e2e {
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kRecord = 593;
 const std::string kExamples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
 
 int wordAt(const std::string& file, std::size_t i) {
@@ -23,12 +23,12 @@ int wordAt(const std::string& file, std::size_t i) {
                                    (static_cast<unsigned char>(file.at(i + 1)) << 8));
 }
 
-// NS score of line k of record r, and both result kinds (points: 1).
+// NS score of line k of record r, and both result kinds as one word (points: 1 each).
 int nsScore(const std::string& file, std::size_t r, int k) {
-  return wordAt(file, r * kRecord + 3 + 31 * static_cast<std::size_t>(k - 1) + 8);
+  return wordAt(file, layout::recordOffset(r) + layout::lineField(k, layout::line::kScore));
 }
 int kinds(const std::string& file, std::size_t r, int k) {
-  return wordAt(file, r * kRecord + 3 + 31 * static_cast<std::size_t>(k - 1) + 28);
+  return wordAt(file, layout::recordOffset(r) + layout::lineField(k, layout::line::kScoreKind));
 }
 
 void copySample(const TmuxSession& s) {
@@ -103,8 +103,9 @@ TEST(Crash, KilledRightAfterTheEnterOfAResultTheRecordHoldsIt) {
   EXPECT_EQ(nsScore(after, board1, 2), -45);
   EXPECT_EQ(kinds(after, board1, 2), 0x0101);
   // Nothing else of the file changed.
-  EXPECT_TRUE(after.substr(0, board1 * kRecord) == before.substr(0, board1 * kRecord));
-  EXPECT_TRUE(after.substr((board1 + 1) * kRecord) == before.substr((board1 + 1) * kRecord));
+  EXPECT_TRUE(after.substr(0, board1 * kRecordSize) == before.substr(0, board1 * kRecordSize));
+  EXPECT_TRUE(after.substr((board1 + 1) * kRecordSize) ==
+              before.substr((board1 + 1) * kRecordSize));
   opensAgain(s, "DEMO.LIS");
 }
 
@@ -126,7 +127,8 @@ TEST(Crash, KilledRightAfterPgDnTheBoardLeftHoldsItsResults) {
   const std::size_t board1 = 1 + 40;  // round 2, board 1
   EXPECT_EQ(nsScore(after, board1, 1), 13);
   EXPECT_EQ(nsScore(after, board1, 2), -6);
-  EXPECT_TRUE(after.substr(kRecord, 40 * kRecord) == before.substr(kRecord, 40 * kRecord))
+  EXPECT_TRUE(after.substr(kRecordSize, 40 * kRecordSize) ==
+              before.substr(kRecordSize, 40 * kRecordSize))
       << "round 1 as it was";
   opensAgain(s, "DEMO.LIS");
 }
@@ -164,7 +166,7 @@ TEST(Crash, KilledDuringAMovementLoadTheResultsStoredBeforeStay) {
   ASSERT_TRUE(s.killProgram());
 
   const std::string after = s.fileBytes("T.LIS");
-  ASSERT_EQ(after.size(), kRecord * (1 + 40 * 13));
+  ASSERT_EQ(after.size(), kRecordSize * (1 + 40 * 13));
   EXPECT_EQ(nsScore(after, 1, 1), 42);
   opensAgain(s, "T.LIS");
 }
@@ -178,7 +180,7 @@ TEST(Crash, KilledDuringCreationTheNextStartOffersCreationAgain) {
   // name: the file is whole or absent; an unnamed temporary file goes with the process.
   ASSERT_TRUE(s.killProgram());
   if (fs::exists(s.path("T.LIS"))) {
-    EXPECT_EQ(fs::file_size(s.path("T.LIS")), kRecord * (1 + 40 * 255 * 20));
+    EXPECT_EQ(fs::file_size(s.path("T.LIS")), kRecordSize * (1 + 40 * 255 * 20));
     fs::remove(s.path("T.LIS"));
   }
   for (const auto& entry : fs::directory_iterator(s.dir())) {
@@ -189,7 +191,7 @@ TEST(Crash, KilledDuringCreationTheNextStartOffersCreationAgain) {
   s.startKillable({"T.LIS"});
   create(s, 1, 1);
   ASSERT_TRUE(s.waitFor("Kolo  Stridani")) << s.lastScreen();
-  EXPECT_EQ(fs::file_size(s.path("T.LIS")), kRecord * 41);
+  EXPECT_EQ(fs::file_size(s.path("T.LIS")), kRecordSize * 41);
 }
 
 }  // namespace turnaj::e2e

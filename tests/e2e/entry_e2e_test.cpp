@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/record_layout.h"
 #include "e2e/tmux_session.h"
 
 namespace turnaj::e2e {
@@ -15,6 +16,12 @@ int byteAt(const std::string& file, std::size_t i) {
 
 int wordAt(const std::string& file, std::size_t i) {
   return static_cast<std::int16_t>(byteAt(file, i) | (byteAt(file, i + 1) << 8));
+}
+
+// Where a field of line k of record `record` stands in the file; element is the seat of the
+// numbers (N, S, E, W) or the side (NS, EW).
+std::size_t lineFieldAt(std::uint64_t record, int k, layout::Field field, int element = 0) {
+  return layout::recordOffset(record) + layout::lineField(k, field, element);
 }
 
 }  // namespace
@@ -57,24 +64,23 @@ TEST(Program, LoadMovementTypeABoardAndFindItOnDisk) {
   s.sendKey("Escape");
   ASSERT_TRUE(s.waitFor("Kolo  Stridani")) << s.lastScreen();
 
-  // Round 1, board 1, section 1 is record 1; line k starts at 3 + 31 (k - 1).
+  // Round 1, board 1, section 1 is record 1, board 2 record 2.
+  namespace line = layout::line;
   const std::string file = s.fileBytes("T1.LIS");
-  ASSERT_EQ(file.size(), 593u * 41);
-  const std::size_t line1 = 593 + 3, line2 = line1 + 31;
-  EXPECT_EQ(wordAt(file, line1 + 0), 1);     // NS pair
-  EXPECT_EQ(wordAt(file, line1 + 4), 5);     // EW pair
-  EXPECT_EQ(wordAt(file, line1 + 8), 42);    // NS score
-  EXPECT_EQ(wordAt(file, line1 + 10), -42);  // EW score
-  EXPECT_EQ(byteAt(file, line1 + 28), 1);    // both kinds: points
-  EXPECT_EQ(byteAt(file, line1 + 29), 1);
-  EXPECT_EQ(wordAt(file, line2 + 0), 3);
-  EXPECT_EQ(wordAt(file, line2 + 4), 8);
-  EXPECT_EQ(wordAt(file, line2 + 8), -45);
-  EXPECT_EQ(wordAt(file, line2 + 10), 45);
+  ASSERT_EQ(file.size(), kRecordSize * 41);
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 1, line::kNumbers, 0)), 1);    // NS pair
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 1, line::kNumbers, 2)), 5);    // EW pair
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 1, line::kScore, 0)), 42);     // NS score
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 1, line::kScore, 1)), -42);    // EW score
+  EXPECT_EQ(byteAt(file, lineFieldAt(1, 1, line::kScoreKind, 0)), 1);  // both kinds: points
+  EXPECT_EQ(byteAt(file, lineFieldAt(1, 1, line::kScoreKind, 1)), 1);
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 2, line::kNumbers, 0)), 3);
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 2, line::kNumbers, 2)), 8);
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 2, line::kScore, 0)), -45);
+  EXPECT_EQ(wordAt(file, lineFieldAt(1, 2, line::kScore, 1)), 45);
   // Board 2 was seated by the movement and stored by the load.
-  const std::size_t board2 = 2 * 593 + 3;
-  EXPECT_EQ(wordAt(file, board2 + 0), 1);
-  EXPECT_EQ(byteAt(file, board2 + 28), 0);
+  EXPECT_EQ(wordAt(file, lineFieldAt(2, 1, line::kNumbers, 0)), 1);
+  EXPECT_EQ(byteAt(file, lineFieldAt(2, 1, line::kScoreKind, 0)), 0);
 
   s.sendKey("Escape");
   ASSERT_TRUE(s.waitFor("Konec prace ?")) << s.lastScreen();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record_layout.h"
 #include "e2e/detached_run.h"
 #include "support/files.h"
 
@@ -92,11 +93,11 @@ TEST(PublishCommandProgram, ScoresAndPublishesWithoutATerminal) {
 TEST(PublishCommandProgram, ACheckFaultOrAMissingFileWritesNothing) {
   ScratchDir dir;
   copySample(dir.path);
-  // Board 1's first line without its NS pair: the pair number is the first field of the line,
-  // which starts 3 bytes into the record of round 1, board 1, section 1 (record 1 of 593 bytes).
+  // Board 1's first line without its NS pair (round 1, board 1, section 1 is record 1).
   {
     std::fstream lis(dir.path + "/DEMO.LIS", std::ios::in | std::ios::out | std::ios::binary);
-    lis.seekp(593 + 3);
+    lis.seekp(static_cast<std::streamoff>(layout::recordOffset(1) +
+                                          layout::lineField(1, layout::line::kNumbers)));
     lis.write("\0\0", 2);
   }
   const Ran fault = runTurnaj(dir.path, {"--publish", "WEB", "DEMO.LIS"});

@@ -1,6 +1,7 @@
 // The program as the director meets it: started in a terminal, driven by keys.
 #include <gtest/gtest.h>
 
+#include "core/record_layout.h"
 #include "e2e/tmux_session.h"
 
 namespace turnaj::e2e {
@@ -61,16 +62,18 @@ TEST(Program, CreateQuitReopenAndSwitchRound) {
   }
 
   std::string created = s.fileBytes("T1.LIS");
-  ASSERT_EQ(created.size(), 593u * (1 + 3 * 40 * 2));
-  EXPECT_EQ(byteAt(created, 0), 5);
-  EXPECT_EQ(created.substr(1, 5), "Zimni");
-  EXPECT_EQ(byteAt(created, 31), 2);   // sections
-  EXPECT_EQ(byteAt(created, 32), 3);   // rounds
-  EXPECT_EQ(byteAt(created, 33), 40);  // boards
-  EXPECT_EQ(byteAt(created, 34), 3);   // Instant
-  EXPECT_EQ(created.substr(35, 3), "BLA");
-  EXPECT_EQ(byteAt(created, 38) | (byteAt(created, 39) << 8), 201);
-  EXPECT_EQ(byteAt(created, 128), 2);  // output to the print file
+  namespace header = layout::header;
+  ASSERT_EQ(created.size(), kRecordSize * (1 + 3 * 40 * 2));
+  EXPECT_EQ(byteAt(created, header::kName.offset), 5);  // the name's length, then its letters
+  EXPECT_EQ(created.substr(header::kName.offset + 1, 5), "Zimni");
+  EXPECT_EQ(byteAt(created, header::kSectionCount.offset), 2);
+  EXPECT_EQ(byteAt(created, header::kRoundCount.offset), 3);
+  EXPECT_EQ(byteAt(created, header::kBoardCount.offset), 40);
+  EXPECT_EQ(byteAt(created, header::kKind.offset), 3);  // Instant
+  EXPECT_EQ(created.substr(header::kSettingsTag.offset, header::kSettingsTag.width), "BLA");
+  const std::size_t version = header::kSettingsVersion.offset;
+  EXPECT_EQ(byteAt(created, version) | (byteAt(created, version + 1) << 8), 201);
+  EXPECT_EQ(byteAt(created, header::kOutputTarget.offset), 2);  // output to the print file
   quit(s);
 
   // Reopened in a new run, the tournament keeps its kind and nothing is written.

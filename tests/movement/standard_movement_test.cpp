@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +13,8 @@
 #include "movement/movement_check.h"
 #include "movement/movement_parser.h"
 #include "movement/movement_writer.h"
+#include "platform/files.h"
+#include "support/golden.h"
 
 namespace turnaj {
 
@@ -47,29 +47,12 @@ std::string describe(const MovementRequest& r) {
   return s.str();
 }
 
-std::string toLf(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
-  return out;
-}
-
 // The file as written, every line ended by CR LF, against tests/testdata/movements/<name> (kept
-// with LF). With TURNAJ_UPDATE_GOLDEN set the file is rewritten instead.
+// with LF; support/golden.h).
 void expectFixture(const std::string& written, const std::string& name) {
-  const std::string lf = toLf(written);
-  EXPECT_EQ(lf.find('\r'), std::string::npos);
-  EXPECT_EQ(written.size() - lf.size(), static_cast<std::size_t>(std::ranges::count(lf, '\n')));
-  const std::string path = std::string(TURNAJ_TESTDATA) + "/movements/" + name;
-  if (std::getenv("TURNAJ_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << lf;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "missing fixture " << name;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(lf, expected.str()) << name;
+  testing::expectCrLfLines(written, name);
+  testing::expectGoldenText(testing::toLf(written),
+                            std::string(TURNAJ_TESTDATA) + "/movements/" + name);
 }
 
 }  // namespace

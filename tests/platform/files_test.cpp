@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "platform/memory_files.h"
 #include "support/files.h"
@@ -16,6 +19,10 @@ namespace turnaj {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Records of a size of the test's own: the files know no size but the one they are given.
+constexpr std::size_t kSize = 600;
+using Rec = std::array<std::uint8_t, kSize>;
 
 // Every test runs with temporary files of both kinds: unnamed, and named as on a file system
 // without unnamed ones (a network share, a memory stick).
@@ -95,10 +102,10 @@ TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
 }
 
 TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
-  Record a{};
+  Rec a{};
   a.fill(0x33);
   {
-    auto f = files.createRecords(dir + "T.LIS");
+    auto f = files.createRecords(dir + "T.LIS", kSize);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->write(0, a));
     EXPECT_FALSE(fs::exists(dir + "T.LIS"));
@@ -106,15 +113,15 @@ TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
   EXPECT_EQ(listing(), Names{});
 
   put("T.LIS", "an older file");
-  auto f = files.createRecords(dir + "T.LIS");
+  auto f = files.createRecords(dir + "T.LIS", kSize);
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->write(1, a));
-  Record got{};
+  Rec got{};
   ASSERT_TRUE(f->read(1, got));
   EXPECT_EQ(got, a);
   EXPECT_EQ(get("T.LIS"), "an older file");
   ASSERT_TRUE(f->commit());
-  EXPECT_EQ(fs::file_size(dir + "T.LIS"), 2 * kRecordSize);
+  EXPECT_EQ(fs::file_size(dir + "T.LIS"), 2 * kSize);
   EXPECT_EQ(listing(), Names{"T.LIS"});
 }
 
@@ -232,16 +239,16 @@ TEST_P(DiskFilesTest, ResolveNameCase) {
 }
 
 TEST_P(DiskFilesTest, RecordFiles) {
-  EXPECT_EQ(files.openRecords(dir + "T.LIS"), nullptr);
+  EXPECT_EQ(files.openRecords(dir + "T.LIS", kSize), nullptr);
   fs::create_directory(dir + "SUB");
-  EXPECT_EQ(files.openRecords(dir + "SUB"), nullptr);
-  auto f = files.createRecords(dir + "T.LIS");
+  EXPECT_EQ(files.openRecords(dir + "SUB", kSize), nullptr);
+  auto f = files.createRecords(dir + "T.LIS", kSize);
   ASSERT_NE(f, nullptr);
-  Record a{}, b{}, got{};
+  Rec a{}, b{}, got{};
   a.fill(0x11);
   b.fill(0x22);
   b[0] = 1;
-  b[kRecordSize - 1] = 2;
+  b[kSize - 1] = 2;
   ASSERT_TRUE(f->write(0, a));
   ASSERT_TRUE(f->write(2, b));
   ASSERT_TRUE(f->flush());
@@ -249,10 +256,16 @@ TEST_P(DiskFilesTest, RecordFiles) {
   ASSERT_TRUE(f->read(2, got));
   EXPECT_EQ(got, b);
   EXPECT_FALSE(f->read(3, got));
+  // A buffer of another size than the file's records is refused, never overrun or cut short.
+  std::array<std::uint8_t, kSize + 1> wide{};
+  EXPECT_FALSE(f->read(0, wide));
+  EXPECT_FALSE(f->read(0, std::span(got).first(kSize - 1)));
+  EXPECT_FALSE(f->write(3, std::span(a).first(kSize - 1)));
+  EXPECT_EQ(f->recordCount(), 3u);
   ASSERT_TRUE(f->commit());
   f.reset();
-  EXPECT_EQ(fs::file_size(dir + "T.LIS"), 3 * kRecordSize);
-  auto g = files.openRecords(dir + "T.LIS");
+  EXPECT_EQ(fs::file_size(dir + "T.LIS"), 3 * kSize);
+  auto g = files.openRecords(dir + "T.LIS", kSize);
   ASSERT_NE(g, nullptr);
   ASSERT_TRUE(g->read(0, got));
   EXPECT_EQ(got, a);

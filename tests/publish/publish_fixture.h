@@ -61,7 +61,7 @@ struct SamplePublication {
     t.fileName = "DEMO.LIS";
     t.currentRound = r;
     {
-      auto file = files.openRecords(t.fileName);
+      auto file = files.openRecords(t.fileName, kRecordSize);
       ASSERT_TRUE(file);
       ASSERT_TRUE(readCheckedHeader(*file, t.fileName, t.header).ok());
     }

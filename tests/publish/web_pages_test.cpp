@@ -15,6 +15,7 @@
 #include "publish/publish_fixture.h"
 #include "publish/rankings.h"
 #include "reports/board_reports_fixture.h"
+#include "reports/hand_records.h"
 #include "reports/score_cards.h"
 #include "reports/traveller_print.h"
 

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/output_channel.h"
 #include "core/tournament.h"
-#include "platform/memory_files.h"
-#include "platform/scripted_console.h"
-#include "reports/report_env.h"
+#include "reports/frequency_report.h"
 #include "scoring/board_scoring.h"
 #include "scoring/scoring_fixture.h"
 #include "scoring/totals.h"
 #include "support/golden.h"
-#include "support/screen_rows.h"
 #include "support/tournaments.h"
 
 namespace turnaj::reporttest {
@@ -105,6 +101,13 @@ inline ContestantTotals simpleTotals(const Tournament& t) {
   return totals;
 }
 
+// The frequency tables of boards first to last, as the report prints them.
+inline std::string frequencyTables(const Tournament& t, int first, int last) {
+  std::string out;
+  for (int b = first; b <= last; ++b) out += formatFrequencyTable(t, b);
+  return out;
+}
+
 using testing::toLf;
 
 inline std::string goldenPath(const std::string& name) {
@@ -117,45 +120,5 @@ inline void expectGolden(const std::string& actual, const std::string& name) {
   testing::expectCrLfLines(actual, name);
   testing::expectGoldenText(toLf(actual), goldenPath(name));
 }
-
-class CollectingPrinter : public Printer {
- public:
-  bool print(const std::string& text) override {
-    jobs.push_back(text);
-    return true;
-  }
-  std::vector<std::string> jobs;
-};
-
-// A report's surroundings: the screen with the print menu's report window, scripted keys,
-// files in memory and the printer as the output target (each report one job).
-struct ReportBench {
-  explicit ReportBench(Tournament tournament) : t(std::move(tournament)) {
-    t.header.outputTarget = OutputTarget::printer;
-    screen.setWindow(2, 6, 78, 23);
-  }
-  // The one job printed, without the empty line the printer starts with.
-  std::string printed() const {
-    EXPECT_EQ(printer.jobs.size(), 1u);
-    if (printer.jobs.empty()) return "";
-    EXPECT_EQ(printer.jobs[0].substr(0, 2), "\r\n");
-    return printer.jobs[0].substr(2);
-  }
-  // Row y (1..18) of the report window.
-  std::string windowRow(int y) const { return testing::trimmed(screen.rowText(5 + y, 2, 78)); }
-
-  Tournament t;
-  TextScreen screen;
-  ScriptedConsole console;
-  Ui ui{screen, console};
-  MemoryFiles files;
-  FixedClock clock{DateTime{}};
-  CollectingPrinter printer;
-  OutputChannel output{files, printer};
-  ScoringState scoring;
-  DealFileReader deals;
-  DealAnalyzer analyzer;
-  ReportEnv env{ui, files, clock, t, scoring, output, deals, analyzer};
-};
 
 }  // namespace turnaj::reporttest

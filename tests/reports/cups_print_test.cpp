@@ -25,18 +25,14 @@
 #include "core/output_channel.h"
 #include "platform/memory_files.h"
 #include "platform/printer.h"
-#include "platform/scripted_console.h"
 #include "support/files.h"
 #include "support/process.h"
-#include "ui/ui.h"
 
 namespace turnaj {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kPrinterMessageRow1 = "Chyba pri pokusu o tisk. Zkontrolujte, zda je tiskarna";
-const char* const kPrinterMessageRow2 = "on-line. Stisknete ESC.";
 const char* const kQueuePpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
 
 using testing::CommandResult;
@@ -229,19 +225,13 @@ TEST_F(PrivateCups, ReportThroughTheChannelBecomesOneJobOnTheDefaultQueue) {
   const fs::path output = dir_.path() / "out" / "report.ps";
   addQueue(output);
 
-  TextScreen screen;
-  ScriptedConsole console;  // no keys: a message box would throw
-  Ui ui(screen, console);
   MemoryFiles files;
   SpoolerPrinter printer;
   OutputChannel channel(files, printer);
-  TournamentHeader header;
-  header.outputTarget = OutputTarget::printer;
-  channel.open(ui, header);
+  ASSERT_EQ(channel.open(OutputTarget::printer), OutputFailure::none);
   channel.writeLine("     Klubovy turnaj");
   channel.writeLine("  1.   12  Novak - Svoboda                              58.33 %");
-  channel.close(ui);
-  EXPECT_EQ(console.bells, 0);
+  EXPECT_EQ(channel.close(), OutputFailure::none);
 
   ASSERT_TRUE(jobsFinished());
   CommandResult completed = run({"lpstat", "-W", "completed", "-o"});
@@ -264,19 +254,13 @@ TEST_F(PrivateCups, AccentedNamesArePrintedAsTheirLetters) {
   const fs::path output = dir_.path() / "out" / "report.ps";
   addQueue(output);
 
-  TextScreen screen;
-  ScriptedConsole console;
-  Ui ui(screen, console);
   MemoryFiles files;
   SpoolerPrinter printer;
   OutputChannel channel(files, printer);
-  TournamentHeader header;
-  header.outputTarget = OutputTarget::printer;
-  channel.open(ui, header);
+  ASSERT_EQ(channel.open(OutputTarget::printer), OutputFailure::none);
   channel.writeLine("     Podzimn\xA1 poh\xA0r");
   channel.writeLine("  1.    2  Dvo\u0159\u00E1k - \u010Cern\u00FD", TextEncoding::utf8);
-  channel.close(ui);
-  EXPECT_EQ(console.bells, 0);
+  EXPECT_EQ(channel.close(), OutputFailure::none);
   ASSERT_TRUE(jobsFinished());
   ASSERT_TRUE(fs::exists(output)) << readFile(dir_.path() / "log/error_log");
 
@@ -297,32 +281,19 @@ TEST_F(PrivateCups, StoppedSchedulerIsAPrinterFault) {
   EXPECT_FALSE(printer.print("\r\nreport\r\n"));
 }
 
-// The director's view of a printer fault: the message box of the printer, closed by Esc,
-// and the program goes on.
+// A spooler that fails or cannot be started is the channel's printer failure, which the
+// screens show as the printer message; the report is not kept open.
 class PrinterFault : public ::testing::Test {
  protected:
-  void printThrough(Printer& printer) {
-    Ui ui(screen, console);
+  static void printThrough(Printer& printer) {
     MemoryFiles files;
     OutputChannel channel(files, printer);
-    TournamentHeader header;
-    header.outputTarget = OutputTarget::printer;
-    console.type("{Enter}{Esc}");  // Enter is not enough to close the box
-    channel.open(ui, header);
+    ASSERT_EQ(channel.open(OutputTarget::printer), OutputFailure::none);
     channel.writeLine("report");
-    channel.close(ui);
+    EXPECT_EQ(channel.close(), OutputFailure::printer);
     EXPECT_FALSE(channel.isOpen());
-    EXPECT_EQ(console.pendingKeys(), 0u);
+    EXPECT_TRUE(channel.takeNote().empty());
   }
-  void expectMessageShown() {
-    const TextScreen& shown = console.lastPresented;
-    EXPECT_NE(shown.rowText(14).find(kPrinterMessageRow1), std::string::npos) << shown.rowText(14);
-    EXPECT_NE(shown.rowText(15).find(kPrinterMessageRow2), std::string::npos) << shown.rowText(15);
-    // Restored afterwards.
-    EXPECT_EQ(screen.rowText(14).find("Chyba"), std::string::npos);
-  }
-  TextScreen screen;
-  ScriptedConsole console;
 };
 
 TEST_F(PrinterFault, FailingSpoolerCommand) {
@@ -339,14 +310,12 @@ TEST_F(PrinterFault, FailingSpoolerCommand) {
   SpoolerPrinter printer;
   EXPECT_FALSE(printer.print("report\r\n"));
   printThrough(printer);
-  expectMessageShown();
 }
 
 TEST_F(PrinterFault, SpoolerThatCannotBeStarted) {
   SpoolerPrinter printer({"turnaj-no-such-spooler", "-s"});
   EXPECT_FALSE(printer.print("report\r\n"));
   printThrough(printer);
-  expectMessageShown();
 }
 
 TEST(SpoolerPrinter, HandsTheTextOverOnStandardInput) {

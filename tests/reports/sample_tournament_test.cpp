@@ -12,14 +12,10 @@
 
 #include "core/text_fields.h"
 #include "core/tournament_file.h"
-#include "entry/result_text.h"
 #include "movement/movement_parser.h"
-#include "reports/board_reports.h"
 #include "reports/board_reports_fixture.h"
-#include "reports/hand_records.h"
-#include "reports/names_list.h"
 #include "scoring/checks.h"
-#include "scoring/scoring_run.h"
+#include "scoring/result_text.h"
 #include "support/files.h"
 #include "support/golden.h"
 #include "support/records.h"
@@ -35,11 +31,13 @@ const std::string kExamples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
 constexpr int kTables = 4;
 constexpr int kPlayedBoards = 12;
 
-std::string readFile(const std::string& name) { return testing::readFile(kExamples + name); }
-
 // The sample in examples/ is made here: compared, or rewritten under TURNAJ_UPDATE_GOLDEN.
 void checkOrUpdate(const std::string& name, const std::string& bytes) {
-  testing::expectGoldenBytes(bytes, kExamples + name);
+  if (name.ends_with(".LIS")) {
+    testing::expectGoldenBytes(bytes, kExamples + name, testing::tournamentByte);
+  } else {
+    testing::expectGoldenText(bytes, kExamples + name);
+  }
 }
 
 // Four tables, NS pairs 1-4 staying at their tables, EW pairs 5-8 and four sets of three
@@ -142,45 +140,6 @@ TEST(SampleTournament, EveryBoardPlayedPassesTheChecks) {
         if (l.numbers[0] == pair || l.numbers[2] == pair) ++boards;
     EXPECT_EQ(boards, kPlayedBoards) << pair;
   }
-}
-
-// A new user's first visit: every board and player report over round 1 of the sample.
-TEST(SampleTournament, EveryReportPrints) {
-  Tournament t;
-  std::string lis = readFile("DEMO.LIS");
-  ASSERT_EQ(lis.size(), kRecordSize * 81);
-  auto record = [&](std::size_t i) { return testing::recordAt(lis, i); };
-  t.fileName = "DEMO.LIS";
-  t.loaded = true;
-  t.header = decodeHeader(record(0));
-  for (std::size_t i = 1; i <= 40; ++i) t.travellers.push_back(decodeTraveller(record(i)));
-
-  ReportBench bench(std::move(t));
-  for (const char* name : {"DEMO.LIS", "DEMO1.ROZ", "DEMO2.ROZ", "JMENA.TXT", "DEMO.PNU"})
-    bench.files.data[name] = readFile(name);
-  resetCorrections(bench.scoring.corrections, bench.files, bench.t);
-
-  bench.console.type("a{Enter}12{Enter}");
-  printFrequencies(bench.env);
-  bench.console.type("a{Enter}12{Enter}");
-  printTravellers(bench.env);
-  bench.console.type("{Enter}12{Enter}4{Enter}");
-  printDenseListing(bench.env);
-  printNamesList(bench.env);
-  ASSERT_TRUE(scoringRun(bench.ui, bench.files, bench.clock, bench.t, bench.scoring));
-  bench.console.type("{Enter}{Enter}4{Enter}");
-  printScoreCards(bench.env);
-  EXPECT_EQ(bench.console.pendingKeys(), 0u);
-
-  const auto& jobs = bench.printer.jobs;
-  ASSERT_EQ(jobs.size(), 5u);
-  EXPECT_NE(jobs[0].find("| DEAL12"), std::string::npos) << "deals above the frequencies";
-  EXPECT_NE(jobs[0].find("Board No 12" + std::string(19, ' ') + "100% =   6"), std::string::npos);
-  EXPECT_NE(jobs[1].find("| DEAL 1"), std::string::npos) << "deals above the travellers";
-  EXPECT_NE(jobs[2].find("+-Board No 12 -+"), std::string::npos);
-  EXPECT_EQ(jobs[3], "\r\n" + formatNamesList(decodeTextFile(readFile("JMENA.TXT"))));
-  EXPECT_NE(jobs[4].find("Sess. 1       Pair   8 | "), std::string::npos);
-  EXPECT_EQ(jobs[4].find("Pair   9"), std::string::npos);
 }
 
 }  // namespace

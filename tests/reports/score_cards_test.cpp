@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/board_reports.h"
 #include "reports/board_reports_fixture.h"
 
 namespace turnaj {
@@ -111,80 +110,6 @@ TEST(ScoreCards, LongNameIsCutAndRoundWritten) {
   auto lines = linesOf(formatScoreCards(t, simpleTotals(t), {}, 1, 1, 1));
   EXPECT_EQ(lines[0], "Mistrovstvi klubu v pa | ");
   EXPECT_EQ(lines[1], "Sess. 12       Pair   1 | ");
-}
-
-// --- the dialogue, after a successful scoring run
-
-struct CardsBench : ReportBench {
-  CardsBench() : ReportBench(pairsRound(TournamentKind::pairs, 4)) {
-    scoreAll(t);
-    scoring.totals = simpleTotals(t);
-    scoring.corrections.lists.assign(2, {});
-    scoring.corrections.built = true;
-    addCorrection(scoring.corrections, 3, 1, 0, 0, 0, -10, "pozde");
-  }
-  std::string cards(int first, int last, int perGroup) {
-    return formatScoreCards(t, scoring.totals, scoring.corrections.round(1), first, last, perGroup);
-  }
-};
-
-TEST(ScoreCardsDialogue, AsksRangeAndCardsSideBySide) {
-  CardsBench bench;
-  bench.console.type("{Enter}{Enter}3{Enter}");
-  printScoreCards(bench.env);
-  EXPECT_EQ(bench.printed(), bench.cards(1, 500, 3));
-  EXPECT_NE(bench.printed().find("Correction      -10.00 | "), std::string::npos);
-  EXPECT_EQ(bench.windowRow(1), " Tisk soukromych listku");
-  EXPECT_EQ(bench.windowRow(2), " ======================");
-}
-
-TEST(ScoreCardsDialogue, AnswersThatEndOrBendTheReport) {
-  struct Case {
-    const char* keys;
-    int first, last, perGroup;  // first 0: the channel is never opened
-  };
-  const Case cases[] = {
-      {"{Esc}", 0, 0, 0},
-      {"2{Enter}{Esc}", 0, 0, 0},
-      {"2{Enter}5{Enter}{Esc}", 0, 0, 0},
-      {"-5{Enter}2{Enter}{Enter}", 1, 2, 1},
-      {"501{Enter}", 0, 0, 0},
-      {"2{Enter}0{Enter}", 0, 0, 0},
-      {"2{Enter}-1{Enter}", 0, 0, 0},
-      {"5{Enter}4{Enter}", 0, 0, 0},
-      {"6{Enter}600{Enter}2{Enter}", 6, 500, 2},
-      {"{Enter}{Enter}0{Enter}", 0, 0, 0},
-      {"{Enter}{Enter}12{Enter}", 1, 500, 12},
-  };
-  for (const Case& c : cases) {
-    CardsBench bench;
-    bench.console.type(c.keys);
-    printScoreCards(bench.env);
-    EXPECT_EQ(bench.console.pendingKeys(), 0u) << c.keys;
-    if (c.first == 0)
-      EXPECT_TRUE(bench.printer.jobs.empty()) << c.keys;
-    else
-      EXPECT_EQ(bench.printed(), bench.cards(c.first, c.last, c.perGroup)) << c.keys;
-  }
-}
-
-TEST(ScoreCardsDialogue, RangeWithoutPlayersOpensAndClosesTheChannel) {
-  CardsBench bench;
-  bench.console.type("20{Enter}30{Enter}{Enter}");
-  printScoreCards(bench.env);
-  EXPECT_EQ(bench.printed(), "");
-}
-
-TEST(ScoreCardsDialogue, LastNumberLeftAt999ReachesPair500) {
-  CardsBench bench;
-  for (int b = 1; b <= 3; ++b) bench.t.traveller(b, 2).line(2).numbers[0] = 500;  // was pair 7
-  scoreAll(bench.t);
-  bench.scoring.totals = simpleTotals(bench.t);
-  bench.console.type("499{Enter}{Enter}{Enter}");
-  printScoreCards(bench.env);
-  EXPECT_EQ(bench.windowRow(4), "Do paru c. :");
-  EXPECT_NE(bench.printed().find("Sess. 1       Pair 500 | "), std::string::npos);
-  EXPECT_EQ(bench.printed(), bench.cards(499, 500, 1));
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include <tuple>
 
+#include "platform/memory_files.h"
+#include "support/tournaments.h"
+
 namespace turnaj {
 namespace {
+
+using testing::makeTournament;
 
 const std::string kHeading = "Pair Sess  Board Points TScore %       Reason\r\n";
 
@@ -245,6 +250,56 @@ TEST(Corrections, RemoveAutomaticLeavesTheDirectorsAndOtherRounds) {
   EXPECT_EQ(c.round(2).front().contestant, 2);
   EXPECT_EQ(c.round(1).size(), 1u);
   removeAutomaticCorrections(c, 9);  // no such round: nothing happens
+}
+
+TEST(CorrectionsFile, ABadLineIsToldAndKeptWhenTheFileIsWritten) {
+  MemoryFiles files;
+  Corrections corrections;
+  Tournament t = makeTournament(1, 1, TournamentKind::pairs, 2);
+  files.data["TURNAJ.KOR"] =
+      "Pair Sess  Board Points TScore %       Reason\r\n"
+      "  1     1     0     2     0     0.00  good\r\n"
+      "  1     7     0     2     0     0.00  round 7 of 2\r\n"
+      "  2     2     0    -1     0     1.25  also good\r\n";
+  resetCorrections(corrections, files, t);
+  EXPECT_TRUE(corrections.fileExists);
+  EXPECT_EQ(corrections.fileName, "TURNAJ.KOR");  // found whatever its letter case
+  EXPECT_EQ(loadCorrections(files, corrections, t),
+            (StorageOutcome{StorageFailure::badLine, "TURNAJ.KOR", 3}));
+  EXPECT_EQ(corrections.round(1).size(), 1u);
+  EXPECT_EQ(corrections.round(2).size(), 1u);
+  // Read once per opening: no second message.
+  EXPECT_TRUE(loadCorrections(files, corrections, t).ok());
+
+  addCorrection(corrections, 3, 1, 4, 0, 0, -2.0, "new");
+  EXPECT_TRUE(saveCorrections(files, corrections).ok());
+  EXPECT_EQ(files.data.at("TURNAJ.KOR"),
+            "Pair Sess  Board Points TScore %       Reason\r\n"
+            "  1     1     0     2     0     0.00  good\r\n"
+            "  3     1     4     0     0    -2.00  new\r\n"
+            "  2     2     0    -1     0     1.25  also good\r\n"
+            "  1     7     0     2     0     0.00  round 7 of 2\r\n");
+}
+
+TEST(CorrectionsFile, MissingOrUnwritable) {
+  MemoryFiles files;
+  Corrections corrections;
+  Tournament t = makeTournament(1);
+  resetCorrections(corrections, files, t);
+  EXPECT_FALSE(corrections.fileExists);
+  EXPECT_EQ(corrections.fileName, "TURNAJ.kor");
+  // Lists not built yet.
+  EXPECT_EQ(saveCorrections(files, corrections),
+            (StorageOutcome{StorageFailure::refused, "TURNAJ.kor"}));
+  EXPECT_TRUE(loadCorrections(files, corrections, t).ok());
+  EXPECT_TRUE(corrections.round(1).empty());
+  EXPECT_TRUE(saveCorrections(files, corrections).ok());
+  EXPECT_TRUE(corrections.fileExists);
+  EXPECT_EQ(files.data.at("TURNAJ.kor"), "Pair Sess  Board Points TScore %       Reason\r\n");
+
+  files.failWrites = {"TURNAJ.kor"};
+  EXPECT_EQ(saveCorrections(files, corrections),
+            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor"}));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include "scoring/results_file.h"
+
 #include <gtest/gtest.h>
 
-#include "scoring/scoring_run.h"
+#include <optional>
+#include <vector>
+
+#include "platform/memory_files.h"
 #include "scoring_fixture.h"
 
 namespace turnaj {
@@ -117,6 +122,129 @@ TEST(ResultsFile, SumsBeyondSixteenBitsAreWrittenInFull) {
   EXPECT_EQ(mp[7].substr(0, 13), "    1   30000");
   auto imp = linesOf(formatImpFile(t, totals, kWhen));
   EXPECT_EQ(imp.back(), "    0  -60000              0     0");
+}
+
+TEST(ResultsFile, WrittenWholeUnderTheirNames) {
+  MemoryFiles files;
+  const FixedClock clock{kWhen};
+  Tournament t = makeTournament(1, 2);
+  t.currentRound = 1;
+  ContestantTotals totals{};
+  totals[5].matchpointTotal = 3;
+  totals[5].boardsPlayed = 1;
+  EXPECT_EQ(matchpointFileName(t, 1), "TURNAJ.VY1");
+  EXPECT_EQ(impFileName(t, 10), "TURNAJ.IV10");
+  t.fileName = "data/T.X.LIS";
+  EXPECT_EQ(matchpointFileName(t, 10), "data/T.VY10");
+  t.fileName = "TURNAJ.LIS";
+  EXPECT_TRUE(writeResultsFiles(files, clock, t, totals).ok());
+  EXPECT_EQ(files.data.at("TURNAJ.VY1"), formatMatchpointFile(t, totals, kWhen));
+  EXPECT_EQ(files.data.at("TURNAJ.IV1"), formatImpFile(t, totals, kWhen));
+}
+
+TEST(ResultsFile, TheFirstThatCannotBeWrittenEndsTheWriting) {
+  MemoryFiles files;
+  const FixedClock clock{kWhen};
+  Tournament t = makeTournament(1, 2);
+  ContestantTotals totals{};
+  for (const char* name : {"TURNAJ.VY1", "TURNAJ.IV1"}) {
+    SCOPED_TRACE(name);
+    files.data.clear();
+    files.failWrites = {name};
+    EXPECT_EQ(writeResultsFiles(files, clock, t, totals),
+              (StorageOutcome{StorageFailure::writeFailed, name}));
+    EXPECT_EQ(files.data.count("TURNAJ.IV1"), 0u);
+  }
+}
+
+// What the scoring run writes is what the listings and the web pages read back: the reader
+// takes the file of the tournament's kind, the seat counts in the file's order N, E, S, W.
+TEST(ResultsFile, ReadsBackWhatTheRunWrote) {
+  struct Case {
+    TournamentKind kind;
+    const char* file;
+    ResultsFileLine first;
+    ResultsFileLine second;
+  } cases[] = {
+      {TournamentKind::pairs,
+       "T.VY2",
+       {4, 287, 59.7917, 24, {12, 0, 12, 0}},
+       {9, 0, 0, 3, {0, 3, 0, 0}}},
+      {TournamentKind::skupinovka,
+       "T.IV2",
+       {4, -14, -0.5833, 24, {12, 0, 12, 0}},
+       {9, 7, 2.3333, 3, {0, 3, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    MemoryFiles files;
+    Tournament t = makeTournament(1, 24, c.kind, 3);
+    t.fileName = "T.LIS";
+    t.header.name = "Pohar mesta";
+    t.currentRound = 2;
+    ContestantTotals totals{};
+    totals[4] = {.matchpointTotal = 287,
+                 .percentResult = 59.791666,
+                 .impTotal = -14,
+                 .impAverage = -0.583333,
+                 .boardsPlayed = 24,
+                 .seatCount = {12, 12, 0, 0}};
+    totals[9] = {
+        .impTotal = 7, .impAverage = 2.333333, .boardsPlayed = 3, .seatCount = {0, 0, 3, 0}};
+    ASSERT_TRUE(writeResultsFiles(files, FixedClock{kWhen}, t, totals).ok());
+    EXPECT_EQ(resultsFileName(t, 2), c.file);
+
+    const std::optional<ResultsFileData> read = readResultsFile(files, t, 2);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->title, "Pohar mesta");
+    EXPECT_EQ(read->roundCount, 3);
+    ASSERT_EQ(read->lines.size(), 3u);  // the two contestants and the closing line
+    for (std::size_t i = 0; i < 2; ++i) {
+      const ResultsFileLine& want = i == 0 ? c.first : c.second;
+      const ResultsFileLine& got = read->lines[i];
+      EXPECT_EQ(got.number, want.number);
+      EXPECT_EQ(got.total, want.total);
+      EXPECT_DOUBLE_EQ(got.result, want.result);
+      EXPECT_EQ(got.boards, want.boards);
+      EXPECT_EQ(got.seats, want.seats);
+    }
+    EXPECT_EQ(read->lines[2].number, 0);
+    EXPECT_FALSE(readResultsFile(files, t, 1)) << "no file for a round not scored";
+  }
+}
+
+// The rounds are told by the names beside the tournament file, in any letter case; a copy or
+// a name without a round number is not a round, nor a file of the other kind or folder.
+TEST(ResultsFile, RoundsAreTheFilesBesideTheTournament) {
+  MemoryFiles files;
+  for (const char* name : {"data/T.VY1", "data/t.vy3", "data/T.VY10", "data/T.VY1.BAK", "data/T.VY",
+                           "data/T.VYx", "data/T.VY0", "data/T.IV2", "T.VY5"}) {
+    files.data[name] = "x\r\n";
+  }
+  struct Case {
+    TournamentKind kind;
+    std::vector<int> rounds;
+  } cases[] = {
+      {TournamentKind::pairs, {1, 3, 10}},
+      {TournamentKind::individual, {1, 3, 10}},
+      {TournamentKind::skupinovka, {2}},
+      {TournamentKind::instant, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Tournament t = makeTournament(1, 1, c.kind);
+    t.fileName = "data/T.LIS";
+    EXPECT_EQ(roundsWithResultsFiles(files, t), c.rounds);
+    for (int r : c.rounds) EXPECT_TRUE(readResultsFile(files, t, r)) << r;
+  }
+  Tournament t = makeTournament(1);
+  t.fileName = "data/T.LIS";
+  const std::vector<CombinedSession> sessions = readCombinedSessions(files, t, {3, 4});
+  ASSERT_EQ(sessions.size(), 2u);
+  EXPECT_EQ(sessions[0].round, 3);
+  EXPECT_TRUE(sessions[0].file);
+  EXPECT_EQ(sessions[1].round, 4);
+  EXPECT_FALSE(sessions[1].file);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "scoring/average_plus.h"
 #include "scoring/board_scoring.h"
-#include "scoring/scoring_run.h"
+#include "scoring/session_totals.h"
 #include "scoring_fixture.h"
 
 namespace turnaj {
