@@ -92,25 +92,11 @@ bool readMovement(const RunArguments& a, Options& o) {
   return true;
 }
 
-bool readPublish(const RunArguments& a, Options& o) {
+// FOLDER FILE.LIS [ROUND], as --publish and --cards take them.
+bool readRoundFolder(const RunArguments& a, Options& o, const char* usage, PublishOptions& p) {
   const std::vector<std::string>& positional = a.positional;
   if (positional.size() < 2 || positional.size() > 3)
-    return badArguments(o, std::string("pouziti: ") + kPublishUsage);
-  PublishOptions& p = o.publish;
-  for (const auto& [option, value] : a.values) {
-    const std::string language = lowered(value);
-    if (language != "cs" && language != "en")
-      return badArguments(o, "--lang " + value + ": jazyk je cs nebo en; " + kPublishUsage);
-    p.choices.language = language == "en" ? PageLanguage::english : PageLanguage::czech;
-  }
-  for (const std::string& flag : a.flags) {
-    const FieldChoice choice =
-        flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
-    if (p.choices.fields != FieldChoice::automatic && p.choices.fields != choice)
-      return badArguments(
-          o, "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
-    p.choices.fields = choice;
-  }
+    return badArguments(o, std::string("pouziti: ") + usage);
   p.folder = positional[0];
   p.fileName = positional[1];
   // As at the start of the director's run: a name without an extension is a tournament file.
@@ -118,10 +104,34 @@ bool readPublish(const RunArguments& a, Options& o) {
   if (positional.size() == 3) {
     const std::optional<int> round = wholeNumber(positional[2]);
     if (!round || *round < 1)
-      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + kPublishUsage);
+      return badArguments(o, "kolo " + positional[2] + ": neni cislo kola; " + usage);
     p.round = *round;
   }
   return true;
+}
+
+bool readPublish(const RunArguments& a, Options& o) {
+  if (!readRoundFolder(a, o, kPublishUsage, o.publish)) return false;
+  PublishChoices& choices = o.publish.choices;
+  for (const auto& [option, value] : a.values) {
+    const std::string language = lowered(value);
+    if (language != "cs" && language != "en")
+      return badArguments(o, "--lang " + value + ": jazyk je cs nebo en; " + kPublishUsage);
+    choices.language = language == "en" ? PageLanguage::english : PageLanguage::czech;
+  }
+  for (const std::string& flag : a.flags) {
+    const FieldChoice choice =
+        flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
+    if (choices.fields != FieldChoice::automatic && choices.fields != choice)
+      return badArguments(o,
+                          "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
+    choices.fields = choice;
+  }
+  return true;
+}
+
+bool readCards(const RunArguments& a, Options& o) {
+  return readRoundFolder(a, o, kCardsUsage, o.cards);
 }
 
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
@@ -132,6 +142,7 @@ constexpr RunOption kRunOptions[] = {
     {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, {}, readMovement},
     {"--publish", RunKind::publish, kPublishUsage, kPublishValueOptions, kPublishFlagOptions,
      readPublish},
+    {"--cards", RunKind::cards, kCardsUsage, {}, {}, readCards},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -197,21 +208,22 @@ Options parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
+  // At most 15 lines of 79 columns, so that the whole of it stays on a terminal's screen.
   return "pouziti: turnaj [SOUBOR.LIS]\n"
          "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en]\n"
          "                [--by-direction|--one-field]\n"
+         "         turnaj --cards SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
          "  --publish      vyhodnoti KOLO (jinak posledni zapsane) a zapise do SLOZKY\n"
-         "                 webove stranky, PBN a soubor pro svaz, bez terminalu;\n"
-         "                 --lang en anglicky, --by-direction / --one-field poradi\n"
-         "                 po linkach / jednim polem (jinak podle sezeni)\n"
+         "                 stranky, PBN a soubor pro svaz, bez terminalu; --lang en\n"
+         "                 anglicky, --by-direction po linkach, --one-field jednim polem\n"
+         "  --cards        zapise do SLOZKY karty stolu a paru KOLA (jinak posledniho\n"
+         "                 s nactenym stridanim) k tisku, bez terminalu\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
-         "  -h, --help     tato napoveda\n"
-         "  -V, --version  verze programu\n"
-         "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n"
-         "Navod: man turnaj\n";
+         "  -h, --help     tato napoveda (navod: man turnaj);  -V, --version  verze\n"
+         "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n";
 }
 
 std::string versionText() { return std::string("turnaj ") + kVersion; }

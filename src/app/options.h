@@ -19,6 +19,7 @@ enum class RunKind {
   terminal,      // the director's run at the terminal
   movement,      // --movement: a standard movement file written without a terminal
   publish,       // --publish: a round scored and published without a terminal
+  cards,         // --cards: the cards of a round as a printable page, without a terminal
   help,          // -h, --help: the usage on standard output
   version,       // -V, --version: the program's name and version on standard output
   badArguments,  // `error` says what was wrong
@@ -32,12 +33,13 @@ struct MovementOptions {
   std::string fileName;
 };
 
-// --publish FOLDER FILE.LIS [ROUND] [--lang cs|en] [--by-direction | --one-field]
+// --publish FOLDER FILE.LIS [ROUND] [--lang cs|en] [--by-direction | --one-field], and --cards
+// with the same three arguments
 struct PublishOptions {
   std::string folder;
   std::string fileName;  // ".LIS" added to a name without an extension
-  int round = 0;         // 0: the last round with results entered
-  PublishChoices choices;
+  int round = 0;         // 0: the last round with results entered (a movement seated: --cards)
+  PublishChoices choices;  // --publish only
 };
 
 struct Options {
@@ -45,6 +47,7 @@ struct Options {
   std::vector<std::string> terminalArgs;  // terminal: the file names, as the App takes them
   MovementOptions movement;
   PublishOptions publish;
+  PublishOptions cards;
   std::string error;  // badArguments: one line, without the program's name
 };
 
@@ -62,5 +65,6 @@ inline constexpr const char* kMovementUsage =
 
 inline constexpr const char* kPublishUsage =
     "turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en] [--by-direction|--one-field]";
+inline constexpr const char* kCardsUsage = "turnaj --cards SLOZKA SOUBOR.LIS [KOLO]";
 
 }  // namespace turnaj

@@ -5,10 +5,13 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "app/cards_command.h"
 #include "app/movement_command.h"
 #include "app/options.h"
 #include "app/publish_command.h"
+#include "movement/table_entry.h"
 #include "platform/curses_console.h"
+#include "platform/network.h"
 #include "platform/process.h"
 
 namespace turnaj {
@@ -56,6 +59,12 @@ int runProgram(const std::vector<std::string>& args) {
       SystemClock clock;
       DealAnalyzer analyzer;
       return runPublishCommand(files, clock, analyzer, options.publish, std::cout, std::cerr);
+    }
+    case RunKind::cards: {
+      DiskFiles files;
+      return runCardsCommand(
+          files, options.cards, defaultTableEntryAddress(),
+          [] { return randomDigits(kTableCodeDigits); }, std::cout, std::cerr);
     }
     case RunKind::terminal:
       break;

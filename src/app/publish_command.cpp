@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/headless_round.h"
 #include "core/storage_outcome.h"
 #include "core/tournament_file.h"
 #include "publish/publication.h"
@@ -10,13 +11,6 @@
 namespace turnaj {
 
 namespace {
-
-void tell(std::ostream& err, const std::string& line) { err << "turnaj: " << line << "\n"; }
-
-int fileFailure(std::ostream& err, const StorageOutcome& o) {
-  tell(err, plainText(o));
-  return 1;
-}
 
 // A fault's message as its box shows it, on one line and without the key to press.
 std::string faultLine(const std::string& message) {
@@ -42,18 +36,18 @@ int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   round.choices = options.choices;
   if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
       !gathered.ok())
-    return fileFailure(err, gathered);
+    return headlessFailure(err, gathered);
   // What the pages go without is said, and the run goes on.
-  for (const std::string& warning : round.warnings) tell(err, warning);
+  for (const std::string& warning : round.warnings) tellHeadless(err, warning);
   const PublishOutcome published = writePublication(files, options.folder, round);
   if (!published.protectedFile.empty()) {
-    tell(err, protectedFileText(published.protectedFile));
+    tellHeadless(err, protectedFileText(published.protectedFile));
     return kCheckFaultExit;
   }
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
   if (!published.storage.ok()) {
-    tell(err, plainText(published.storage));
-    tell(err, publicationFailedNote(options.folder, published).text);
+    tellHeadless(err, plainText(published.storage));
+    tellHeadless(err, publicationFailedNote(options.folder, published).text);
     return 1;
   }
   return 0;
@@ -64,45 +58,19 @@ int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
                       const PublishOptions& options, std::ostream& out, std::ostream& err) {
   Tournament t;
-  t.fileName = resolveNameCase(files, options.fileName);
-  TournamentHeader header;
-  {
-    auto file = files.openRecords(t.fileName, kRecordSize);
-    if (!file) {
-      return fileFailure(
-          err, {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,
-                t.fileName});
-    }
-    if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, header); !checked.ok())
-      return fileFailure(err, checked);
-  }
-  t.header = header;
-  if (options.round > header.roundCount) {
-    tell(err, "kolo " + std::to_string(options.round) + ": " + t.fileName + " ma jen " +
-                  std::to_string(header.roundCount) + " kol");
-    return kBadArgumentsExit;
-  }
+  if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
+    return headlessFailure(err, opened);
   // The round asked for, or the last one with a result typed in.
-  const int first = options.round != 0 ? options.round : header.roundCount;
-  const int last = options.round != 0 ? options.round : 1;
-  bool found = false;
-  for (int r = first; r >= last && !found; --r) {
-    t.currentRound = r;
-    if (StorageOutcome made = allocateTravellers(t); !made.ok()) return fileFailure(err, made);
-    if (StorageOutcome read = readRound(files, t); !read.ok()) return fileFailure(err, read);
-    found = options.round != 0 || hasResults(t);
-  }
-  if (!found) {
-    tell(err, "v turnaji " + t.fileName + " neni zapsan zadny vysledek");
-    return kCheckFaultExit;
-  }
-  applySettingsDefaults(t.header);
-  t.loaded = true;
+  if (const int code = readHeadlessRound(files, t, options.round, hasResults,
+                                         "v turnaji " + t.fileName + " neni zapsan zadny vysledek",
+                                         kCheckFaultExit, err);
+      code != 0)
+    return code;
   // Before anything is written: a folder where the publication would write over a file of the
   // tournament is refused, as a fault of the travellers is.
   if (const std::string inTheWay = protectedFileInFolder(files, options.folder, t);
       !inTheWay.empty()) {
-    tell(err, protectedFileText(inTheWay));
+    tellHeadless(err, protectedFileText(inTheWay));
     return kCheckFaultExit;
   }
 
@@ -111,17 +79,19 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
   if (scored.fault) {
     const CheckFault& f = *scored.fault;
-    tell(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) + ", sekce " +
-                  std::to_string(f.section) + ", radek " + std::to_string(f.line) + ")");
+    tellHeadless(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) +
+                          ", sekce " + std::to_string(f.section) + ", radek " +
+                          std::to_string(f.line) + ")");
     return kCheckFaultExit;
   }
   if (scored.oddSidesBoard != 0) {
-    tell(err, "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
+    tellHeadless(
+        err, "Chyba v zapisovych listcich (krabice " + std::to_string(scored.oddSidesBoard) + ")");
     return kCheckFaultExit;
   }
-  for (const StorageOutcome& notice : scored.notices) tell(err, plainText(notice));
+  for (const StorageOutcome& notice : scored.notices) tellHeadless(err, plainText(notice));
   for (const std::string& name : scored.written) out << "Zapsano " << name << "\n";
-  if (!scored.failure.ok()) return fileFailure(err, scored.failure);
+  if (!scored.failure.ok()) return headlessFailure(err, scored.failure);
 
   return writeScoredRound(files, clock, analyzer, options, t, scoring, out, err);
 }

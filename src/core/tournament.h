@@ -137,6 +137,8 @@ struct Tournament {
   std::string fileName;  // tournamentFileName
   bool loaded = false;   // tournamentLoaded
   int currentRound = 1;
+  // The movement file last loaded whole into the current round in this run, in memory only.
+  std::string movementFile;
   TournamentHeader header;
   std::array<BoardSlot, kMaxBoards + 1> boardSlots{};  // 1..40; [0] unused
   std::vector<Traveller> travellers;                   // board-major, then section

@@ -37,8 +37,7 @@ MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& na
     load.opening = {StorageFailure::cannotOpen, name};
     return load;
   }
-  MovementSetup setup{t.header.isIndividual(), t.sections(), t.boards(),
-                      t.header.skipFirstLineup != 0};
+  const MovementSetup setup = movementSetup(t);
   // Columns count characters, so a UTF-8 file is read in the program's own character set.
   MovementParse parse = parseMovement(file->cp437Lines(), setup);
   load.formatOk = parse.formatOk;
@@ -58,6 +57,7 @@ MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& na
   load.rowError = parse.error;
   load.complete = parse.complete;
   if (!parse.complete) return load;
+  t.movementFile = resolveNameCase(files, name);
 
   // A complete load rewrites every traveller of the round, in one pass with one flush; after a
   // failure they all stay marked unsaved, so the next store tries again.

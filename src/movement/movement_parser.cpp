@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kNumberError = "Chyba pri cteni cisla hrace : ";
 constexpr const char* kRangeError = "hodnota mimo interval <1,500>";
 constexpr const char* kRelayError = "Chyba pri cteni paralelniho hrani: ";
+constexpr long kMaxLineup = 99;  // two columns
 
 // Columns from..to (1-based, inclusive) of a line; shorter when the line ends earlier.
 std::string columns(const std::string& line, std::size_t from, std::size_t to) {
@@ -117,6 +118,8 @@ class BlockReader {
         (!readNumber(line, 15, 19, r.numbers[1]) || !readNumber(line, 25, 29, r.numbers[3])))
       return RowRead::failed;
     if (!readRelay(line, 30, 34, r.relay)) return RowRead::failed;
+    r.table = optionalNumber(line, 4, 9, kLinesPerTraveller);
+    r.lineup = optionalNumber(line, 45, 46, kMaxLineup);
     return RowRead::seated;
   }
 
@@ -160,6 +163,13 @@ class BlockReader {
     return true;
   }
 
+  // A field that only the table plan reads: its value when it is an integer of 1..max, else 0.
+  static int optionalNumber(const std::string& line, std::size_t from, std::size_t to, long max) {
+    long value = 0;
+    if (!parseInteger(columns(line, from, to), value) || value < 1 || value > max) return 0;
+    return static_cast<int>(value);
+  }
+
   bool readRelay(const std::string& line, std::size_t from, std::size_t to, std::uint8_t& out) {
     std::string text = columns(line, from, to);
     long value = 0;
@@ -179,6 +189,10 @@ class BlockReader {
 };
 
 }  // namespace
+
+MovementSetup movementSetup(const Tournament& t) {
+  return {t.header.isIndividual(), t.sections(), t.boards(), t.header.skipFirstLineup != 0};
+}
 
 MovementParse parseMovement(const std::vector<std::string>& lines, const MovementSetup& setup) {
   MovementParse out;

@@ -22,6 +22,8 @@ struct MovementSetup {
   int boards = 40;
   bool skipFirstLineup = false;
 };
+// The setup of t: its kind, its sections and boards, and "Bez 1. sestavy".
+MovementSetup movementSetup(const Tournament& t);
 
 // One accepted row: the seats of traveller line `line` of (board, section).
 struct MovementRow {
@@ -29,6 +31,12 @@ struct MovementRow {
   // North/NS, South, East/EW, West; South and West only in an individual tournament.
   std::array<std::int16_t, 4> numbers{};
   std::uint8_t relay = 0;
+  // Where and when a pair-style row is played, for the table plan; loading never reads them.
+  // table: columns 4-9, 1..19 (the movements the program writes put the table there); lineup:
+  // columns 45-46, 1..99. 0 when the field is blank, not a number or out of range, and always
+  // in a compact row.
+  int table = 0;
+  int lineup = 0;
 };
 
 struct MovementParse {

@@ -9,15 +9,16 @@ namespace turnaj {
 
 namespace {
 
+using text::blanks;
 using text::rightInt;
 
 constexpr const char* kLineEnd = "\r\n";
 
 // A pair-style row: columns 1-3 blank, the table in 4-9, NS 10-14, EW 20-24, the relay field
-// 30-34; the fields of the individual's South and West hold 0.
-std::string pairRow(int table, int ns, int ew, bool relay) {
+// 30-34, the line-up in 45-46; the fields of the individual's South and West hold 0.
+std::string pairRow(int table, int ns, int ew, bool relay, int lineup) {
   return rightInt(table, 9) + rightInt(ns, 5) + rightInt(0, 5) + rightInt(ew, 5) + rightInt(0, 5) +
-         rightInt(relay ? 1 : 0, 5);
+         rightInt(relay ? 1 : 0, 5) + blanks(10) + rightInt(lineup, 2);
 }
 
 }  // namespace
@@ -30,10 +31,11 @@ std::string formatMovementFile(const StandardMovement& m, int sections, int firs
     for (int set = 1; set <= m.sets; ++set) {
       std::string rows;
       for (int t = 1; t <= m.tables; ++t)
-        for (const std::vector<TableRound>& round : m.rounds) {
-          const TableRound& tr = round[static_cast<std::size_t>(t - 1)];
+        for (int r = 1; r <= m.roundCount(); ++r) {
+          const TableRound& tr =
+              m.rounds[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(t - 1)];
           if (tr.set != set || !m.plays(tr.ns) || !m.plays(tr.ew)) continue;
-          rows += pairRow(t, base + tr.ns, base + tr.ew, tr.relay) + kLineEnd;
+          rows += pairRow(t, base + tr.ns, base + tr.ew, tr.relay, r + 1) + kLineEnd;
         }
       for (int b = m.firstBoard(set); b < m.firstBoard(set + 1); ++b) {
         // A separator opens the file and stands between blocks; the last block ends the file.

@@ -78,11 +78,16 @@ std::string address(std::string_view fileName, std::string_view anchor) {
 }
 
 std::string page(const std::string& language, const std::string& title, const std::string& body) {
+  return page(language, title, body, kStyle);
+}
+
+std::string page(const std::string& language, const std::string& title, const std::string& body,
+                 std::string_view style) {
   std::string out = "<!DOCTYPE html>\r\n<html lang=\"" + escape(language) +
                     "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n";
   out += "<title>" + title + "</title>\r\n<style>\r\n";
-  out += kStyle;
+  out += style;
   out += "</style>\r\n</head>\r\n<body>\r\n";
   out += body;
   out += "</body>\r\n</html>\r\n";

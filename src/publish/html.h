@@ -21,8 +21,11 @@ std::string escape(std::string_view text, TextEncoding encoding = TextEncoding::
 std::string address(std::string_view fileName, std::string_view anchor = {});
 
 // A whole page, CR LF line ends, in the language named ("cs", "en"): the title (already
-// escaped) in its head, the body as given.
+// escaped) in its head, the body as given, with the publication's style or with a style of its
+// own.
 std::string page(const std::string& language, const std::string& title, const std::string& body);
+std::string page(const std::string& language, const std::string& title, const std::string& body,
+                 std::string_view style);
 
 // <a href="address">text</a>: the address as address() makes it, the text already escaped.
 std::string link(const std::string& address, const std::string& text);

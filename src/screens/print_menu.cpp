@@ -36,6 +36,7 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
      [](ReportEnv& env) {
        if (scoringRun(env)) publishRound(env);
      }},
+    {"Karty stolu", printTableCards},
 };
 
 }  // namespace

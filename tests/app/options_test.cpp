@@ -120,8 +120,9 @@ TEST(Options, PublishTakesTheLanguageAndHowToRankAnywhereAfterIt) {
 
 TEST(Options, TheUsageNamesEveryRunAndOptionAndFitsTheTerminal) {
   const std::string usage = usageText();
-  for (const char* word : {"SOUBOR.LIS", "--publish", "--movement", "-h, --help", "-V, --version",
-                           "--lang en", "--by-direction", "--one-field", "--  ", "man turnaj"})
+  for (const char* word :
+       {"SOUBOR.LIS", "--publish", "--cards", "--movement", "-h, --help", "-V, --version",
+        "--lang en", "--by-direction", "--one-field", "--  ", "man turnaj"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   ASSERT_TRUE(usage.ends_with('\n'));
   std::size_t start = 0, lines = 0;

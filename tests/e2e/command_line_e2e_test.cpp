@@ -65,6 +65,36 @@ TEST(CommandLineProgram, OptionsAnswerWithoutATerminal) {
   EXPECT_TRUE(usage.starts_with("pouziti: turnaj [SOUBOR.LIS]\n")) << usage;
   EXPECT_NE(usage.find("--publish"), std::string::npos) << usage;
   EXPECT_NE(usage.find("--movement"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("--cards"), std::string::npos) << usage;
+}
+
+// Cards printed before the evening: the page, and the codes of its links kept beside the
+// tournament, the same when the cards are printed again.
+TEST(CommandLineProgram, CardsCarryTheCodesKeptWithTheTournament) {
+  testing::TempDir dir("turnaj-cards");
+  const std::string examples = std::string(TURNAJ_TESTDATA) + "/../../examples/";
+  for (const char* name : {"DEMO.LIS", "DEMO.PNU", "JMENA.TXT"})
+    std::filesystem::copy_file(examples + name, dir.path() / name);
+  const Ran first = runTurnaj(dir.path().string(), {"--cards", "KARTY", "DEMO"});
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, "Zapsano DEMO.KOD\nZapsano KARTY/karty-1.html\n");
+  const std::string codes = testing::readFile(dir.path() / "DEMO.KOD");
+  const std::string page = testing::readFile(dir.path() / "KARTY" / "karty-1.html");
+  for (int table = 1; table <= 4; ++table) {
+    const std::string prefix = "1 A " + std::to_string(table) + " ";
+    const std::size_t at = codes.find(prefix);
+    ASSERT_NE(at, std::string::npos) << codes;
+    const std::string code = codes.substr(at + prefix.size(), 6);
+    EXPECT_NE(page.find(":8080/#s=A&amp;t=" + std::to_string(table) + "&amp;c=" + code),
+              std::string::npos)
+        << code;
+  }
+  const Ran again = runTurnaj(dir.path().string(), {"--cards", "KARTY", "DEMO", "1"});
+  EXPECT_EQ(again.out, "Zapsano KARTY/karty-1.html\n");
+  EXPECT_EQ(testing::readFile(dir.path() / "KARTY" / "karty-1.html"), page);
+  const Ran noMovement = runTurnaj(dir.path().string(), {"--cards", "KARTY", "DEMO", "2"});
+  EXPECT_EQ(noMovement.exitCode, 2);
+  EXPECT_EQ(noMovement.err, "turnaj: kolo 2 nema nactene stridani\n");
 }
 
 // A script publishes a tournament whose name starts with "-".

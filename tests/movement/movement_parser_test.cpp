@@ -275,4 +275,31 @@ TEST(MovementParser, IntegerFields) {
   }
 }
 
+// The table (columns 4-9) and the line-up (45-46) a pair-style row carries for the table plan,
+// 0 where the field holds no number of its range; a compact row carries neither.
+TEST(MovementParser, RowsCarryTheirTableAndLineup) {
+  struct {
+    std::string row;
+    bool individual;
+    int table, lineup;
+  } cases[] = {
+      {pairRow(1, 2, 0, 7), false, 0, 7},                               // "x" in 4-9
+      {"        3    1    0    2    0    0           4", false, 3, 4},  // as the program writes
+      {"       19    1    0    2    0    0          12", false, 19, 12},
+      {"       20    1    0    2    0    0", false, 0, 0},  // 20 tables, no line-up
+      {"        0    1    0    2    0    0          ab", false, 0, 0},
+      {std::string("   4     ") + "    1    0    2    0    0", false, 0,
+       0},  // 4 then blanks: no number
+      {compactRow(1, 2, 3, 4), true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const MovementParse p =
+        parseMovement({kSep, "A", "1", c.row}, c.individual ? individual() : pairs(1));
+    ASSERT_EQ(p.rows.size(), 1u) << p.error;
+    EXPECT_EQ(p.rows[0].table, c.table);
+    EXPECT_EQ(p.rows[0].lineup, c.lineup);
+  }
+}
+
 }  // namespace turnaj

@@ -18,6 +18,7 @@
 namespace turnaj {
 namespace {
 
+using publishtest::chromium;
 using publishtest::SamplePublication;
 
 using testing::CommandResult;
@@ -61,19 +62,6 @@ TEST(PublishedPages, PassTheHtmlValidator) {
   sections.t = reporttest::pairsRound(TournamentKind::skupinovka, 3);
   sections.publishAsItIs();
   expectValidPages(sections.onDisk("sections"));
-}
-
-// Headless Chromium with a profile of its own; its messages on standard error are dropped.
-CommandResult chromium(const std::filesystem::path& profile, const std::vector<std::string>& args) {
-  std::vector<std::string> command = {"chromium", "--headless"};
-  // The browser's sandbox does not start for root; any other user keeps it.
-  if (geteuid() == 0) command.emplace_back("--no-sandbox");
-  for (const char* flag : {"--disable-gpu", "--disable-background-networking",
-                           "--disable-component-update", "--disable-sync", "--no-first-run"})
-    command.emplace_back(flag);
-  command.push_back("--user-data-dir=" + profile.string());
-  command.insert(command.end(), args.begin(), args.end());
-  return runCommand(command, Output::captured);
 }
 
 TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {

@@ -1,7 +1,8 @@
 #pragma once
 // The sample tournament of examples/ (a Mitchell of eight pairs), a round scored by the scoring
 // run and published into DEMO_web/ of files in memory; and the helpers that read the pages
-// back: their links, their table rows as the texts of their cells.
+// back: their links, their table rows as the texts of their cells; and the browser that renders
+// them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "platform/memory_files.h"
 #include "publish/publication.h"
 #include "scoring/scoring_run.h"
+#include "support/process.h"
 
 namespace turnaj::publishtest {
 
@@ -132,6 +134,20 @@ inline std::vector<std::vector<std::string>> tableRows(const std::string& page,
     rows.push_back(texts);
   }
   return rows;
+}
+
+// Headless Chromium with a profile of its own; its messages on standard error are dropped.
+inline testing::CommandResult chromium(const std::filesystem::path& profile,
+                                       const std::vector<std::string>& args) {
+  std::vector<std::string> command = {"chromium", "--headless"};
+  // The browser's sandbox does not start for root; any other user keeps it.
+  if (geteuid() == 0) command.emplace_back("--no-sandbox");
+  for (const char* flag : {"--disable-gpu", "--disable-background-networking",
+                           "--disable-component-update", "--disable-sync", "--no-first-run"})
+    command.emplace_back(flag);
+  command.push_back("--user-data-dir=" + profile.string());
+  command.insert(command.end(), args.begin(), args.end());
+  return testing::runCommand(command, testing::Output::captured);
 }
 
 // The words of a text, blanks between them.

@@ -34,9 +34,10 @@ class PrintMenu : public ::testing::Test, protected reporttest::ScreenRig {
 
 TEST_F(PrintMenu, ShowsTheReportsAndThePublicationAndEscLeavesTheReportWindowSet) {
   run("{Esc}");
-  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",         "Vysledky",
-                         "Husty opis",        "Korekce",         "Soukrome vysledky", "Publikovat"};
-  for (int i = 0; i < 8; ++i) {
+  const char* items[] = {"Jmena soutezicich", "Zapisove listky", "Frekvence",
+                         "Vysledky",          "Husty opis",      "Korekce",
+                         "Soukrome vysledky", "Publikovat",      "Karty stolu"};
+  for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(console.lastPresented.rowText(4 + i, 49,
                                             48 + static_cast<int>(std::string(items[i]).size())),
               items[i]);
@@ -171,10 +172,10 @@ TEST_F(PrintMenuScreen, ReportsRunWithTheMenuBoxGoneAndTheFrameWhole) {
   EXPECT_EQ(row(printFile, 12), "Soubor pro tisk: TISK.TXT");
   for (const TextScreen* s : {&question, &printFile}) {
     expectMainFrame(*s, "dense listing");
-    for (int y = 4; y <= 12; ++y) EXPECT_EQ(row(*s, y, 48, 66).find("Husty"), std::string::npos);
+    for (int y = 4; y <= 13; ++y) EXPECT_EQ(row(*s, y, 48, 66).find("Husty"), std::string::npos);
   }
   // The menu is back whole, border and all.
-  EXPECT_EQ(console.lastPresented.cell(48, 12).ch, 200);
+  EXPECT_EQ(console.lastPresented.cell(48, 13).ch, 200);
   EXPECT_EQ(row(console.lastPresented, 8, 49, 65), "Husty opis");
 }
 
