@@ -123,8 +123,8 @@ bool readPublish(const RunArguments& a, Options& o) {
     const FieldChoice choice =
         flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
     if (choices.fields != FieldChoice::automatic && choices.fields != choice)
-      return badArguments(o,
-                          "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
+      return badArguments(
+          o, "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
     choices.fields = choice;
   }
   return true;

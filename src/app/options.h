@@ -37,8 +37,8 @@ struct MovementOptions {
 // with the same three arguments
 struct PublishOptions {
   std::string folder;
-  std::string fileName;  // ".LIS" added to a name without an extension
-  int round = 0;         // 0: the last round with results entered (a movement seated: --cards)
+  std::string fileName;    // ".LIS" added to a name without an extension
+  int round = 0;           // 0: the last round with results entered (a movement seated: --cards)
   PublishChoices choices;  // --publish only
 };
 
