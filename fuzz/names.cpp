@@ -6,8 +6,8 @@
 #include "core/text_fields.h"
 #include "fuzz_input.h"
 #include "platform/text_file.h"
+#include "reports/names_file.h"
 #include "reports/names_list.h"
-#include "reports/results_listing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace turnaj;

@@ -10,9 +10,9 @@
 #include "app/options.h"
 #include "app/publish_command.h"
 #include "movement/table_entry.h"
-#include "platform/curses_console.h"
 #include "platform/network.h"
 #include "platform/process.h"
+#include "platform/terminal_console.h"
 
 namespace turnaj {
 
@@ -25,7 +25,7 @@ int runAtTerminal(const std::vector<std::string>& args) {
   // Caught here so that the console is destroyed, and the terminal restored, before a word
   // goes to stderr.
   try {
-    CursesConsole console;
+    TerminalConsole console;
     App app(console, files, clock, printer);
     return app.run(args);
   } catch (const ProgramEnd& e) {

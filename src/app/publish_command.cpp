@@ -76,7 +76,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
 
   ScoringState scoring;
   resetCorrections(scoring.corrections, files, t);
-  const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
+  const ScoringOutcome scored = scoreRoundQuietly(files, clock, t, scoring);
   if (scored.fault) {
     const CheckFault& f = *scored.fault;
     tellHeadless(err, faultLine(f.message) + " (krabice " + std::to_string(scored.faultBoard) +

@@ -14,23 +14,11 @@ namespace {
 
 const std::string kBorder = "+-------+------+-------+  ";
 
-std::string mark(ScoreKind kind) {
-  switch (kind) {
-    case ScoreKind::adjusted40:
-      return "40%";
-    case ScoreKind::adjusted50:
-      return "50%";
-    case ScoreKind::adjusted60:
-      return "60%";
-    default:
-      return "---";
-  }
-}
-
 // The EW row of a line that takes two rows.
 std::string ewRow(const TravellerLine& l) {
-  std::string result = l.scoreKind[kEW] == ScoreKind::points ? rightInt(-l.score[kEW] * 10L, 6)
-                                                             : "   " + mark(l.scoreKind[kEW]);
+  std::string result = l.scoreKind[kEW] == ScoreKind::points
+                           ? rightInt(-l.score[kEW] * 10L, 6)
+                           : "   " + adjustedMark(l.scoreKind[kEW]);
   return "|" + rightInt(l.numbers[2], 7) + "|" + result + "|" + rightInt(l.matchpoints[kEW], 7) +
          "|  ";
 }
@@ -54,7 +42,7 @@ std::vector<std::string> denseBox(const Tournament& t, int board) {
         continue;
       }
       std::string result =
-          ns == ScoreKind::points ? rightInt(l.score[kNS] * 10L, 6) : "   " + mark(ns);
+          ns == ScoreKind::points ? rightInt(l.score[kNS] * 10L, 6) : "   " + adjustedMark(ns);
       rows.push_back("|" + rightInt(l.numbers[0], 3) + "    |" + result + "|" +
                      rightInt(l.matchpoints[kNS], 3) + "    |  ");
       rows.push_back(ewRow(l));

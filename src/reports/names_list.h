@@ -6,8 +6,6 @@
 
 namespace turnaj {
 
-inline constexpr const char* kNamesFileName = "JMENA.TXT";
-
 // Every line of the file, cut to 255 characters, with CR LF; blank lines stay. The text is in
 // the file's own encoding.
 std::string formatNamesList(const TextFile& file);

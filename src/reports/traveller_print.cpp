@@ -23,19 +23,6 @@ std::string percentFigure(const TravellerLine& l, int side) {
   return fixedPoint(l.percent[side], 2);
 }
 
-std::string markFigure(ScoreKind kind) {
-  switch (kind) {
-    case ScoreKind::adjusted40:
-      return "40%";
-    case ScoreKind::adjusted50:
-      return "50%";
-    case ScoreKind::adjusted60:
-      return "60%";
-    default:
-      return "---";
-  }
-}
-
 // R(x): a result stands in the NS column when it is positive for the row's side, and in the EW
 // column, without its sign, when it is negative.
 void putResult(TravellerRow& row, int score) {
@@ -71,14 +58,14 @@ std::vector<TravellerRow> travellerRows(const TournamentHeader& h, const Travell
   if (kNs == ScoreKind::points)
     putResult(ns, l.score[kNS]);
   else
-    ns.figures[TravellerRow::nsResult] = markFigure(kNs);
+    ns.figures[TravellerRow::nsResult] = adjustedMark(kNs);
   ns.figures[TravellerRow::nsPoints] = pointsFigure(h, l, kNS);
   ns.figures[TravellerRow::nsPercent] = percentFigure(l, kNS);
   TravellerRow ew{false, true, {}};
   if (kEw == ScoreKind::points)
     putResult(ew, l.score[kEW]);
   else
-    ew.figures[TravellerRow::ewResult] = markFigure(kEw);
+    ew.figures[TravellerRow::ewResult] = adjustedMark(kEw);
   ew.figures[TravellerRow::ewPoints] = pointsFigure(h, l, kEW);
   ew.figures[TravellerRow::ewPercent] = percentFigure(l, kEW);
   return {ns, ew};

@@ -10,6 +10,7 @@
 #include "reports/dense_listing.h"
 #include "reports/frequency_report.h"
 #include "reports/hand_records.h"
+#include "reports/names_file.h"
 #include "reports/names_list.h"
 #include "reports/score_cards.h"
 #include "reports/traveller_print.h"

@@ -1,44 +1,89 @@
-// The scoring run over the current round: both checks over every board, then scoring,
-// summing and the results files. A fault opens the entry screen right where it is.
+// The scoring run on the screen: its progress lines, the boxes it shows, and the entry screen
+// opened right where a check found a fault.
 #include "screens/scoring_screen.h"
 
-#include <algorithm>
-#include <optional>
+#include <string>
 
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/board_scoring.h"
-#include "scoring/results_file.h"
-#include "scoring/session_totals.h"
+#include "scoring/scoring_run.h"
 #include "screens/entry_screen.h"
 #include "screens/storage_screen.h"
 
 namespace turnaj {
 namespace {
 
-void boardCaption(Ui& ui, int row, int board, bool lineBreak) {
-  ui.screen.gotoXY(1, row);
-  ui.screen.write("Krabice cislo " + std::to_string(board));
-  if (lineBreak) ui.screen.newLine();
-  ui.showProgress();
+// Whatever was typed and not yet stored reaches the file before the program ends.
+void endAtOddBoard(Ui& ui, Files& files, Tournament& t) {
+  showStorageOutcome(ui, writeBackAllUnsaved(files, t));
+  ui.errorBox("Chyba v zapisovych listcich");
+  endProgram(0);
 }
 
-bool showFault(Ui& ui, const std::optional<CheckFault>& f, int& section, int& line) {
-  if (!f) return true;
-  showCheckFault(ui, *f);
-  section = f->section;
-  line = f->line;
-  return false;
-}
+// The run on the screen: a caption for each stage and a counter row for its boards, the
+// boxes of its files, and the entry screen where a check found a fault.
+class ScreenObserver final : public ScoringObserver {
+ public:
+  explicit ScreenObserver(ReportEnv& env) : env_(env) {}
 
-void sumSessionTotals(Ui& ui, Files& files, const Tournament& t, ScoringState& s) {
-  ui.screen.gotoXY(1, 4);
-  ui.screen.writeLine("Scitani vysledku");
-  ui.showProgress();
-  const SummedTotals summed = sumTotals(files, t, s);
-  showStorageOutcome(ui, summed.loaded);
-  if (summed.correctionsChanged) showStorageOutcome(ui, summed.saved);
-}
+  void stageBegins(ScoringStage stage) override {
+    TextScreen& screen = env_.ui.screen;
+    switch (stage) {
+      case ScoringStage::duplicateCheck:
+        screen.writeLine("Kontrola duplicitniho hrani krabice");
+        break;
+      case ScoringStage::completenessCheck:
+        caption(2, "Kontrola uplnosti zapisu");
+        break;
+      case ScoringStage::topping:
+        caption(3, "Topovani vysledku");
+        break;
+      case ScoringStage::summing:
+        caption(4, "Scitani vysledku");
+        env_.ui.showProgress();
+        break;
+      case ScoringStage::writing:
+        caption(5, "Zapis vysledku");
+        env_.ui.showProgress();
+        break;
+      case ScoringStage::done:
+        screen.writeLine("---");
+        break;
+    }
+  }
+
+  // The checks count on rows 2 and 3 with a line break after, the topping on row 4 without.
+  void boardBegins(ScoringStage stage, int board) override {
+    const bool topping = stage == ScoringStage::topping;
+    const int row = topping ? 4 : stage == ScoringStage::duplicateCheck ? 2 : 3;
+    TextScreen& screen = env_.ui.screen;
+    screen.gotoXY(1, row);
+    screen.write("Krabice cislo " + std::to_string(board));
+    if (!topping) screen.newLine();
+    env_.ui.showProgress();
+  }
+
+  void checkFailed(int board, const CheckFault& fault) override {
+    showCheckFault(env_.ui, fault);
+    enterResultsOver(env_, board, fault.section, fault.line, PrintKey::prints);
+  }
+
+  void oddBoard(int /*board*/) override { endAtOddBoard(env_.ui, env_.files, env_.tournament); }
+
+  void storageDone(const StorageOutcome& outcome) override { showStorageOutcome(env_.ui, outcome); }
+
+  // The box has told the director; the results files are written with the totals shown.
+  bool goOnWithoutSavedCorrections() override { return true; }
+
+ private:
+  void caption(int row, const char* text) {
+    env_.ui.screen.gotoXY(1, row);
+    env_.ui.screen.writeLine(text);
+  }
+
+  ReportEnv& env_;
+};
 
 }  // namespace
 
@@ -51,57 +96,12 @@ void showCheckFault(Ui& ui, const CheckFault& fault) {
 
 void scoreBoard(Ui& ui, Files& files, Tournament& t, int board) {
   if (scoreBoardInPlace(t, board) == ScoreOutcome::scored) return;
-  // Whatever was typed and not yet stored reaches the file before the run ends.
-  showStorageOutcome(ui, writeBackAllUnsaved(files, t));
-  ui.errorBox("Chyba v zapisovych listcich");
-  endProgram(0);
+  endAtOddBoard(ui, files, t);
 }
 
 bool scoringRun(ReportEnv& env) {
-  Ui& ui = env.ui;
-  Files& files = env.files;
-  Tournament& t = env.tournament;
-  ScoringState& s = env.scoring;
-  const int boards = std::min<int>(t.boards(), kMaxBoards);
-  int faultBoard = 0, faultSection = 0, faultLine = 0;
-
-  ui.screen.writeLine("Kontrola duplicitniho hrani krabice");
-  for (int b = 1; b <= boards && faultBoard == 0; ++b) {
-    boardCaption(ui, 2, b, true);
-    if (!showFault(ui, findDuplicatePlayer(t, b), faultSection, faultLine)) faultBoard = b;
-  }
-  if (faultBoard == 0) {
-    ui.screen.gotoXY(1, 2);
-    ui.screen.writeLine("Kontrola uplnosti zapisu");
-    for (int b = 1; b <= boards && faultBoard == 0; ++b) {
-      boardCaption(ui, 3, b, true);
-      if (!showFault(ui, findIncompleteLine(t, b), faultSection, faultLine)) faultBoard = b;
-    }
-  }
-  if (faultBoard != 0) {
-    enterResultsOver(env, faultBoard, faultSection, faultLine, PrintKey::prints);
-    return false;
-  }
-
-  ui.screen.gotoXY(1, 3);
-  ui.screen.writeLine("Topovani vysledku");
-  for (int b = 1; b <= boards; ++b) {
-    boardCaption(ui, 4, b, false);
-    scoreBoard(ui, files, t, b);
-  }
-  sumSessionTotals(ui, files, t, s);
-  // Without the director's corrections the totals would be wrong; the read error was shown.
-  if (s.corrections.readFailed) return false;
-  ui.screen.gotoXY(1, 5);
-  ui.screen.writeLine("Zapis vysledku");
-  ui.showProgress();
-  const StorageOutcome written = writeResultsFiles(files, env.clock, t, s.totals);
-  if (!written.ok()) {
-    showStorageOutcome(ui, written);
-    return false;
-  }
-  ui.screen.writeLine("---");
-  return true;
+  ScreenObserver observer(env);
+  return scoreRound(env.files, env.clock, env.tournament, env.scoring, observer).ok();
 }
 
 }  // namespace turnaj

@@ -77,7 +77,7 @@ struct SamplePublication {
   // Scores and publishes the tournament t as it stands (one of the report tests' rounds, say).
   void publishAsItIs() {
     resetCorrections(scoring.corrections, files, t);
-    const QuietScoring scored = scoreRoundQuietly(files, clock, t, scoring);
+    const ScoringOutcome scored = scoreRoundQuietly(files, clock, t, scoring);
     ASSERT_TRUE(scored.ok());
     round.choices = choices;
     ASSERT_TRUE(gatherRound(files, analyzer, t, scoring, clock.now(), round).ok());

@@ -38,4 +38,14 @@ inline TravellerLine individualLine(int n, int s, int e, int w, int score) {
   return l;
 }
 
+// A sound round: three tables on every board, pairs 1-3 NS against 11-13 EW, the higher pair
+// the higher score.
+inline Tournament soundRound(int boards, TournamentKind kind = TournamentKind::pairs) {
+  Tournament t = makeTournament(1, boards, kind);
+  for (int b = 1; b <= boards; ++b) {
+    for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, 10 * j + b);
+  }
+  return t;
+}
+
 }  // namespace turnaj::testing

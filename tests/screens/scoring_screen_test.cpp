@@ -9,6 +9,7 @@
 #include "scoring/checks.h"
 #include "scoring/results_file.h"
 #include "scoring/scoring_fixture.h"
+#include "scoring/scoring_run.h"
 #include "screens/report_bench.h"
 #include "support/screen_rows.h"
 
@@ -35,10 +36,7 @@ struct ScoringScreen : ::testing::Test, reporttest::ScreenRig {
 
   // A sound round: three tables on every board, pairs 1-3 NS against 11-13 EW.
   Tournament soundRound(int boards, TournamentKind kind = TournamentKind::pairs) {
-    Tournament t = makeTournament(1, boards, kind);
-    for (int b = 1; b <= boards; ++b) {
-      for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, 10 * j + b);
-    }
+    Tournament t = testing::soundRound(boards, kind);
     resetCorrections(scoring.corrections, files, t);
     return t;
   }
@@ -218,6 +216,36 @@ TEST_F(ScoringScreen, FaultOpensTheEntryScreenAtTheDuplicateFirst) {
   console.type("{Esc}{Esc}");
   EXPECT_FALSE(run(t));
   EXPECT_NE(console.lastPresented.rowText(1).find("Rozdani  1  Sekce A"), std::string::npos);
+}
+
+// The same two faults through the screen's run and the quiet one behind --publish: both stop
+// at the player twice on board 3 before the missing result on board 1, and once it is mended,
+// at board 1. The screen's run says where by the entry screen it opens.
+TEST_F(ScoringScreen, TwoFaultsStopTheScreenRunAndTheQuietRunOnTheSameBoard) {
+  Tournament t = soundRound(5);
+  t.traveller(1, 1).line(2).clearResult();
+  t.traveller(3, 1).line(3).numbers[2] = 1;
+  auto onScreen = [this](Tournament& round) {
+    console.type("{Esc}{Esc}");  // the message, then leave the entry screen
+    EXPECT_FALSE(run(round));
+    const std::string head = console.lastPresented.rowText(1);
+    for (int b = 1; b <= 5; ++b)
+      if (head.find("Rozdani  " + std::to_string(b) + "  Sekce A") != std::string::npos) return b;
+    return 0;
+  };
+  auto quietly = [this](Tournament& round) {
+    const ScoringOutcome out = scoreRoundQuietly(files, clock, round, scoring);
+    EXPECT_FALSE(out.ok());
+    return out.faultBoard;
+  };
+  for (int mended = 0; mended < 2; ++mended) {
+    SCOPED_TRACE(mended ? "mended" : "both faults");
+    const int board = mended ? 1 : 3;
+    EXPECT_EQ(onScreen(t), board);
+    EXPECT_EQ(quietly(t), board);
+    EXPECT_TRUE(files.data.empty());
+    t.traveller(3, 1).line(3).numbers[2] = 13;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The terminal console run for real on a pseudo-terminal: a child process owns the console,
 // the test plays the terminal on the master side.
-#include "platform/curses_console.h"
+#include "platform/terminal_console.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -43,7 +43,7 @@ TextScreen markedScreen() {
     struct termios before {};
     tcgetattr(STDIN_FILENO, &before);
     {
-      CursesConsole console;
+      TerminalConsole console;
       TextScreen s = markedScreen();
       for (;;) {
         console.present(s);
@@ -177,7 +177,7 @@ constexpr RawKey ext(std::uint8_t s) { return {0, s}; }
 
 }  // namespace
 
-TEST(CursesConsole, KeysArriveRawAndDecodedAndTheTerminalIsRestored) {
+TEST(TerminalConsole, KeysArriveRawAndDecodedAndTheTerminalIsRestored) {
   for (const char* term :
        {"xterm-256color", "xterm", "tmux-256color", "screen", "linux", "vt100"}) {
     SCOPED_TRACE(term);
@@ -231,7 +231,7 @@ TEST(CursesConsole, KeysArriveRawAndDecodedAndTheTerminalIsRestored) {
   }
 }
 
-TEST(CursesConsole, TerminfoStringsOfTheTerminalAreUsed) {
+TEST(TerminalConsole, TerminfoStringsOfTheTerminalAreUsed) {
   // A VT52 sends "Esc A" for Up and "Esc P" for F1; a VT100 "Esc O x" for F10.
   struct Case {
     const char* term;
@@ -255,7 +255,7 @@ TEST(CursesConsole, TerminfoStringsOfTheTerminalAreUsed) {
   }
 }
 
-TEST(CursesConsole, SmallTerminalShowsANoticeAndRedrawsWhenLargeAgain) {
+TEST(TerminalConsole, SmallTerminalShowsANoticeAndRedrawsWhenLargeAgain) {
   PtyConsole c("xterm-256color");
   ASSERT_TRUE(c.started());
   ASSERT_TRUE(c.waitOutput("MARK"));
@@ -272,7 +272,7 @@ TEST(CursesConsole, SmallTerminalShowsANoticeAndRedrawsWhenLargeAgain) {
   EXPECT_EQ(c.reports, std::string("y\0q\0RR", 6));  // x never arrived
 }
 
-TEST(CursesConsole, EndingSignalsRestoreTheTerminal) {
+TEST(TerminalConsole, EndingSignalsRestoreTheTerminal) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(sig);
     PtyConsole c("xterm-256color");
@@ -291,7 +291,7 @@ TEST(CursesConsole, EndingSignalsRestoreTheTerminal) {
   }
 }
 
-TEST(CursesConsole, ATerminalItCannotDrawOnIsRefusedAndLeftAsItWas) {
+TEST(TerminalConsole, ATerminalItCannotDrawOnIsRefusedAndLeftAsItWas) {
   // An unknown type, and one without cursor addressing, on which nothing would be seen.
   for (const char* term : {"no-such-terminal", "dumb"}) {
     SCOPED_TRACE(term);
@@ -303,7 +303,7 @@ TEST(CursesConsole, ATerminalItCannotDrawOnIsRefusedAndLeftAsItWas) {
   }
 }
 
-TEST(CursesConsole, ATerminalThatGoesAwayEndsTheRun) {
+TEST(TerminalConsole, ATerminalThatGoesAwayEndsTheRun) {
   PtyConsole c("xterm-256color");
   ASSERT_TRUE(c.started());
   ASSERT_TRUE(c.waitOutput("MARK"));
