@@ -1,7 +1,8 @@
-// The double-dummy analysis of a 40-board PBN file written by a dealing program, on all cores:
-// the program's whole path (reading the file's text, solving the tables together, the par of
-// each board) side by side with the solver's own batch call and par over the same deals. The
-// goal: the program within twice the library's time.
+// The double-dummy analysis of a 40-board PBN file written by a dealing program: the program's
+// whole path (reading the file's text, solving the tables together, the par of each board) side
+// by side with the solver's own batch call and par over the same deals, on all cores and at the
+// program's bound (kSolverMaxThreads threads in kSolverMaxMemoryMB). The goal: the program
+// within twice the library's time at the same bound.
 #include <benchmark/benchmark.h>
 #include <dds/dll.h>
 
@@ -36,7 +37,9 @@ void programAnalysis(benchmark::State& state) {
   }
 }
 
-void libraryBatchCall(benchmark::State& state) {
+// The library's call over all cores (bounded false: as many threads as it likes), or within the
+// program's bound.
+void libraryBatchCall(benchmark::State& state, bool bounded) {
   // The deals and their dealers and vulnerabilities as the library takes them, prepared
   // outside the measured loop.
   auto deals = std::make_unique<ddTableDealsPBN>();
@@ -49,7 +52,11 @@ void libraryBatchCall(benchmark::State& state) {
     while (vulnerabilities[vulnerability] != *game.tag("Vulnerable")) ++vulnerability;
     dealerAndVulnerability.emplace_back(dealer, vulnerability);
   }
-  SetMaxThreads(0);
+  if (bounded) {
+    SetResources(kSolverMaxMemoryMB, kSolverMaxThreads);
+  } else {
+    SetMaxThreads(0);
+  }
   auto results = std::make_unique<ddTablesRes>();
   auto pars = std::make_unique<allParResults>();
   int everyStrain[DDS_STRAINS] = {0, 0, 0, 0, 0};
@@ -67,7 +74,15 @@ void libraryBatchCall(benchmark::State& state) {
 }
 
 // Wall time: the work runs in the library's threads, not in the measuring one.
-BENCHMARK(libraryBatchCall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(libraryBatchCall, allCores, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(libraryBatchCall, bounded, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+// The program at its own bound, set when it loads the solver.
 BENCHMARK(programAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -31,8 +31,8 @@ void createLargest(benchmark::State& state) {
   t.header.boardCount = 40;
   applySettingsDefaults(t.header);
   for (auto _ : state) {
-    allocateTravellers(t, boardCounter(ui));
-    if (!createTournamentFile(files, t, creationCounter(ui)).ok()) {
+    if (!allocateTravellers(t, boardCounter(ui)).ok() ||
+        !createTournamentFile(files, t, creationCounter(ui)).ok()) {
       state.SkipWithError("create failed");
     }
   }

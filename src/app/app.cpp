@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/text_fields.h"
 #include "core/tournament_file.h"
 #include "platform/process.h"
 #include "scoring/corrections.h"
@@ -104,8 +105,18 @@ bool App::startUp(const std::vector<std::string>& args) {
   screen.clearWindow();
   ui.drawFrame(kMainWindow);
 
+  // A name without a file part is no file (it would make the hidden ".LIS"): the prompt
+  // stays until a name is typed, or Esc ends the run.
   std::string name = args.empty() ? std::string() : args.front();
-  if (name.empty()) name = ui.editText("Nazev souboru                  : ", "", 8, kEnterOnly);
+  while (text::trimBlanks(fileNamePart(name)).empty()) {
+    screen.gotoXY(1, 1);
+    name = ui.editText("Nazev souboru                  : ", "", 8, kEnterOrEsc);
+    if (ui.lastKey == key::kEsc) {
+      screen.fullScreen();
+      screen.clearWindow();
+      return false;
+    }
+  }
   // Only the file-name part counts: a "." in a directory name is no extension.
   if (fileNamePart(name).find('.') == std::string::npos) name += ".LIS";
   // Names are typed without minding case, as for every other file the program reads: "demo"

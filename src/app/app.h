@@ -6,6 +6,7 @@
 #include "core/feedback_note.h"
 #include "core/output_channel.h"
 #include "core/tournament.h"
+#include "core/tournament_lock.h"
 #include "deals/deal_file.h"
 #include "deals/double_dummy.h"
 #include "platform/clock.h"
@@ -37,6 +38,7 @@ class App {
   Clock& clock;
   Printer& printer;
   Tournament tournament;
+  TournamentLock lock;  // on the tournament file, from its opening to the end of the run
   ScoringState scoring;
   OutputChannel output;
   DealFileReader deals;

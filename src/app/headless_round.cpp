@@ -14,10 +14,15 @@ int headlessFailure(std::ostream& err, const StorageOutcome& outcome) {
 
 StorageOutcome openTournamentHeader(Files& files, const std::string& fileName, Tournament& t) {
   t.fileName = resolveNameCase(files, fileName);
-  auto file = files.openRecords(t.fileName, kRecordSize);
-  if (!file)
-    return {files.exists(t.fileName) ? StorageFailure::readFailed : StorageFailure::cannotOpen,
-            t.fileName};
+  // Only read: these runs write no byte of it, so a read-only file serves, and a program that
+  // has it open is no hindrance.
+  auto file = files.openRecords(t.fileName, kRecordSize, RecordAccess::readOnly);
+  if (!file) {
+    const StorageOutcome failed = systemFailure(StorageFailure::readFailed, t.fileName);
+    return files.exists(t.fileName)
+               ? failed
+               : StorageOutcome{StorageFailure::cannotOpen, t.fileName, 0, failed.error};
+  }
   return readCheckedHeader(*file, t.fileName, t.header);
 }
 

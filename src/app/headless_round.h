@@ -16,7 +16,8 @@ void tellHeadless(std::ostream& err, const std::string& line);
 // The outcome's text on err; exit 1.
 int headlessFailure(std::ostream& err, const StorageOutcome& outcome);
 
-// t's file name found in any letter case, its header read and checked.
+// t's file name found in any letter case, its header read and checked; the file is opened for
+// reading only.
 StorageOutcome openTournamentHeader(Files& files, const std::string& fileName, Tournament& t);
 
 // The round asked for (0: from the last round down to the first, the first of which `wanted`

@@ -1,5 +1,7 @@
 #include "app/movement_command.h"
 
+#include <cerrno>
+
 #include "core/storage_outcome.h"
 #include "core/tournament.h"
 #include "movement/movement_writer.h"
@@ -44,16 +46,23 @@ int runMovementCommand(Files& files, const MovementOptions& options, std::ostrea
     plan = planMovement(request, kMaxBoards);
     refusal = plan.refusal;
   }
-  // A movement file already there may have been typed by hand: it is not written over.
-  if (refusal.empty() && files.exists(resolveNameCase(files, options.fileName)))
-    refusal = "soubor " + options.fileName + " uz existuje";
+  // A movement file already there may have been typed by hand: it is not written over, in any
+  // letter case. Nor is anything else at the name (a link, a FIFO), which the creation itself
+  // refuses, so a file appearing after this look is not written over either.
+  const std::string exists = "soubor " + options.fileName + " uz existuje";
+  if (refusal.empty() && files.exists(resolveNameCase(files, options.fileName))) refusal = exists;
   if (!refusal.empty()) {
     err << "turnaj: " << refusal << "\n";
     return kBadArgumentsExit;
   }
   const std::string text = formatMovementFile(plan.movement, request.sections, request.firstNumber);
-  if (!files.replaceText(options.fileName, text)) {
-    err << "turnaj: " << plainText({StorageFailure::writeFailed, options.fileName}) << "\n";
+  if (!files.createText(options.fileName, text)) {
+    if (errno == EEXIST) {
+      err << "turnaj: " << exists << "\n";
+      return kBadArgumentsExit;
+    }
+    err << "turnaj: " << plainText(systemFailure(StorageFailure::writeFailed, options.fileName))
+        << "\n";
     return 1;
   }
   out << movementSummary(options.fileName, plan.movement, request) << "\n";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/tournament.h"
 #include "platform/files.h"
 #include "platform/number_parse.h"
 #include "turnaj_version.h"
@@ -42,6 +43,13 @@ std::string lowered(std::string s) {
   return s;
 }
 
+// A sign and digits, however many: a number, whether or not any count can be that large.
+bool isNumeral(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  return !text.empty() &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
 std::optional<int> wholeNumber(const std::string& text) {
   long value = 0;
   // A count that no int holds is no count the program has a movement for either.
@@ -51,8 +59,20 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 std::string withUsage(const std::string& why) { return why + "; " + kMovementUsage; }
 
-std::string notANumber(const std::string& what, const std::string& text) {
-  return what + " " + text + ": neni cislo";
+// A count of the movement: the value, or why it cannot be one. Text is no number; a number
+// below zero, or larger than any count, is out of the range [low, high] it must be in. A
+// number in between that the movement cannot have is left to the plan, which says why.
+struct Count {
+  const char* what;
+  int low, high;
+};
+std::optional<int> readCount(const Count& c, const std::string& text, std::string& why) {
+  const std::optional<int> n = wholeNumber(text);
+  if (n && *n >= 0) return n;
+  why = std::string(c.what) + " " + text + ": " +
+        (isNumeral(text) ? "mimo rozsah " + std::to_string(c.low) + " az " + std::to_string(c.high)
+                         : std::string("neni cislo"));
+  return std::nullopt;
 }
 
 bool badArguments(Options& o, const std::string& why) {
@@ -71,22 +91,32 @@ bool readKind(const std::string& text, MovementOptions& m) {
 
 bool readMovement(const RunArguments& a, Options& o) {
   MovementOptions& m = o.movement;
+  std::string why;
   for (const auto& [option, value] : a.values) {
-    const std::optional<int> n = wholeNumber(value);
-    if (!n) return badArguments(o, notANumber(option, value));
-    (option == "--sections" ? m.request.sections : m.request.firstNumber) = *n;
+    const bool sections = option == "--sections";
+    const Count count =
+        sections ? Count{"--sections", 1, kMaxSections} : Count{"--first", 1, kMaxContestant};
+    const std::optional<int> n = readCount(count, value, why);
+    if (!n) return badArguments(o, why);
+    (sections ? m.request.sections : m.request.firstNumber) = *n;
   }
   const std::vector<std::string>& positional = a.positional;
   if (positional.size() != 4) return badArguments(o, std::string("pouziti: ") + kMovementUsage);
   if (!readKind(positional[0], m))
     return badArguments(o, withUsage("neznamy druh stridani " + positional[0]));
-  const std::optional<int> pairs = wholeNumber(positional[1]);
-  if (!pairs) return badArguments(o, notANumber("pocet paru", positional[1]));
-  const std::optional<int> boards = wholeNumber(positional[2]);
-  if (!boards) return badArguments(o, notANumber("krabic na kolo", positional[2]));
+  const PairsRange range = pairsRange(m.request.kind);
+  const std::optional<int> pairs =
+      readCount({"pocet paru", range.low, range.high}, positional[1], why);
+  if (!pairs) return badArguments(o, why);
+  const std::optional<int> boards =
+      readCount({"krabic na kolo", 1, kMaxBoards}, positional[2], why);
+  if (!boards) return badArguments(o, why);
   m.request.pairs = *pairs;
   m.request.boardsPerRound = *boards;
   m.fileName = positional[3];
+  // A folder ("/", "dir/") or nothing at all names no file; ".PNU" would make a hidden one.
+  if (fileNamePart(m.fileName).empty())
+    return badArguments(o, withUsage("chybi nazev souboru stridani"));
   // As in the dialogue: a name without an extension is a movement file.
   if (fileNamePart(m.fileName).find('.') == std::string::npos) m.fileName += ".PNU";
   return true;
@@ -160,7 +190,8 @@ std::optional<RunArguments> readArguments(const std::vector<std::string>& args, 
   bool optionsEnded = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (optionsEnded || !isOption(arg)) {
+    // In a run of its own a negative number is a value, not an option: its count is wrong.
+    if (optionsEnded || !isOption(arg) || (run != nullptr && isNumeral(arg))) {
       a.positional.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;

@@ -1,7 +1,5 @@
 #include "app/publish_command.h"
 
-#include <algorithm>
-
 #include "app/headless_round.h"
 #include "core/storage_outcome.h"
 #include "core/tournament_file.h"
@@ -19,13 +17,6 @@ std::string faultLine(const std::string& message) {
   for (const char* key : {"Stisknete ESC", "Stiskente ESC"}) text = text.substr(0, text.find(key));
   const std::size_t last = text.find_last_not_of(' ');
   return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
-
-bool hasResults(const Tournament& t) {
-  return std::any_of(t.travellers.begin(), t.travellers.end(), [](const Traveller& tr) {
-    return std::any_of(tr.lines.begin(), tr.lines.end(),
-                       [](const TravellerLine& l) { return !l.isEmpty(); });
-  });
 }
 
 // The publication of the round just scored: what it goes without said, every file written.
@@ -47,7 +38,8 @@ int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
   if (!published.storage.ok()) {
     tellHeadless(err, plainText(published.storage));
-    tellHeadless(err, publicationFailedNote(options.folder, published).text);
+    if (const FeedbackNote note = publicationFailedNote(options.folder, published); !note.empty())
+      tellHeadless(err, note.text);
     return 1;
   }
   return 0;
@@ -61,7 +53,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   if (StorageOutcome opened = openTournamentHeader(files, options.fileName, t); !opened.ok())
     return headlessFailure(err, opened);
   // The round asked for, or the last one with a result typed in.
-  if (const int code = readHeadlessRound(files, t, options.round, hasResults,
+  if (const int code = readHeadlessRound(files, t, options.round, roundHasResults,
                                          "v turnaji " + t.fileName + " neni zapsan zadny vysledek",
                                          kCheckFaultExit, err);
       code != 0)

@@ -1,5 +1,6 @@
 // Opening the tournament file, or creating it when it is not there.
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "app/app.h"
@@ -17,12 +18,19 @@ void App::openOrCreateTournament() {
     auto file = files.openRecords(tournament.fileName, kRecordSize);
     if (!file) {
       if (files.exists(tournament.fileName)) {
-        // There but not to be opened (no permission): offering to create it would truncate
-        // the tournament.
-        showStorageOutcome(ui, {StorageFailure::readFailed, tournament.fileName});
+        // There but not to be changed (read-only, or no permission at all): offering to create
+        // it would truncate the tournament.
+        showStorageOutcome(ui, unchangeableFile(files, tournament.fileName));
       } else {
         createDialog();
       }
+      return;
+    }
+    // Held from here to the end of the run, so that a second program on the file cannot
+    // overwrite what this one stores.
+    if (StorageOutcome locked = lock.take(files, tournament.fileName); !locked.ok()) {
+      file.reset();
+      showStorageOutcome(ui, locked);
       return;
     }
     StorageOutcome checked = readCheckedHeader(*file, tournament.fileName, h);
@@ -45,6 +53,26 @@ void App::allocateTravellers(Tournament& next) {
   endProgram(0);
 }
 
+namespace {
+
+// The kind of a new tournament by the letter of its answer.
+std::optional<TournamentKind> kindOfKey(int key) {
+  switch (key) {
+    case 'P':
+      return TournamentKind::pairs;
+    case 'I':
+      return TournamentKind::individual;
+    case 'S':
+      return TournamentKind::skupinovka;
+    case 'T':
+      return TournamentKind::instant;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void App::createDialog() {
   std::uint8_t answer =
       ui.messageBox(kFileMessageBox, "", "Soubor neexistuje, zalozit ?", kYesNoKeys);
@@ -55,23 +83,16 @@ void App::createDialog() {
   h.name = ui.editText("Nazev turnaje                  : ", "", 30, kEnterOnly);
   screen.newLine();
   screen.write("Individual (I), Parak (P) ?    : ");
-  int kindKey = std::toupper(ui.readKey());
-  switch (kindKey) {
-    case 'P':
-      h.kind = static_cast<std::uint8_t>(TournamentKind::pairs);
+  // A wrong key is told and the question asked again, so the name typed is not lost; Esc is
+  // told the same way and ends the dialog.
+  for (;;) {
+    const int kindKey = std::toupper(ui.readKey());
+    if (const std::optional<TournamentKind> kind = kindOfKey(kindKey)) {
+      h.kind = static_cast<std::uint8_t>(*kind);
       break;
-    case 'I':
-      h.kind = static_cast<std::uint8_t>(TournamentKind::individual);
-      break;
-    case 'S':
-      h.kind = static_cast<std::uint8_t>(TournamentKind::skupinovka);
-      break;
-    case 'T':
-      h.kind = static_cast<std::uint8_t>(TournamentKind::instant);
-      break;
-    default:
-      showFileMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
-      return;
+    }
+    showFileMessage(ui, "Neznamy druh turnaje. Stisknete ESC.");
+    if (kindKey == key::kEsc) return;
   }
   screen.writeLine(kindLabel(h.kind));
   h.roundCount = ui.readByte("Pocet kol                      : ", 1, kEnterOnly);
@@ -94,6 +115,12 @@ void App::createDialog() {
   const StorageOutcome created = createTournamentFile(files, next, creationCounter(ui));
   if (!created.ok()) {
     showStorageOutcome(ui, created);
+    return;
+  }
+  // The new file is locked anew: a lock held on the name before is on the file it replaced.
+  lock.release();
+  if (StorageOutcome locked = lock.take(files, next.fileName); !locked.ok()) {
+    showStorageOutcome(ui, locked);
     return;
   }
   next.loaded = true;

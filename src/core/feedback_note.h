@@ -9,7 +9,8 @@ namespace turnaj {
 struct FeedbackNote {
   std::string text{};      // empty: nothing to tell
   std::string fileName{};  // the file the text names, shortened from the left when too long
-  bool empty() const { return text.empty(); }
+  std::string warning{};   // what to look at before anything else, on a row of its own
+  bool empty() const { return text.empty() && warning.empty(); }
 };
 
 // The note with warnings before it, ". " between them: what is missing from a report matters

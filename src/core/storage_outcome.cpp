@@ -1,6 +1,13 @@
 #include "core/storage_outcome.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace turnaj {
+
+StorageOutcome systemFailure(StorageFailure failure, std::string fileName) {
+  return {failure, std::move(fileName), 0, errno};
+}
 
 std::string messageText(const StorageOutcome& o) {
   switch (o.failure) {
@@ -17,6 +24,13 @@ std::string messageText(const StorageOutcome& o) {
       return "    Soubor " + o.fileName + " nelze otevrit. Stisknete ESC";
     case StorageFailure::outOfMemory:
       return "Neni dost mista v pameti na tak velky turnaj. \r\nStisknete ESC";
+    case StorageFailure::readOnly:
+      return "Soubor " + o.fileName + " je jen pro cteni. Stisknete ESC.";
+    case StorageFailure::heldElsewhere:
+      return " Soubor " + o.fileName + " uz ma otevreny jiny program. Stisknete ESC.";
+    case StorageFailure::notAFolder:
+      if (o.fileName.empty()) return "Zadejte slozku pro web. Stisknete ESC.";
+      return "Soubor " + o.fileName + " neni slozka, zadejte slozku. Stisknete ESC.";
     case StorageFailure::none:
     case StorageFailure::refused:
       break;
@@ -41,6 +55,8 @@ std::string plainText(const StorageOutcome& o) {
   if (!o.fileName.empty() && text.find(o.fileName) == std::string::npos) {
     text = o.fileName + ": " + text;
   }
+  // A script may look for this line as it is, without the stop of the box's sentence.
+  if (o.failure == StorageFailure::heldElsewhere && text.ends_with('.')) text.pop_back();
   return text;
 }
 

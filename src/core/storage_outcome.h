@@ -19,17 +19,27 @@ enum class StorageFailure : std::uint8_t {
   // Nothing was written, as it would overwrite a file that was not read (or whose bad lines
   // were not told); a failed read was told when it happened, so there is nothing more to tell.
   refused,
+  readOnly,       // the file reads, but the user may not write it: nothing could be stored there
+  heldElsewhere,  // another program has the tournament file open to change it
+  notAFolder,     // a folder is wanted where a file stands, or no name was given
 };
 
-// Every member has its initializer, so an outcome names only what it needs.
-struct StorageOutcome {
+// Every member has its initializer, so an outcome names only what it needs. One that is
+// dropped unlooked-at is a failure nobody is told of, so the compiler asks for every one.
+struct [[nodiscard]] StorageOutcome {
   StorageFailure failure = StorageFailure::none;
   std::string fileName{};
   int line = 0;  // badLine: the number of the first bad line, from 1
+  // The operating system's error code (errno) of the call that failed; 0 when the failure was
+  // no system call's (a file in the wrong format) or its code is not known.
+  int error = 0;
 
   bool ok() const { return failure == StorageFailure::none; }
   bool operator==(const StorageOutcome&) const = default;
 };
+
+// The failure of a system call that has just failed on the file: its errno is kept.
+StorageOutcome systemFailure(StorageFailure failure, std::string fileName);
 
 // Progress of long storage work, for a counter on the screen; left empty, nothing is reported.
 using BoardProgress = std::function<void(int board)>;

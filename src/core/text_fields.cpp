@@ -18,6 +18,12 @@ std::string rightText(std::string_view text, int width, TextEncoding encoding) {
   return out;
 }
 
+std::string fitText(std::string_view text, int width) {
+  if (textWidth(text) <= width) return rightText(text, width);
+  if (width <= 0) return {};
+  return cutText(text, width - 1) + "\xAF";
+}
+
 std::string leftText(std::string_view text, int width, TextEncoding encoding) {
   return std::string(text) + blanks(width - textWidth(text, encoding));
 }

@@ -22,6 +22,10 @@ std::string cutText(std::string_view text, int width, TextEncoding encoding = Te
 std::string rightText(std::string_view text, int width,
                       TextEncoding encoding = TextEncoding::cp437);
 std::string leftText(std::string_view text, int width, TextEncoding encoding = TextEncoding::cp437);
+// Right-aligned in exactly width characters of code page 437, for a column on the screen: a
+// text wider than that is cut and ends in the mark "\xAF" (a double angle), so it never runs
+// into the next column. Where the whole value matters, a file keeps it.
+std::string fitText(std::string_view text, int width);
 
 // Text taken from data (a name, a title, a reason, a deal line) as a report line may hold it:
 // a control character (below 32, and 127) becomes "?", so data never starts a new line or a

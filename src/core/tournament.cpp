@@ -167,6 +167,13 @@ TournamentHeader decodeHeader(const Record& r) {
   return h;
 }
 
+bool roundHasResults(const Tournament& t) {
+  return std::any_of(t.travellers.begin(), t.travellers.end(), [](const Traveller& tr) {
+    return std::any_of(tr.lines.begin(), tr.lines.end(),
+                       [](const TravellerLine& l) { return !l.isEmpty(); });
+  });
+}
+
 std::uint64_t recordIndex(const TournamentHeader& h, int round, int board, int section) {
   const std::uint64_t b = h.boardCount, s = h.sectionCount;
   return 1 + static_cast<std::uint64_t>(round - 1) * b * s +

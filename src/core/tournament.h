@@ -159,6 +159,9 @@ struct Tournament {
   const BoardSlot& slot(int board) const { return boardSlots[static_cast<std::size_t>(board)]; }
 };
 
+// Whether any traveller of the current round holds a result.
+bool roundHasResults(const Tournament& t);
+
 // Record of (round, board, section), all 1-based, in 64 bits.
 std::uint64_t recordIndex(const TournamentHeader& h, int round, int board, int section);
 

@@ -34,7 +34,7 @@ StorageOutcome readCheckedHeader(RecordFile& file, const std::string& fileName,
                                  TournamentHeader& header) {
   const std::uint64_t records = file.recordCount();
   Record rec{};
-  if (records > 0 && !file.read(0, rec)) return {StorageFailure::readFailed, fileName};
+  if (records > 0 && !file.read(0, rec)) return systemFailure(StorageFailure::readFailed, fileName);
   TournamentHeader h = decodeHeader(rec);
   if (records == 0 || !tournamentFormatOk(h, records)) {
     return {StorageFailure::notATournament, fileName};
@@ -74,7 +74,7 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   // disk or a killed run could never be opened as a tournament, and would stand in the way of
   // creating it again. Given up, it is taken away.
   auto file = files.createRecords(t.fileName, kRecordSize);
-  auto fail = [&] { return StorageOutcome{StorageFailure::writeFailed, t.fileName}; };
+  auto fail = [&] { return systemFailure(StorageFailure::writeFailed, t.fileName); };
   if (!file || !file->write(0, encodeHeader(h))) return fail();
   if (progress) progress(0, 0);
   // Every round gets the same travellers; they are encoded once for the first round (flags as
@@ -101,9 +101,17 @@ StorageOutcome createTournamentFile(Files& files, Tournament& t,
   return {};
 }
 
+StorageOutcome unchangeableFile(Files& files, const std::string& fileName) {
+  StorageOutcome failed = systemFailure(StorageFailure::readFailed, fileName);
+  if (files.openRecords(fileName, kRecordSize, RecordAccess::readOnly)) {
+    return {StorageFailure::readOnly, fileName, 0, failed.error};
+  }
+  return failed;
+}
+
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard) {
-  auto file = files.openRecords(t.fileName, kRecordSize);
-  if (!file) return {StorageFailure::readFailed, t.fileName};
+  auto file = files.openRecords(t.fileName, kRecordSize, RecordAccess::readOnly);
+  if (!file) return systemFailure(StorageFailure::readFailed, t.fileName);
   TournamentHeader h;
   if (StorageOutcome checked = readCheckedHeader(*file, t.fileName, h); !checked.ok()) {
     return checked;
@@ -125,7 +133,7 @@ StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoa
     return {StorageFailure::outOfMemory};
   }
   if (!file->readRecords(recordIndex(h, t.currentRound, 1, 1), bytes.data(), count)) {
-    return {StorageFailure::readFailed, t.fileName};
+    return systemFailure(StorageFailure::readFailed, t.fileName);
   }
   if (!fresh.empty()) t.travellers.swap(fresh);
   std::vector<Traveller>& travellers = t.travellers;
@@ -159,7 +167,7 @@ StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int se
   if (!file ||
       !file->write(recordIndex(t.header, t.currentRound, board, section), encodeTraveller(tr)) ||
       !file->flush()) {
-    return {StorageFailure::writeFailed, t.fileName};
+    return systemFailure(StorageFailure::writeFailed, t.fileName);
   }
   tr.saved = 1;
   return {};
@@ -169,7 +177,7 @@ StorageOutcome writeTravellerRecord(Files& files, const Tournament& t, int board
   auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file || !file->write(recordIndex(t.header, t.currentRound, board, section),
                             encodeTraveller(t.traveller(board, section)))) {
-    return {StorageFailure::writeFailed, t.fileName};
+    return systemFailure(StorageFailure::writeFailed, t.fileName);
   }
   return {};
 }
@@ -183,14 +191,14 @@ StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
       if (tr.saved != 0) continue;
       if (!file) file = files.openRecords(t.fileName, kRecordSize);
       if (!file || !file->write(recordIndex(t.header, t.currentRound, b, s), encodeTraveller(tr))) {
-        return {StorageFailure::writeFailed, t.fileName};
+        return systemFailure(StorageFailure::writeFailed, t.fileName);
       }
       written.push_back(&tr);
     }
   }
   if (written.empty()) return {};
   // One flush for the lot: none of them counts as stored before it succeeds.
-  if (!file->flush()) return {StorageFailure::writeFailed, t.fileName};
+  if (!file->flush()) return systemFailure(StorageFailure::writeFailed, t.fileName);
   for (Traveller* tr : written) tr->saved = 1;
   return {};
 }
@@ -198,7 +206,7 @@ StorageOutcome writeBackAllUnsaved(Files& files, Tournament& t) {
 StorageOutcome saveHeader(Files& files, const Tournament& t) {
   auto file = files.openRecords(t.fileName, kRecordSize);
   if (!file || !file->write(0, encodeHeader(t.header)) || !file->flush()) {
-    return {StorageFailure::writeFailed, t.fileName};
+    return systemFailure(StorageFailure::writeFailed, t.fileName);
   }
   return {};
 }

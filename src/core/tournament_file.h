@@ -22,7 +22,12 @@ StorageOutcome allocateTravellers(Tournament& t, const BoardProgress& onBoard = 
 // name only once it is complete and synced; one left unfinished is taken away.
 StorageOutcome createTournamentFile(Files& files, Tournament& t,
                                     const RoundBoardProgress& progress = {});
+// Why a tournament file that is there could not be opened to be changed: readOnly when it
+// still opens to be read (the user may not write it, or its disk is write-protected), else
+// readFailed. Called right after the failed open, whose reason it keeps.
+StorageOutcome unchangeableFile(Files& files, const std::string& fileName);
 // Reads the header and the travellers of t.currentRound; t changes only when all were read.
+// The file is opened to be read only: a run that writes none of it may read a read-only one.
 StorageOutcome readRound(Files& files, Tournament& t, const BoardProgress& onBoard = {});
 // Stores the traveller when it is marked unsaved (one positioned write and a flush).
 StorageOutcome writeBackTraveller(Files& files, Tournament& t, int board, int section);

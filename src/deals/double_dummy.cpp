@@ -48,7 +48,9 @@ ddTableResults toLibrary(const TrickTable& t) {
 // sets up its threads and their tables at once (about 100 MB), which a run that never analyses
 // a deal must not pay for at every start.
 struct SolverLibrary {
+  decltype(&::SetResources) setResources = nullptr;
   decltype(&::SetMaxThreads) setMaxThreads = nullptr;
+  decltype(&::GetDDSInfo) getInfo = nullptr;
   decltype(&::CalcAllTables) calcAllTables = nullptr;
   decltype(&::CalcDDtable) calcDDtable = nullptr;
   decltype(&::DealerParBin) dealerParBin = nullptr;
@@ -76,12 +78,19 @@ const SolverLibrary& solverLibrary() {
     SolverLibrary l;
     void* handle = dlopen(kSolverLibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!handle) return l;
+    bind(handle, "SetResources", l.setResources);
     bind(handle, "SetMaxThreads", l.setMaxThreads);
+    bind(handle, "GetDDSInfo", l.getInfo);
     bind(handle, "CalcAllTables", l.calcAllTables);
     bind(handle, "CalcDDtable", l.calcDDtable);
     bind(handle, "DealerParBin", l.dealerParBin);
-    // 0: as many threads as the cores and the memory allow.
-    if (l.loaded() && l.setMaxThreads) l.setMaxThreads(0);
+    // At most kSolverMaxThreads threads in kSolverMaxMemoryMB, fewer where the cores or the
+    // memory are fewer; an older library knows the threads alone.
+    if (l.loaded() && l.setResources) {
+      l.setResources(kSolverMaxMemoryMB, kSolverMaxThreads);
+    } else if (l.loaded() && l.setMaxThreads) {
+      l.setMaxThreads(kSolverMaxThreads);
+    }
     on_exit(endBeforeSolverFinalises, nullptr);
     return l;
   }();
@@ -134,6 +143,14 @@ std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals) {
       out[i].error = code;
   }
   return out;
+}
+
+std::optional<int> solverThreads() {
+  const SolverLibrary& library = solverLibrary();
+  if (!library.loaded() || !library.getInfo) return std::nullopt;
+  DDSInfo info{};
+  library.getInfo(&info);
+  return info.noOfThreads;
 }
 
 std::optional<ParResult> parOf(const TrickTable& tricks, char dealer, char vulnerability) {

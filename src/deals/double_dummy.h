@@ -37,9 +37,16 @@ constexpr int kTablesPerBatch = 40;
 
 // Solves at most kTablesPerBatch deals together, one outcome each.
 using TableSolver = std::function<std::vector<TableOutcome>(const std::vector<DealCards>&)>;
-// The library's batch call, its threads set up on the first call; a refused batch is solved
-// deal by deal, so that only the deal at fault carries the error.
+// What the solver may take: left to itself it starts a thread for every core, each with its own
+// tables (828 MB on 15 cores), more than a club's small machine has to spare.
+constexpr int kSolverMaxThreads = 4;
+constexpr int kSolverMaxMemoryMB = 400;
+
+// The library's batch call, its threads set up on the first call within the bound above; a
+// refused batch is solved deal by deal, so that only the deal at fault carries the error.
 std::vector<TableOutcome> solveTables(const std::vector<DealCards>& deals);
+// The threads the solver is set to (loaded for the asking); nothing without the library.
+std::optional<int> solverThreads();
 
 struct ParContract {
   int level = 0;  // 1 to 7

@@ -34,7 +34,7 @@ MovementLoad loadMovementFile(Files& files, Tournament& t, const std::string& na
   MovementLoad load;
   std::optional<TextFile> file = readTextFile(files, name);
   if (!file) {
-    load.opening = {StorageFailure::cannotOpen, name};
+    load.opening = systemFailure(StorageFailure::cannotOpen, name);
     return load;
   }
   const MovementSetup setup = movementSetup(t);

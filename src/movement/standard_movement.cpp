@@ -118,13 +118,18 @@ bool asksEvenTables(MovementKind kind, int pairs) {
   return kind == MovementKind::mitchell && tablesFor(pairs) % 2 == 0;
 }
 
-std::string pairsRefusal(MovementKind kind, int pairs) {
+PairsRange pairsRange(MovementKind kind) {
   const bool howell = kind == MovementKind::howell;
   const int low = howell ? kHowellMinTables : kMitchellMinTables;
   const int high = howell ? kHowellMaxTables : kMitchellMaxTables;
-  if (pairs >= 2 * low - 1 && pairs <= 2 * high) return "";
-  return std::string(howell ? "Howell" : "Mitchell") + " je pro " + std::to_string(2 * low - 1) +
-         " az " + std::to_string(2 * high) + " paru";
+  return {2 * low - 1, 2 * high};
+}
+
+std::string pairsRefusal(MovementKind kind, int pairs) {
+  const PairsRange range = pairsRange(kind);
+  if (pairs >= range.low && pairs <= range.high) return "";
+  return std::string(kind == MovementKind::howell ? "Howell" : "Mitchell") + " je pro " +
+         std::to_string(range.low) + " az " + std::to_string(range.high) + " paru";
 }
 
 int lastNumber(const MovementRequest& request) {

@@ -65,6 +65,11 @@ struct MovementPlan {
 
 // Empty when the kind has a movement for that many pairs, else which counts it has.
 std::string pairsRefusal(MovementKind kind, int pairs);
+// The fewest and the most pairs the kind has a movement for.
+struct PairsRange {
+  int low, high;
+};
+PairsRange pairsRange(MovementKind kind);
 // Makes the movement and checks it; maxBoards is the tournament's board count.
 MovementPlan planMovement(const MovementRequest& request, int maxBoards);
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,37 +16,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/write_fully.h"
+
 namespace turnaj {
 
 namespace {
-
-bool writeAll(int fd, const std::uint8_t* p, std::size_t n, off_t at) {
-  while (n > 0) {
-    ssize_t w = pwrite(fd, p, n, at);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (w == 0) return false;  // no progress: the disk takes no more
-    p += w;
-    n -= static_cast<std::size_t>(w);
-    at += w;
-  }
-  return true;
-}
-
-bool writeAllSeq(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
 
 // n bytes from offset at; false at the end of the file or on an error.
 bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
@@ -53,6 +28,7 @@ bool readAll(int fd, std::uint8_t* bytes, std::size_t n, std::uint64_t at) {
   while (got < n) {
     ssize_t r = pread(fd, bytes + got, n - got, static_cast<off_t>(at + got));
     if (r < 0 && errno == EINTR) continue;
+    if (r == 0) errno = 0;  // the file ended: no fault of the system's
     if (r <= 0) return false;
     got += static_cast<std::size_t>(r);
   }
@@ -79,7 +55,7 @@ class DiskRecords : public Base {
   // disk, not by the calls.
   bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) override {
     const std::size_t size = this->recordSize();
-    return writeAll(fd(), bytes, count * size, static_cast<off_t>(first * size));
+    return writeFully(fd(), bytes, count * size, static_cast<off_t>(first * size));
   }
   bool flush() override { return fdatasync(fd()) == 0; }
   std::uint64_t recordCount() override { return recordsIn(fd(), this->recordSize()); }
@@ -134,13 +110,15 @@ std::string randomSuffix() {
 // A new file in the directory of a path, to be put at the path once it is complete. It has no
 // name while the file system allows (O_TMPFILE: a run cut short leaves nothing behind), else
 // a fresh hidden one, ".<name>.XXXXXX", taken with O_EXCL so that a link planted there is
-// never followed. It keeps the permission bits of the file it is to replace.
+// never followed. It keeps the permission bits of the file it is to replace; in the place of a
+// symbolic link it replaces the link and gets the bits of a new file, never those of the
+// link's target (a link to a world-writable file must not leave a world-writable page).
 class TempFile {
  public:
   TempFile(const std::string& path, bool unnamed) {
     const std::string dir = directoryPart(path);
     struct stat old {};
-    const bool replaces = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replaces = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Naming an unnamed file goes through /proc; without it the file could never be placed.
     if (unnamed && access("/proc/self/fd", X_OK) == 0) {
       fd_ = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
@@ -178,13 +156,18 @@ class TempFile {
     return closed ? name : std::string();
   }
 
-  // Synced, then put at path over whatever stands there, the directory synced after. On
-  // failure the file is taken away and path is as it was.
-  bool putAt(const std::string& path) {
+  // Synced, then put at path over whatever stands there, or with onlyWhereNothingIs only when
+  // nothing at all stands there (EEXIST otherwise: a file, a link, a FIFO), the directory
+  // synced after. On failure the file is taken away and path is as it was.
+  bool putAt(const std::string& path, bool onlyWhereNothingIs = false) {
     if (fd_ < 0) return false;
     bool ok = fsync(fd_) == 0;
-    if (ok && name_.empty()) ok = giveName(path);
-    if (ok && !name_.empty()) ok = std::rename(name_.c_str(), path.c_str()) == 0;
+    if (ok && onlyWhereNothingIs) {
+      ok = name_.empty() ? linkAt(path) : moveWhereNothingIs(path);
+    } else {
+      if (ok && name_.empty()) ok = giveName(path);
+      if (ok && !name_.empty()) ok = std::rename(name_.c_str(), path.c_str()) == 0;
+    }
     if (!ok) {
       discard();
       return false;
@@ -192,7 +175,9 @@ class TempFile {
     name_.clear();  // it is path now
     ok = ::close(fd_) == 0;
     fd_ = -1;
+    const int closeError = errno;
     syncDirectoryOf(path);
+    errno = closeError;
     return ok;
   }
 
@@ -200,12 +185,11 @@ class TempFile {
   // An unnamed file is linked in: straight at path when nothing stands there (then it is in
   // place already), else under a fresh name to be renamed over the old file.
   bool giveName(const std::string& path) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (linkAt(path)) return true;
     if (errno != EEXIST) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name = directoryPart(path) + "." + fileNamePart(path) + "." + randomSuffix();
-      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (linkAt(name)) {
         name_ = std::move(name);
         return true;
       }
@@ -213,11 +197,34 @@ class TempFile {
     }
     return false;
   }
+  // The unnamed file linked in at name; a link, a file or anything else there is not followed
+  // and makes it fail with EEXIST.
+  bool linkAt(const std::string& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  // The named file moved to path where nothing stands: a rename that replaces nothing, or where
+  // the file system cannot do that (a network share), a second name given and the first taken
+  // away; neither follows a link at path.
+  bool moveWhereNothingIs(const std::string& path) {
+    if (renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(name_.c_str(), path.c_str()) != 0) return false;
+    ::unlink(name_.c_str());
+    name_.clear();
+    return true;
+  }
+  // Taking the file away keeps errno at the reason it is taken away.
   void discard() {
+    const int reason = errno;
     if (!name_.empty()) ::unlink(name_.c_str());
     name_.clear();
     ::close(fd_);
     fd_ = -1;
+    errno = reason;
   }
 
   int fd_ = -1;
@@ -281,10 +288,11 @@ DiskFiles::DiskFiles(bool unnamedTemporaries) : unnamedTemporaries_(unnamedTempo
   ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path,
-                                                   std::size_t recordSize) {
+std::unique_ptr<RecordFile> DiskFiles::openRecords(const std::string& path, std::size_t recordSize,
+                                                   RecordAccess access) {
   if (!isRegularFile(path)) return nullptr;
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const int mode = access == RecordAccess::readOnly ? O_RDONLY : O_RDWR;
+  int fd = ::open(path.c_str(), mode | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskRecordFile>(fd, recordSize);
 }
@@ -306,7 +314,9 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
     ssize_t r = ::read(fd, buf, sizeof buf);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
+      const int readError = errno;
       ::close(fd);
+      errno = readError;
       return std::nullopt;
     }
     if (r == 0) break;
@@ -318,13 +328,19 @@ std::optional<std::string> DiskFiles::readText(const std::string& path) {
 
 bool DiskFiles::replaceText(const std::string& path, const std::string& bytes) {
   TempFile file(path, unnamedTemporaries_);
-  return file.fd() >= 0 && writeAllSeq(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
+  return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) && file.putAt(path);
+}
+
+bool DiskFiles::createText(const std::string& path, const std::string& bytes) {
+  TempFile file(path, unnamedTemporaries_);
+  return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) &&
+         file.putAt(path, true);
 }
 
 std::unique_ptr<PreparedText> DiskFiles::prepareText(const std::string& path,
                                                      const std::string& bytes) {
   TempFile file(path, false);
-  if (file.fd() < 0 || !writeAllSeq(file.fd(), bytes.data(), bytes.size())) return nullptr;
+  if (file.fd() < 0 || !writeFully(file.fd(), bytes.data(), bytes.size())) return nullptr;
   std::string temporary = file.keepNamed();
   if (temporary.empty()) return nullptr;
   return std::make_unique<DiskPreparedText>(std::move(temporary), path);
@@ -333,11 +349,56 @@ std::unique_ptr<PreparedText> DiskFiles::prepareText(const std::string& path,
 bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = writeAllSeq(fd, bytes.data(), bytes.size());
-  return (::close(fd) == 0) && ok;
+  const bool ok = writeFully(fd, bytes.data(), bytes.size());
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!ok) errno = writeError;
+  return ok && closed;
 }
 
 bool DiskFiles::exists(const std::string& path) { return isRegularFile(path); }
+
+namespace {
+
+class DiskFileLock : public FileLock {
+ public:
+  explicit DiskFileLock(int fd) : fd_(fd) {}
+  ~DiskFileLock() override { ::close(fd_); }  // closing the descriptor lets the lock go
+  DiskFileLock(const DiskFileLock&) = delete;
+  DiskFileLock& operator=(const DiskFileLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+// flock, not fcntl's record locks: those belong to the process and go at the first close of
+// any descriptor of the file, and the tournament file is opened and closed around every store.
+// Opened for reading only, so a file the user may only read can be locked too; never
+// inherited by the print spooler (close-on-exec), which could hold it past the program's end.
+LockAttempt DiskFiles::lockFile(const std::string& path) {
+  LockAttempt attempt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    attempt.error = errno;
+    return attempt;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    attempt.error = S_ISREG(st.st_mode) ? errno : EINVAL;
+  } else if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    attempt.result = LockAttempt::Result::taken;
+    attempt.lock = std::make_unique<DiskFileLock>(fd);
+    return attempt;
+  } else if (errno == EWOULDBLOCK) {
+    attempt.result = LockAttempt::Result::heldElsewhere;
+  } else {
+    attempt.error = errno;
+  }
+  ::close(fd);
+  return attempt;
+}
 
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
@@ -350,9 +411,11 @@ bool DiskFiles::sameFile(const std::string& a, const std::string& b) {
 }
 
 bool DiskFiles::makeDirectory(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  return std::filesystem::is_directory(path, ec);
+  std::error_code made, seen;
+  std::filesystem::create_directories(path, made);
+  if (std::filesystem::is_directory(path, seen)) return true;
+  errno = made ? made.value() : ENOTDIR;
+  return false;
 }
 
 std::vector<std::string> DiskFiles::findFiles(const std::string& dir, const std::string& wildcard) {

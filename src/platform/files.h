@@ -1,7 +1,8 @@
 #pragma once
 // All file access of the program goes through Files, so that tests can make a write fail (a
 // full disk, a read-only file) and check that the director is told and nothing is lost.
-// Names are opened as they are; nothing is handed to a shell.
+// Names are opened as they are; nothing is handed to a shell. An operation that fails leaves
+// errno at the operating system's reason, for the outcome that tells of it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@ class RecordFile {
     return out.size() == recordSize_ && readRecords(index, out.data(), 1);
   }
   // Writes record `index` from rec, which holds recordSize() bytes; the file grows to hold it.
-  bool write(std::uint64_t index, std::span<const std::uint8_t> rec) {
+  [[nodiscard]] bool write(std::uint64_t index, std::span<const std::uint8_t> rec) {
     return rec.size() == recordSize_ && writeRecords(index, rec.data(), 1);
   }
   // Reads count consecutive records into bytes (count * recordSize() of them), starting at
@@ -36,9 +37,10 @@ class RecordFile {
   virtual bool readRecords(std::uint64_t first, std::uint8_t* bytes, std::size_t count) = 0;
   // Writes count consecutive records from bytes (count * recordSize() of them), starting at
   // record first. Creating a tournament writes a round at a time.
-  virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes, std::size_t count) = 0;
+  [[nodiscard]] virtual bool writeRecords(std::uint64_t first, const std::uint8_t* bytes,
+                                          std::size_t count) = 0;
   // Pushes what was written to the disk; a write counts as stored only after this succeeds.
-  virtual bool flush() = 0;
+  [[nodiscard]] virtual bool flush() = 0;
   virtual std::uint64_t recordCount() = 0;
 
  private:
@@ -52,7 +54,7 @@ class RecordFile {
 class NewRecordFile : public RecordFile {
  public:
   using RecordFile::RecordFile;
-  virtual bool commit() = 0;
+  [[nodiscard]] virtual bool commit() = 0;
 };
 
 // A text file written whole but not yet in place: its bytes are on the disk under a temporary
@@ -62,17 +64,37 @@ class NewRecordFile : public RecordFile {
 class PreparedText {
  public:
   virtual ~PreparedText() = default;
-  virtual bool commit() = 0;
+  [[nodiscard]] virtual bool commit() = 0;
 };
+
+// A lock on a file that one program at a time can hold (flock), kept while the object lives
+// and let go by the system when the process ends however it ends: a killed program leaves
+// none behind.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+struct LockAttempt {
+  enum class Result { taken, heldElsewhere, failed };
+  Result result = Result::failed;
+  std::unique_ptr<FileLock> lock;  // taken: held until it is dropped
+  int error = 0;                   // failed: the operating system's error code
+};
+
+// How a record file is opened: to be read and changed, or only read (a file the user may not
+// write, a run that writes none of it).
+enum class RecordAccess { readWrite, readOnly };
 
 class Files {
  public:
   virtual ~Files() = default;
 
-  // Opens an existing file of records of recordSize bytes for reading and writing; nullptr when
-  // it cannot be opened.
-  virtual std::unique_ptr<RecordFile> openRecords(const std::string& path,
-                                                  std::size_t recordSize) = 0;
+  // Opens an existing file of records of recordSize bytes, for reading and writing unless
+  // told; nullptr when it cannot be opened so. A file opened only for reading fails every write.
+  virtual std::unique_ptr<RecordFile> openRecords(
+      const std::string& path, std::size_t recordSize,
+      RecordAccess access = RecordAccess::readWrite) = 0;
   // Begins a new file of records of recordSize bytes for path; nullptr when it cannot be begun.
   virtual std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
                                                        std::size_t recordSize) = 0;
@@ -81,24 +103,31 @@ class Files {
   virtual std::optional<std::string> readText(const std::string& path) = 0;
   // Writes a file whole: to a temporary file beside it, synced, then renamed over the old one,
   // whose permission bits it keeps.
-  virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
+  [[nodiscard]] virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
   // Writes a file whole as replaceText does, but leaves it beside its path until commit();
   // nullptr when it cannot be written.
   virtual std::unique_ptr<PreparedText> prepareText(const std::string& path,
                                                     const std::string& bytes) = 0;
+  // Writes a new file whole, only when nothing at all stands at its name (a file, a symbolic
+  // link, a FIFO: false with errno EEXIST, and nothing there is touched or followed). It
+  // appears at its name complete and synced, or not at all.
+  [[nodiscard]] virtual bool createText(const std::string& path, const std::string& bytes) = 0;
   // Appends to a file, creating it when missing.
-  virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
+  [[nodiscard]] virtual bool appendText(const std::string& path, const std::string& bytes) = 0;
 
   virtual bool exists(const std::string& path) = 0;
+  // The lock of an existing regular file, for this program alone: taken, held by another
+  // program (or another lock of this one), or failed (no such file, not to be opened).
+  virtual LockAttempt lockFile(const std::string& path) = 0;
   // Deletes a file; false when it cannot. Used to take away a file the program itself began
   // and could not finish, so that it does not stand in the way of the next try.
-  virtual bool remove(const std::string& path) {
+  [[nodiscard]] virtual bool remove(const std::string& path) {
     (void)path;
     return false;
   }
   // Makes a directory, and the directories above it, when missing; true when it is there
   // afterwards.
-  virtual bool makeDirectory(const std::string& path) {
+  [[nodiscard]] virtual bool makeDirectory(const std::string& path) {
     (void)path;
     return false;
   }
@@ -120,18 +149,21 @@ class DiskFiles : public Files {
  public:
   // unnamedTemporaries false: always the named kind, as on a file system without O_TMPFILE.
   explicit DiskFiles(bool unnamedTemporaries = true);
-  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize) override;
+  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize,
+                                          RecordAccess access = RecordAccess::readWrite) override;
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
                                                std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
-  bool replaceText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
   std::unique_ptr<PreparedText> prepareText(const std::string& path,
                                             const std::string& bytes) override;
-  bool appendText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
+  [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
-  bool remove(const std::string& path) override;
+  LockAttempt lockFile(const std::string& path) override;
+  [[nodiscard]] bool remove(const std::string& path) override;
   bool sameFile(const std::string& a, const std::string& b) override;
-  bool makeDirectory(const std::string& path) override;
+  [[nodiscard]] bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
  private:

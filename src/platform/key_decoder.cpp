@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/text_encoding.h"
 
 namespace turnaj {
 
@@ -245,7 +246,8 @@ DecodeStep decodeUtf8(std::string_view input, bool inputQuiet) {
     if ((b & 0xC0) != 0x80) return dropOne;
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (auto byte = cp437FromUnicode(cp)) return key({*byte, 0}, len);
+  // A letter the PC lacks is typed as its plain letter, as text read from UTF-8 files is.
+  if (auto byte = cp437Character(cp)) return key({*byte, 0}, len);
   return {DecodeStep::Kind::kDropped, {}, len};
 }
 

@@ -33,7 +33,7 @@ struct DecodeStep {
   enum class Kind {
     kNeedMore,  // the bytes so far may be the start of a longer sequence
     kKey,       // `key` was decoded from the first `consumed` bytes
-    kDropped,   // the first `consumed` bytes are a character the PC character set lacks
+    kDropped,   // the first `consumed` bytes are a character the PC set lacks, and no letter
   };
   Kind kind = Kind::kNeedMore;
   RawKey key{};

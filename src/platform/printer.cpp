@@ -9,24 +9,11 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/write_fully.h"
+
 namespace turnaj {
 
 namespace {
-
-// Writes everything, riding out short writes and interrupted calls; false when the reader
-// went away (a spooler that died early) or the pipe failed.
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // A spooler that exits before reading all of the report must not kill the program with
 // SIGPIPE; the write fails instead and the exit status tells the rest.
@@ -77,7 +64,8 @@ bool SpoolerPrinter::print(const std::string& text) {
     return false;
   }
 
-  bool written = writeAll(fds[1], text);
+  // A spooler that went away early makes the write fail (EPIPE); its exit status tells the rest.
+  const bool written = writeFully(fds[1], text.data(), text.size());
   ::close(fds[1]);
 
   int status = 0;

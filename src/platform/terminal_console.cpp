@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "platform/terminal_painter.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminfo.h"
+#include "platform/write_fully.h"
 
 namespace turnaj {
 
@@ -30,18 +32,21 @@ namespace {
 
 // Long enough for a key's sequence to arrive whole, short enough that Esc feels immediate.
 constexpr int kEscTimeoutMs = 50;
+constexpr std::uint8_t kEscCode = 27, kCtrlCCode = 3;
+// The exit status of a run left from the notice of a terminal too small.
+constexpr int kEndedWhileTooSmall = 1;
+// How long a terminal asked to take the program's size may take to do it.
+constexpr int kResizeWaitMs = 300;
 
 bool consoleActive = false;
 
+// The terminals that understand xterm's request to change their size (others could show it).
+bool takesSizeRequests(const std::string& termName) { return termName.starts_with("xterm"); }
+
 // Everything to the terminal in one go, so a keystroke's update is one write.
+// A terminal that takes nothing more has gone away; the next read of a key finds that out.
 void send(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    done += static_cast<std::size_t>(w);
-  }
+  [[maybe_unused]] const bool sent = writeFully(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 // An end signal arrived: the program ends as from deep inside, with the signal's exit code.
@@ -72,6 +77,16 @@ struct TerminalConsole::State {
     cols = std::max(terminfo::number("cols"), 1);
   }
 
+  // xterm's window operation asks the terminal to take at least 80 x 25; the answer, if any,
+  // is the size change it makes. Asked once, before anything is drawn, so that a terminal
+  // that grows never shows the notice.
+  void askForSize() {
+    send("\x1b[8;" + std::to_string(std::max(rows, kScreenHeight)) + ";" +
+         std::to_string(std::max(cols, kScreenWidth)) + "t");
+    pollfd woken{terminal_signals::wakeFd(), POLLIN, 0};
+    if (poll(&woken, 1, kResizeWaitMs) > 0 && terminal_signals::takeResize()) readSize();
+  }
+
   void prepareRestoreBytes() const {
     terminal_signals::setRestoreBytes(terminfo::string("sgr0") + terminfo::string("cnorm") +
                                       terminfo::cursorTo(rows - 1, 0) + terminfo::string("rmcup"));
@@ -89,31 +104,36 @@ struct TerminalConsole::State {
     send(painter->paint(last, cols, rows));
   }
 
+  // What stands in place of the screen while the terminal is too small to show it: what is
+  // wrong, how to put it right, and how to leave. Each paragraph word-wrapped to whatever
+  // width there is.
   void drawNotice() {
     showingNotice = true;
+    const std::string paragraphs[] = {
+        "Okno terminalu je mensi nez 80 x 25. (Ted je " + std::to_string(cols) + " x " +
+            std::to_string(rows) + ".)",
+        "Zvetsete okno, v xtermu prikazem resize -s 25 80. Program pak pokracuje sam.",
+        "Esc nebo Ctrl+C program ukonci."};
     std::string out = terminfo::string("sgr0") + terminfo::string("clear");
-    std::string text = "Okno terminalu je mensi nez 80 x 25. Zvetsete ho. (Ted je " +
-                       std::to_string(cols) + " x " + std::to_string(rows) + ".)";
-    // Word-wrapped to whatever width there is.
-    int y = 0, x = 0;
-    std::size_t i = 0;
-    while (i < text.size() && y < rows) {
-      std::size_t end = text.find(' ', i);
-      if (end == std::string::npos) end = text.size();
-      int len = static_cast<int>(end - i);
-      if (x > 0 && x + len > cols) {
-        ++y;
-        x = 0;
+    int y = 0;
+    for (const std::string& text : paragraphs) {
+      int x = 0;
+      std::size_t i = 0;
+      while (i < text.size() && y < rows) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const int len = static_cast<int>(end - i);
+        if (x > 0 && x + len > cols) {
+          ++y;
+          x = 0;
+        }
+        if (y >= rows) break;
+        out += x == 0 ? terminfo::cursorTo(y, 0) : " ";
+        out += text.substr(i, static_cast<std::size_t>(std::min(len, cols - x)));
+        x += len + 1;
+        i = end + 1;
       }
-      if (y >= rows) break;
-      if (x == 0) {
-        out += terminfo::cursorTo(y, 0);
-      } else {
-        out += ' ';
-      }
-      out += text.substr(i, static_cast<std::size_t>(std::min(len, cols - x)));
-      x += len + 1;
-      i = end + 1;
+      y += 2;  // a blank line between paragraphs
     }
     out += terminfo::cursorTo(0, 0);
     send(out);
@@ -194,6 +214,7 @@ TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
   try {
     terminal_modes::makeRaw();
     st.readSize();
+    if (st.tooSmall() && takesSizeRequests(termName)) st.askForSize();
     std::vector<KeyString> strings;
     for (const TerminfoKey& k : terminfoKeys()) {
       std::string s = terminfo::string(k.capName);
@@ -237,7 +258,13 @@ RawKey TerminalConsole::readKey() {
       s = st.decoder.next(true);
       if (s.kind == DecodeStep::Kind::kNeedMore) continue;
     }
-    // A character the PC lacks, or a key typed while the screen cannot be seen: refused.
+    // While the screen cannot be seen, Esc or Ctrl+C (a key here: the terminal sends no
+    // signals) ends the run; any other key would act blind and is refused, as is a character
+    // the PC lacks.
+    if (st.tooSmall() && s.kind == DecodeStep::Kind::kKey &&
+        (s.key == RawKey{kEscCode, 0} || s.key == RawKey{kCtrlCCode, 0})) {
+      endProgram(kEndedWhileTooSmall);
+    }
     if (s.kind == DecodeStep::Kind::kDropped || st.tooSmall()) {
       bell();
       continue;

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/terminal_modes.h"
+#include "platform/write_fully.h"
 
 namespace turnaj::terminal_signals {
 
@@ -34,12 +35,7 @@ void onEndSignal(int sig) {
     errno = saved;
     return;
   }
-  std::size_t done = 0;
-  while (done < restoreLength) {
-    ssize_t w = ::write(STDOUT_FILENO, restoreBuffer + done, restoreLength - done);
-    if (w <= 0) break;
-    done += static_cast<std::size_t>(w);
-  }
+  [[maybe_unused]] const bool restored = writeFully(STDOUT_FILENO, restoreBuffer, restoreLength);
   terminal_modes::restore();
   _exit(128 + sig);
 }

@@ -87,10 +87,9 @@ std::string stringOr(const char* name, const char* fallback) {
 int number(const char* name) { return tigetnum(name); }
 
 std::string cursorTo(int row, int col) {
+  // As every capability sent: without its padding marks, which would stand on the screen.
   const char* cup = tigetstr("cup");
-  if (!isString(cup)) return {};
-  const char* at = tiparm(cup, row, col);
-  return at == nullptr ? std::string() : std::string(at);
+  return isString(cup) ? expand(cup, row, col) : std::string();
 }
 
 TerminalCaps paintingCaps() {

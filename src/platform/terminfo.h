@@ -16,7 +16,8 @@ void unload();
 std::string string(const char* name);
 std::string stringOr(const char* name, const char* fallback);
 int number(const char* name);
-// The cursor to row and column (both from 0), as the terminal's cup puts it.
+// The cursor to row and column (both from 0), as the terminal's cup puts it, without its
+// padding marks.
 std::string cursorTo(int row, int col);
 
 // What the painter draws with: the capabilities, the colours, each glyph's bytes.

@@ -64,16 +64,23 @@ constexpr std::string_view kPlainLetters =
     "SsTtTtTtUuUuUuUu"   // U+0160
     "UuUuWwYyYZzZzZzs";  // U+0170
 
-// The nearest code page 437 byte for a character the set does not have.
+// The nearest code page 437 byte for a character the set does not have; 0 for none.
 char plainCharacter(char32_t c) {
   if (c >= 0xC0 && c < 0xC0 + kPlainLetters.size()) return kPlainLetters[c - 0xC0];
   if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) return '-';
   if (c >= 0x2018 && c <= 0x201B) return '\'';
   if (c >= 0x201C && c <= 0x201F) return '"';
-  return '?';
+  return 0;
 }
 
 }  // namespace
+
+std::optional<std::uint8_t> cp437Character(char32_t c) {
+  if (c < 0x80) return static_cast<std::uint8_t>(c);
+  if (std::optional<std::uint8_t> b = cp437FromUnicode(c)) return b;
+  if (const char plain = plainCharacter(c); plain != 0) return static_cast<std::uint8_t>(plain);
+  return std::nullopt;
+}
 
 bool isValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -122,12 +129,10 @@ std::string toCp437(std::string_view text, TextEncoding from) {
   for (std::size_t i = 0; i < text.size();) {
     const Utf8Character d = decodeAt(text, i);
     i += d.length;
-    if (d.c < 0x80) {
-      out.push_back(static_cast<char>(d.c));
-    } else if (std::optional<std::uint8_t> b = cp437FromUnicode(d.c)) {
+    if (std::optional<std::uint8_t> b = cp437Character(d.c)) {
       out.push_back(static_cast<char>(*b));
     } else if (!isCombining(d.c)) {
-      out.push_back(plainCharacter(d.c));
+      out.push_back('?');
     }
   }
   return out;

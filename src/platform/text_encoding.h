@@ -3,6 +3,8 @@
 // files, screens and typed text, and UTF-8, in which today's editors save the files a director
 // prepares (names with Czech letters that code page 437 has no byte for).
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,10 @@ int characterCount(std::string_view text, TextEncoding encoding);
 // How many bytes the first `count` characters take; a UTF-8 sequence is never split, and the
 // combining marks of the last character taken stay with it.
 std::size_t characterPrefix(std::string_view text, int count, TextEncoding encoding);
+
+// A character in code page 437: its byte where the set has it, else its plain letter (c caron
+// as c, R caron as R), a dash or quote as its ASCII one; none for anything else.
+std::optional<std::uint8_t> cp437Character(char32_t c);
 
 // Text in code page 437. A UTF-8 character the set has is its byte; a letter it lacks becomes
 // its plain letter (c caron as c, R caron as R), a dash or quote its ASCII one; a combining

@@ -98,4 +98,50 @@ std::string link(const std::string& address, const std::string& text) {
   return "<a href=\"" + escape(address) + "\">" + text + "</a>";
 }
 
+std::string th(const std::string& text, const char* cls) {
+  return cls ? "<th class=\"" + std::string(cls) + "\">" + text + "</th>" : "<th>" + text + "</th>";
+}
+
+std::string td(const std::string& text, const char* cls) {
+  return cls ? "<td class=\"" + std::string(cls) + "\">" + text + "</td>" : "<td>" + text + "</td>";
+}
+
+std::string row(const std::string& cells) { return "<tr>" + cells + "</tr>\r\n"; }
+
+namespace {
+
+const char* classOf(const report::Column& c) {
+  return c.align == report::Align::left ? "name" : nullptr;
+}
+
+}  // namespace
+
+std::string tableHead(const report::Table& table) {
+  std::string out;
+  if (!table.groups.empty()) {
+    std::string cells;
+    for (const report::Group& g : table.groups) {
+      cells += g.span > 1
+                   ? "<th colspan=\"" + std::to_string(g.span) + "\">" + escape(g.heading) + "</th>"
+                   : th(escape(g.heading));
+    }
+    out += row(cells);
+  }
+  std::string cells;
+  for (const report::Column& c : table.columns)
+    cells += th(escape(table.groups.empty() ? c.heading + c.unit : c.heading), classOf(c));
+  return out + row(cells);
+}
+
+std::string tableBody(const report::Table& table) {
+  std::string out;
+  for (const std::vector<std::string>& cells : table.rows) {
+    std::string line;
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+      line += td(i < cells.size() ? cells[i] : std::string(), classOf(table.columns[i]));
+    out += row(line);
+  }
+  return out;
+}
+
 }  // namespace turnaj::html

@@ -1,12 +1,13 @@
 #pragma once
 // The pieces every page of the publication is made of: text made safe for HTML, link addresses,
-// and the page around a body. Pages are UTF-8 and stand alone: their style is in them, they run
-// no script and fetch nothing, so a folder copied anywhere (a club's web space, a phone) reads
-// the same.
+// table cells and a report's table, and the page around a body. Pages are UTF-8 and stand
+// alone: their style is in them, they run no script and fetch nothing, so a folder copied
+// anywhere (a club's web space, a phone) reads the same.
 #include <string>
 #include <string_view>
 
 #include "platform/text_encoding.h"
+#include "reports/report_table.h"
 
 namespace turnaj::html {
 
@@ -29,5 +30,18 @@ std::string page(const std::string& language, const std::string& title, const st
 
 // <a href="address">text</a>: the address as address() makes it, the text already escaped.
 std::string link(const std::string& address, const std::string& text);
+
+// <th>, <td> with the class when one is given, and a row of cells ending its line; the text
+// already escaped.
+std::string th(const std::string& text, const char* cls = nullptr);
+std::string td(const std::string& text, const char* cls = nullptr);
+std::string row(const std::string& cells);
+
+// A report's table on a page. The head: the groups' row when there are groups, then the
+// columns' headings, a unit after its column's heading where no group heading stands above.
+// The body: a row per table row, its cells as given (already escaped or links), a short row
+// filled with empty cells. A left-aligned column's cells and heading are of class "name".
+std::string tableHead(const report::Table& table);
+std::string tableBody(const report::Table& table);
 
 }  // namespace turnaj::html

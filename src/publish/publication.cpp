@@ -98,7 +98,10 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
   outcome.protectedFile = protectedFileInFolder(files, folder, r.tournament);
   if (!outcome.protectedFile.empty()) return outcome;
   if (!files.makeDirectory(folder)) {
-    outcome.storage = {StorageFailure::writeFailed, folder};
+    // A file at the name, or no name at all, wants another folder, not another try.
+    const bool noFolder = folder.empty() || files.exists(folder);
+    outcome.storage =
+        systemFailure(noFolder ? StorageFailure::notAFolder : StorageFailure::writeFailed, folder);
     return outcome;
   }
   // The sessions whose pages stand in the folder, and this one.
@@ -124,14 +127,14 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
     const std::string path = pathInFolder(folder, name);
     prepared.push_back(files.prepareText(path, text));
     if (!prepared.back()) {
-      outcome.storage = {StorageFailure::writeFailed, path};
+      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
       return outcome;  // the prepared ones are taken away: the folder is as it was
     }
   }
   for (std::size_t i = 0; i < toWrite.size(); ++i) {
     const std::string path = pathInFolder(folder, toWrite[i].first);
     if (!prepared[i]->commit()) {
-      outcome.storage = {StorageFailure::writeFailed, path};
+      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
       return outcome;
     }
     outcome.written.push_back(path);
@@ -141,6 +144,8 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
 }
 
 FeedbackNote publicationFailedNote(const std::string& folder, const PublishOutcome& outcome) {
+  // No folder to speak of: the message of the folder says it all.
+  if (outcome.storage.failure != StorageFailure::writeFailed) return {};
   if (outcome.written.empty()) return {"Publikace v " + folder + " zustava, jak byla", folder};
   return {"Publikace v " + folder + " je neuplna, publikujte znovu", folder};
 }

@@ -117,8 +117,11 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
   if (round < scoring.corrections.lists.size()) out.corrections = scoring.corrections.lists[round];
 
   std::optional<ResultsFileData> results = readResultsFile(files, t, t.currentRound);
-  if (!results)
-    return {StorageFailure::readFailed, resolveNameCase(files, resultsFileName(t, t.currentRound))};
+  if (!results) {
+    StorageOutcome failed = systemFailure(StorageFailure::readFailed, {});
+    failed.fileName = resolveNameCase(files, resultsFileName(t, t.currentRound));
+    return failed;
+  }
   out.results = std::move(*results);
   out.sessions = readCombinedSessions(files, t, roundsWithResultsFiles(files, t));
   for (const CombinedSession& s : out.sessions)

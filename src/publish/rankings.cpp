@@ -44,14 +44,24 @@ std::vector<RankingField> split(const PublishedRound& r, bool directions,
   std::vector<RankingField> out;
   for (int pass : directionPasses(r)) {
     RankingField field{pass, {}};
+    // A row ties the one above it in its field only when both are of one tie of the whole.
+    int tie = -1, lastTie = -2;
     for (const RankedRow& row : rows) {
+      if (!row.tiesAbove) ++tie;
       auto s = seats.find(row.number);
-      if (s != seats.end() && playsInDirection(s->second, row.boards, pass))
-        field.rows.push_back(row);
+      if (s == seats.end() || !playsInDirection(s->second, row.boards, pass)) continue;
+      field.rows.push_back(row);
+      field.rows.back().tiesAbove = tie == lastTie;
+      lastTie = tie;
     }
     out.push_back(std::move(field));
   }
   return out;
+}
+
+// Row k of a ranking shares its place with the row above.
+bool tiesAbove(const std::vector<RankedRow>& rows, std::size_t k) {
+  return k > 0 && (rows[k].tiesAbove || rows[k].result == rows[k - 1].result);
 }
 
 }  // namespace
@@ -99,7 +109,7 @@ std::vector<RankingField> combinedRanking(const PublishedRound& r) {
 
 std::string sharedRankText(const std::vector<RankedRow>& rows, std::size_t p) {
   std::size_t last = p;
-  while (last + 1 < rows.size() && rows[last + 1].result == rows[p].result) ++last;
+  while (last + 1 < rows.size() && tiesAbove(rows, last + 1)) ++last;
   const int first = bestPlace(rows, p);
   std::string own = std::to_string(first) + ".";
   if (static_cast<std::size_t>(first) == last + 1) return own;
@@ -108,7 +118,7 @@ std::string sharedRankText(const std::vector<RankedRow>& rows, std::size_t p) {
 
 int bestPlace(const std::vector<RankedRow>& rows, std::size_t p) {
   std::size_t first = p;
-  while (first > 0 && rows[first - 1].result == rows[p].result) --first;
+  while (tiesAbove(rows, first)) --first;
   return static_cast<int>(first + 1);
 }
 

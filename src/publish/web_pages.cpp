@@ -16,6 +16,9 @@ namespace turnaj {
 using html::address;
 using html::escape;
 using html::link;
+using html::row;
+using html::td;
+using html::th;
 
 namespace {
 
@@ -27,16 +30,6 @@ std::string padded(int value, int digits) {
                      '0') +
          s;
 }
-
-std::string th(const std::string& text, const char* cls = nullptr) {
-  return cls ? "<th class=\"" + std::string(cls) + "\">" + text + "</th>" : "<th>" + text + "</th>";
-}
-
-std::string td(const std::string& text, const char* cls = nullptr) {
-  return cls ? "<td class=\"" + std::string(cls) + "\">" + text + "</td>" : "<td>" + text + "</td>";
-}
-
-std::string row(const std::string& cells) { return "<tr>" + cells + "</tr>" + kEol; }
 
 std::string element(const char* tag, const std::string& text) {
   return "<" + std::string(tag) + ">" + text + "</" + tag + ">" + kEol;

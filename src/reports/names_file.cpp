@@ -11,12 +11,6 @@ namespace turnaj {
 
 using namespace text;
 
-namespace {
-
-constexpr int kNameField = 40;
-
-}  // namespace
-
 NamesFile::NamesFile(const std::string& bytes) : fromFile_(true) {
   TextFile file = decodeTextFile(bytes);
   encoding_ = file.encoding;

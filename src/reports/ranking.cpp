@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <utility>
 
 #include "core/text_fields.h"
 
@@ -14,7 +16,7 @@ namespace turnaj {
 using namespace text;
 
 std::string rankText(const std::vector<RankedRow>& rows, std::size_t p) {
-  if (p > 0 && rows[p].result == rows[p - 1].result) return "";
+  if (p > 0 && (rows[p].tiesAbove || rows[p].result == rows[p - 1].result)) return "";
   return std::to_string(p + 1) + ".";
 }
 
@@ -127,6 +129,34 @@ void dropZeroResults(std::vector<RankedRow>& rows) {
   }
 }
 
+// A results file keeps a result to four decimals: read back it may be off by half a unit of
+// the fourth, and a combined result by as much for each session that went into it.
+constexpr double kResultsFileRounding = 0.00005;
+
+// Descending results. Results that differ by less than the rounding are one result: they
+// stand together in their order (of first appearance, as equal results do) and share a rank.
+std::vector<RankedRow> sortTyingRounding(std::vector<RankedRow> rows, double rounding) {
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return rows[a].result > rows[b].result; });
+  std::vector<RankedRow> sorted;
+  sorted.reserve(rows.size());
+  for (auto first = order.begin(); first != order.end();) {
+    const double best = rows[*first].result;
+    auto end = std::find_if(first, order.end(),
+                            [&](std::size_t i) { return !(best - rows[i].result < rounding); });
+    if (end == first) ++end;  // a result that is not a number stands alone
+    std::sort(first, end);
+    for (auto i = first; i != end; ++i) {
+      sorted.push_back(std::move(rows[*i]));
+      sorted.back().tiesAbove = i != first;
+    }
+    first = end;
+  }
+  return sorted;
+}
+
 }  // namespace
 
 std::vector<RankedRow> rankCombined(TournamentKind kind,
@@ -139,9 +169,8 @@ std::vector<RankedRow> rankCombined(TournamentKind kind,
     rows[i].result = combinedResult(rows[i], boards[i], weightByBoards);
   }
   if (isPercentKind(kind)) dropZeroResults(rows);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const RankedRow& a, const RankedRow& b) { return a.result > b.result; });
-  return rows;
+  return sortTyingRounding(std::move(rows),
+                           kResultsFileRounding * static_cast<double>(sessions.size()));
 }
 
 }  // namespace turnaj

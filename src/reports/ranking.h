@@ -17,6 +17,9 @@ struct RankedRow {
   double result = 0;
   std::vector<double> sessionResults;  // combined listing only, one per session column
   long boards = 0;                     // boards played, of every session in the combined one
+  // Combined listing: the same result as the row above, though the reals differ by the
+  // rounding of the results files they were read from.
+  bool tiesAbove = false;
 };
 
 // Whether a contestant with these seat counts (results file order North, East, South, West)

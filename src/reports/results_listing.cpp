@@ -1,4 +1,5 @@
-// The layout of the results listings: title, headings and one line per ranked row.
+// The layout of the results listings: their columns, title, headings and one line per ranked
+// row.
 #include "reports/results_listing.h"
 
 #include "core/text_fields.h"
@@ -11,11 +12,31 @@ using namespace text;
 namespace {
 
 const char* const kCrLf = "\r\n";
+constexpr std::size_t kNameColumn = 2;  // after the rank and the number
 
-std::string rowStart(const std::vector<RankedRow>& rows, std::size_t p, const NamesFile& names) {
-  // "  1." for the first row, blanks under a tie.
-  return rightText(rankText(rows, p), 4) + rightInt(rows[p].number, 5) + "  " +
-         names.field(rows[p].number);
+// Rank, number and name: "  1.", the number in 5, two blanks and the name field.
+std::vector<report::Column> rowStartColumns(TournamentKind kind) {
+  report::Column name{kind == TournamentKind::individual ? "Player" : "Pair", kNameField,
+                      report::Align::left};
+  name.gap = 2;
+  name.headingShift = 10;
+  return {{"Rank", 4}, {"No", 5}, name};
+}
+
+std::vector<std::string> rowStart(const std::vector<RankedRow>& rows, std::size_t p,
+                                  const NamesFile& names) {
+  return {rankText(rows, p), std::to_string(rows[p].number), names.field(rows[p].number)};
+}
+
+void writeHeading(std::string& out, const report::Table& table) {
+  for (const std::string& line : report::textHeadings(table))
+    out += report::withoutTrailingBlanks(line) + kCrLf;
+}
+
+void writeRow(std::string& out, const report::Table& table, std::vector<std::string> cells,
+              const std::vector<std::string>& figures) {
+  cells.insert(cells.end(), figures.begin(), figures.end());
+  out += report::textRow(table, cells) + kCrLf;
 }
 
 // The title is the program's own text (code page 437), written in the listing's encoding.
@@ -27,10 +48,49 @@ void writeTitle(std::string& out, const std::string& title, const std::string& s
 
 }  // namespace
 
+report::Table rankingLayout(TournamentKind kind) {
+  report::Table t;
+  t.columns = rowStartColumns(kind);
+  switch (kind) {
+    case TournamentKind::skupinovka: {
+      // One heading over the two figures in the text, "Result" from the average's first place.
+      report::Column total{"IMP", 5};
+      total.headingPrinted = false;
+      report::Column average{"Result", 10};
+      average.unit = " IMP";
+      average.headingAlign = report::Align::left;
+      t.columns.push_back(total);
+      t.columns.push_back(average);
+      break;
+    }
+    case TournamentKind::instant:
+      t.columns.push_back({"Result", 11});
+      break;
+    default: {
+      report::Column result{"Result", 9};
+      result.unit = " %";
+      t.columns.push_back(result);
+      break;
+    }
+  }
+  return t;
+}
+
+report::Table combinedLayout(TournamentKind kind, const std::vector<CombinedSession>& sessions) {
+  report::Table t;
+  t.columns = rowStartColumns(kind);
+  for (const CombinedSession& s : sessions)
+    t.columns.push_back({"Sess." + rightInt(s.round, 2), 8});
+  t.columns.push_back({"Result", 10});
+  return t;
+}
+
 std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file, int round,
                                int passes, const NamesFile& names) {
   static const char* const kPassLabels[] = {" *** North *** ", " *** East *** ", " *** South *** ",
                                             " *** West *** "};
+  report::Table layout = rankingLayout(kind);
+  layout.encoding = names.encoding();
   std::string out;
   for (int j = 1; j <= passes; ++j) {
     if (j == 1) {
@@ -42,28 +102,11 @@ std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file,
     }
     if (passes > 1) out += std::string(kPassLabels[(j - 1) % 4]) + kCrLf;
     out += kCrLf;
-    out += kind == TournamentKind::individual
-               ? "Rank   No          Player                               Result"
-               : "Rank   No          Pair                                 Result";
-    out += kCrLf;
+    writeHeading(out, layout);
     out += kCrLf;
     const std::vector<RankedRow> rows = rankSingleRound(file, passes > 1 ? j : 0);
-    for (std::size_t p = 0; p < rows.size(); ++p) {
-      out += rowStart(rows, p, names);
-      const std::vector<std::string> figures = rankedFigures(kind, rows[p]);
-      switch (kind) {
-        case TournamentKind::skupinovka:
-          out += rightText(figures[0], 5) + rightText(figures[1], 10) + " IMP";
-          break;
-        case TournamentKind::instant:
-          out += rightText(figures[0], 11);
-          break;
-        default:
-          out += rightText(figures[0], 9) + " %";
-          break;
-      }
-      out += kCrLf;
-    }
+    for (std::size_t p = 0; p < rows.size(); ++p)
+      writeRow(out, layout, rowStart(rows, p, names), rankedFigures(kind, rows[p]));
   }
   return out;
 }
@@ -77,20 +120,16 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   std::string out;
   writeTitle(out, title, "", names.encoding());
   out += kCrLf;
-  out += "Rank   No          Pair                             ";
-  for (const CombinedSession& s : sessions) out += "Sess." + rightInt(s.round, 2) + " ";
-  out += "   Result";
-  out += kCrLf;
+  report::Table layout = combinedLayout(kind, sessions);
+  layout.encoding = names.encoding();
+  // The printed combined listing heads its names "Pair" in every kind, the individual too.
+  layout.columns[kNameColumn].heading = "Pair";
+  writeHeading(out, layout);
   out += kCrLf;
   const std::vector<RankedRow> rows = rankCombined(kind, sessions, weightByBoards);
-  for (std::size_t p = 0; p < rows.size(); ++p) {
-    if (!listedInCombined(kind, rows[p])) continue;
-    out += rowStart(rows, p, names);
-    const std::vector<std::string> figures = combinedFigures(rows[p]);
-    for (std::size_t k = 0; k + 1 < figures.size(); ++k) out += rightText(figures[k], 8);
-    out += rightText(figures.back(), 10);
-    out += kCrLf;
-  }
+  for (std::size_t p = 0; p < rows.size(); ++p)
+    if (listedInCombined(kind, rows[p]))
+      writeRow(out, layout, rowStart(rows, p, names), combinedFigures(rows[p]));
   return out;
 }
 

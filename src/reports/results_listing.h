@@ -8,9 +8,16 @@
 #include "core/tournament.h"
 #include "reports/names_file.h"
 #include "reports/ranking.h"
+#include "reports/report_table.h"
 #include "scoring/results_file.h"
 
 namespace turnaj {
+
+// The listing's columns, without rows: rank, number, name, then the figures of
+// rankedFigures (single round) or combinedFigures (a column per session, then the result).
+// Their cells: rankText, the number, the name, the figures.
+report::Table rankingLayout(TournamentKind kind);
+report::Table combinedLayout(TournamentKind kind, const std::vector<CombinedSession>& sessions);
 
 // The listing texts, lines ending in CR LF, in the names file's encoding (the title, from the
 // results file, converted). passes is 1, or 2 / 4 by lines.

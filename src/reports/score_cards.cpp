@@ -12,20 +12,47 @@ using namespace text;
 
 namespace {
 
-std::string headingCell(TournamentKind kind) {
-  switch (kind) {
-    case TournamentKind::individual:
-      return "Bd Pnr Dir ResNS   %   | ";
-    case TournamentKind::skupinovka:
-      return "Bd Opp Dir ResNS  IMP  | ";
-    case TournamentKind::instant:
-      return "Bd Opp Dir ResNS  Inst | ";
-    default:
-      return "Bd Opp Dir ResNS   %   | ";
-  }
+constexpr int kCardCells = kCardWidth - 3;  // the cells of a card row, before its " | "
+
+std::string cardRow(const report::Table& layout, const std::vector<std::string>& cells) {
+  return leftText(report::textRow(layout, cells), kCardCells) + " | ";
 }
 
 }  // namespace
+
+report::Table cardLayout(TournamentKind kind) {
+  report::Table t;
+  // The text's headings stand a column to the right of the figures under them.
+  auto shifted = [](const char* heading, int width, report::Align align) {
+    report::Column c{heading, width};
+    c.headingAlign = align;
+    c.headingShift = 1;
+    return c;
+  };
+  t.columns = {{"Bd", 2},
+               {kind == TournamentKind::individual ? "Pnr" : "Opp", 4},
+               shifted("Dir", 3, report::Align::right),
+               shifted("ResNS", 6, report::Align::right)};
+  if (isPercentKind(kind)) {
+    report::Column matchpoints{"MP", 4};
+    matchpoints.printed = false;  // the printed card has no room for them
+    t.columns.push_back(matchpoints);
+  }
+  const char* figure = kind == TournamentKind::skupinovka ? "IMP"
+                       : kind == TournamentKind::instant  ? "Inst"
+                                                          : "%";
+  t.columns.push_back(shifted(figure, 7, report::Align::centre));
+  return t;
+}
+
+std::vector<std::string> cardCells(const Tournament& t, const CardEntry& e,
+                                   const std::string& matchpoints) {
+  std::vector<std::string> cells = {std::to_string(e.board), std::to_string(e.other),
+                                    e.side == kNS ? "NS" : "EW", e.result};
+  if (isPercentKind(t.header.tournamentKind())) cells.push_back(matchpoints);
+  cells.push_back(e.figure);
+  return cells;
+}
 
 std::vector<int> cardContestants(const ContestantTotals& totals, int first, int last) {
   std::vector<int> out;
@@ -77,11 +104,18 @@ std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int boar
   return std::nullopt;
 }
 
-std::string cardBoardCell(const Tournament& t, int contestant, int board) {
+namespace {
+
+std::string boardCell(const report::Table& layout, const Tournament& t, int contestant, int board) {
   const std::optional<CardEntry> e = cardEntry(t, contestant, board);
-  if (!e) return rightInt(board, 2) + blanks(21) + "| ";
-  return rightInt(board, 2) + rightInt(e->other, 4) + (e->side == kNS ? " NS" : " EW") +
-         rightText(e->result, 6) + rightText(e->figure, 7) + " | ";
+  if (!e) return cardRow(layout, {std::to_string(board)});
+  return cardRow(layout, cardCells(t, *e, ""));
+}
+
+}  // namespace
+
+std::string cardBoardCell(const Tournament& t, int contestant, int board) {
+  return boardCell(cardLayout(t.header.tournamentKind()), t, contestant, board);
 }
 
 CardSummary cardSummary(TournamentKind kind, const ContestantTotal& total,
@@ -116,6 +150,7 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
   const TournamentKind kind = t.header.tournamentKind();
   const std::vector<int> all = cardContestants(totals, first, last);
   const std::string name = cutText(printable(t.header.name), 22);
+  const report::Table layout = cardLayout(kind);
   std::string out;
   for (std::size_t g = 0; g < all.size(); g += static_cast<std::size_t>(perGroup)) {
     std::vector<int> group(all.begin() + static_cast<std::ptrdiff_t>(g),
@@ -130,10 +165,11 @@ std::string formatScoreCards(const Tournament& t, const ContestantTotals& totals
       return "Sess. " + std::to_string(t.currentRound) + rightText("Pair ", 12) + rightInt(c, 3) +
              " | ";
     });
-    row([&](int) { return headingCell(kind); });
+    const std::string heading = leftText(report::textHeadings(layout).back(), kCardCells) + " | ";
+    row([&](int) -> const std::string& { return heading; });
     for (int b = 1; b <= std::min(t.boards(), kMaxBoards); ++b) {
       if (t.slot(b).resultCount == 0) continue;
-      row([&](int c) { return cardBoardCell(t, c, b); });
+      row([&](int c) { return boardCell(layout, t, c, b); });
     }
     // The last three rows come from the totals and the round's corrections.
     auto summary = [&](int c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "reports/report_table.h"
 #include "scoring/corrections.h"
 #include "scoring/totals.h"
 
@@ -28,6 +29,12 @@ struct CardEntry {
 };
 // The first line of the board on which the contestant stands; nothing when he did not play it.
 std::optional<CardEntry> cardEntry(const Tournament& t, int contestant, int board);
+// The card's columns for the boards, without rows: board, opponents (partner), direction,
+// result, in the percentage kinds the matchpoints (on the pages only), and the figure.
+report::Table cardLayout(TournamentKind kind);
+// A board's cells in those columns; the matchpoints as the traveller shows them.
+std::vector<std::string> cardCells(const Tournament& t, const CardEntry& e,
+                                   const std::string& matchpoints);
 // The board cell of contestant c on board b (25 characters).
 std::string cardBoardCell(const Tournament& t, int contestant, int board);
 

@@ -10,9 +10,6 @@ using namespace text;
 
 namespace {
 
-// The widths of the figures' columns; a per cent is followed by " %".
-constexpr std::array<int, 6> kFigureWidths = {10, 10, 10, 10, 9, 9};
-
 std::string pointsFigure(const TournamentHeader& h, const TravellerLine& l, int side) {
   auto kind = h.tournamentKind();
   bool imps = kind == TournamentKind::skupinovka || kind == TournamentKind::instant;
@@ -71,23 +68,38 @@ std::vector<TravellerRow> travellerRows(const TournamentHeader& h, const Travell
   return {ns, ew};
 }
 
+report::Table travellerLayout() {
+  report::Table t;
+  auto sideColumn = [](const char* heading, int gap) {
+    report::Column c{heading, 7};
+    c.gap = gap;
+    c.headingAlign = report::Align::centre;
+    return c;
+  };
+  auto percentColumn = [](const char* heading) {
+    report::Column c{heading, 9};
+    c.unit = " %";
+    c.headingShift = -3;
+    return c;
+  };
+  t.columns = {sideColumn("N/S", 0), sideColumn("E/W", 1), {"NS", 10},
+               {"EW", 10},           {"NS", 10},           {"EW", 10},
+               percentColumn("NS"),  percentColumn("EW")};
+  t.groups = {{"players", 2},
+              {"results", 2, report::Align::right, -2},
+              {"points", 2, report::Align::right, -3},
+              {"per cent", 2, report::Align::right, -6}};
+  return t;
+}
+
 std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& l) {
+  static const report::Table layout = travellerLayout();
   std::string out;
   for (const TravellerRow& row : travellerRows(h, l)) {
-    std::string text = (row.namesNs ? sideText(h, l, kNS) : blanks(7)) + blanks(1) +
-                       (row.namesEw ? sideText(h, l, kEW) : blanks(7));
-    // The columns up to the last figure of the row; the print stops there.
-    std::size_t last = row.figures.size();
-    while (last > 0 && row.figures[last - 1].empty()) --last;
-    for (std::size_t i = 0; i < last; ++i) {
-      const bool percent = i >= TravellerRow::nsPercent;
-      const int width = kFigureWidths[i];
-      if (row.figures[i].empty())
-        text += blanks(width + (percent ? 2 : 0));
-      else
-        text += rightText(row.figures[i], width) + (percent ? " %" : "");
-    }
-    out += text;
+    std::vector<std::string> cells = {row.namesNs ? sideText(h, l, kNS) : "",
+                                      row.namesEw ? sideText(h, l, kEW) : ""};
+    cells.insert(cells.end(), row.figures.begin(), row.figures.end());
+    out += report::textRow(layout, cells);
     out += kEol;
   }
   return out;
@@ -102,8 +114,8 @@ std::string formatTraveller(const Tournament& t, int board) {
          rightInt(boardTop(slot.resultCount), 4) + eol;
   const std::string rule(77, '=');
   out += rule + eol;
-  out += "    players               results             points           per cent" + eol;
-  out += "  N/S     E/W          NS        EW        NS        EW      NS         EW" + eol;
+  for (const std::string& heading : report::textHeadings(travellerLayout()))
+    out += report::withoutTrailingBlanks(heading) + eol;
   out += rule + eol;
   for (int s = 1; s <= t.sections(); ++s)
     for (const TravellerLine& l : t.traveller(board, s).lines)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "reports/report_table.h"
 
 namespace turnaj {
 
@@ -22,6 +23,10 @@ struct TravellerRow {
 // The rows of one traveller line: one for a plain result, two (NS, then EW) for a split or
 // adjusted one, none when its NS kind is none.
 std::vector<TravellerRow> travellerRows(const TournamentHeader& h, const TravellerLine& l);
+// The traveller's columns, without rows: the two sides, then the six figures of a
+// TravellerRow in its order. Their cells: sideText (empty for a side the row does not name),
+// then the figures.
+report::Table travellerLayout();
 // The same rows as text, CR LF after each.
 std::string formatTravellerLine(const TournamentHeader& h, const TravellerLine& l);
 // The printed traveller of a scored board: name, heading, rows, two empty lines.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text_fields.h"
+#include "scoring/possible_scores.h"
 
 namespace turnaj {
 
@@ -166,6 +167,35 @@ std::optional<CheckFault> findIncompleteLine(const Tournament& t, int board) {
     }
   }
   return std::nullopt;
+}
+
+UnusualScores findUnusualScores(const Tournament& t) {
+  UnusualScores u;
+  const int boards = std::min<int>(t.boards(), kMaxBoards);
+  for (int b = 1; b <= boards; ++b) {
+    for (int s = 1; s <= sectionsOf(t); ++s) {
+      for (int k = 1; k <= kLinesPerTraveller; ++k) {
+        const TravellerLine& l = t.traveller(b, s).line(k);
+        // A plain score, as typed: the same points for both sides, of opposite sign.
+        const bool plain = l.scoreKind[0] == ScoreKind::points &&
+                           l.scoreKind[1] == ScoreKind::points && l.score[1] == -l.score[0];
+        if (!plain || isPossibleScore(l.score[0] * 10, b)) continue;
+        if (u.count == 0) u = {0, b, s, k};
+        ++u.count;
+      }
+    }
+  }
+  return u;
+}
+
+std::string unusualScoresText(const UnusualScores& u, int sections) {
+  if (u.count == 0) return {};
+  std::string where = "krabice " + std::to_string(u.board);
+  if (sections > 1) where += ", sekce " + std::string(1, static_cast<char>('A' + u.section - 1));
+  where += ", radek " + std::to_string(u.line);
+  if (u.count == 1) return "1 neobvykly vysledek: " + where;
+  return std::to_string(u.count) +
+         (u.count <= 4 ? " neobvykle vysledky" : " neobvyklych vysledku") + ", prvni: " + where;
 }
 
 }  // namespace turnaj

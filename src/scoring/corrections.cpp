@@ -150,7 +150,7 @@ StorageOutcome loadCorrections(Files& files, Corrections& c, const Tournament& t
     if (!text) {
       // The lists stay unbuilt: saving them now would wipe the director's corrections.
       c.readFailed = true;
-      return {StorageFailure::readFailed, c.fileName};
+      return systemFailure(StorageFailure::readFailed, c.fileName);
     }
     parseCorrectionsFile(*text, t.header.roundCount, c);
   }
@@ -165,7 +165,7 @@ StorageOutcome saveCorrections(Files& files, Corrections& c) {
     return {StorageFailure::refused, c.fileName};
   }
   if (!files.replaceText(c.fileName, formatCorrectionsFile(c))) {
-    return {StorageFailure::writeFailed, c.fileName};
+    return systemFailure(StorageFailure::writeFailed, c.fileName);
   }
   c.fileExists = true;
   c.unsaved = false;

@@ -79,7 +79,7 @@ std::optional<DateTime> writtenAt(std::string line) {
 
 StorageOutcome writeFile(Files& files, const std::string& name, const std::string& text) {
   if (files.replaceText(name, text)) return {};
-  return {StorageFailure::writeFailed, name};
+  return systemFailure(StorageFailure::writeFailed, name);
 }
 
 }  // namespace

@@ -24,21 +24,39 @@ constexpr int kRowColumn = 2;
 constexpr int kContestantColumn = 9, kBoardColumn = 13, kPointsColumn = 17, kTopColumn = 23;
 constexpr int kPercentColumn = 29, kReasonColumn = 38;
 constexpr int kCommandColumn = 5, kCommandRow = 13;
+// Below the command line: what the editor has to say about the line just left.
+constexpr int kHintRow = 15, kHintWidth = 40;
+const char* const kWithoutEffectHint = "Korekce bez ucinku: zadejte Top";
 const char* const kDefaultReason = "Nedovolene vypujcovani krabic";
 const KeySet kCommandKeys{key::kEnter, key::kUp, key::kDown, key::kEsc};
 
 struct EditorState {
   List& list;
+  // Set as soon as a line changes, not on leaving: a hangup or a signal ends the run from the
+  // middle of the editor, and the run's end stores what is marked unsaved.
+  bool& unsaved;
   List::iterator cursor;  // list.end() when the list is empty
   int count = 0;
   int position = 0;  // 1 for the first correction, 0 for an empty list
   int row = 1;       // the cursor's row in the list window, 1..5
 };
 
+// The columns of a correction's fields, each after its blank; a value wider is cut with a
+// mark, so that the row keeps its columns and stays inside the frame.
+constexpr int kNumberWidth = 3, kContestantWidth = 3, kBoardWidth = 3, kPointsWidth = 5,
+              kTopWidth = 5, kPercentWidth = 8, kReasonWidth = 40;
+
+std::string percentText(double percent) {
+  return fitText(rightReal(percent, kPercentWidth, 2, ZeroSign::kept), kPercentWidth);
+}
+
 std::string correctionRow(const Correction& c, int number) {
-  return rightInt(number, 3) + rightInt(c.contestant, 4) + rightInt(c.board, 4) +
-         rightInt(c.adjustPoints, 6) + rightInt(c.topScore, 6) +
-         rightReal(c.adjustPercent, 9, 2, ZeroSign::kept) + "  " + rightText(c.reason, 40);
+  return fitText(std::to_string(number), kNumberWidth) + " " +
+         fitText(std::to_string(c.contestant), kContestantWidth) + " " +
+         fitText(std::to_string(c.board), kBoardWidth) + " " +
+         fitText(std::to_string(c.adjustPoints), kPointsWidth) + " " +
+         fitText(std::to_string(c.topScore), kTopWidth) + " " + percentText(c.adjustPercent) +
+         "  " + fitText(c.reason, kReasonWidth);
 }
 
 void drawList(Ui& ui, EditorState& s) {
@@ -81,26 +99,35 @@ bool readField(Ui& ui, int x, int y, int& value, int lo, int hi) {
   }
 }
 
-// Edits the correction under the cursor field by field; Esc in any field puts back the
-// values it had before, so a correction just added keeps its defaults.
-void editCorrection(Ui& ui, Correction& c, int screenRow) {
+// Edits the correction under the cursor field by field, each field stored as it is left; Esc
+// in any field puts back the values it had before, so a correction just added keeps its
+// defaults.
+void editCorrection(Ui& ui, EditorState& s) {
+  Correction& c = *s.cursor;
   const Correction kept = c;
   TextScreen& screen = ui.screen;
-  const int y = screenRow + kListTop;
+  const int y = s.row + kListTop;
   auto abandon = [&] { c = kept; };
+  auto stored = [&] { s.unsaved = true; };
 
   writeInWindow(screen, kContestantColumn, y, "   ");
   if (!readField(ui, kContestantColumn, y, c.contestant, 1, kMaxContestant)) return abandon();
-  writeInWindow(screen, kContestantColumn, y, rightInt(c.contestant, 3) + blanks(4));
+  stored();
+  writeInWindow(screen, kContestantColumn, y,
+                fitText(std::to_string(c.contestant), kContestantWidth) + blanks(4));
 
   if (!readField(ui, kBoardColumn, y, c.board, 0, kMaxBoards)) return abandon();
-  writeInWindow(screen, kBoardColumn, y, rightInt(c.board, 3) + blanks(6));
+  stored();
+  writeInWindow(screen, kBoardColumn, y, fitText(std::to_string(c.board), kBoardWidth) + blanks(6));
 
   if (!readField(ui, kPointsColumn, y, c.adjustPoints, -32768, 32767)) return abandon();
-  writeInWindow(screen, kPointsColumn, y, rightInt(c.adjustPoints, 5) + blanks(6));
+  stored();
+  writeInWindow(screen, kPointsColumn, y,
+                fitText(std::to_string(c.adjustPoints), kPointsWidth) + blanks(6));
 
   if (!readField(ui, kTopColumn, y, c.topScore, -32768, 32767)) return abandon();
-  writeInWindow(screen, kTopColumn, y, rightInt(c.topScore, 5) + blanks(9));
+  stored();
+  writeInWindow(screen, kTopColumn, y, fitText(std::to_string(c.topScore), kTopWidth) + blanks(9));
 
   // The points as a share of their top, as a proposal.
   const double proposal = c.adjustPoints != 0 && c.topScore != 0
@@ -110,13 +137,14 @@ void editCorrection(Ui& ui, Correction& c, int screenRow) {
   const double percent = ui.readReal("", proposal, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.adjustPercent = percent;
-  writeInWindow(screen, kPercentColumn, y,
-                rightReal(c.adjustPercent, 8, 2, ZeroSign::kept) + blanks(42));
+  stored();
+  writeInWindow(screen, kPercentColumn, y, percentText(c.adjustPercent) + blanks(42));
 
   screen.gotoXY(kReasonColumn, y);
   const std::string reason = ui.editText("", c.reason, 40, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return abandon();
   c.reason = reason;
+  stored();
 }
 
 void addNew(Ui& ui, EditorState& s, int round) {
@@ -127,6 +155,7 @@ void addNew(Ui& ui, EditorState& s, int round) {
   fresh.reason = kDefaultReason;
   const bool wasEmpty = s.list.empty();
   s.cursor = s.list.insert(wasEmpty ? s.list.begin() : std::next(s.cursor), fresh);
+  s.unsaved = true;
   ++s.position;
   ++s.count;
   // The first correction of an empty list stands on the first row: none stands above it,
@@ -137,7 +166,7 @@ void addNew(Ui& ui, EditorState& s, int round) {
     ++s.row;
   }
   drawList(ui, s);
-  editCorrection(ui, *s.cursor, s.row);
+  editCorrection(ui, s);
 }
 
 void deleteAtCursor(Ui& ui, EditorState& s) {
@@ -146,6 +175,7 @@ void deleteAtCursor(Ui& ui, EditorState& s) {
     return;
   }
   List::iterator next = s.list.erase(s.cursor);
+  s.unsaved = true;
   --s.count;
   if (next != s.list.end()) {
     s.cursor = next;
@@ -179,8 +209,16 @@ void editAtCursor(Ui& ui, EditorState& s) {
   if (s.list.empty()) {
     ui.beep();
   } else {
-    editCorrection(ui, *s.cursor, s.row);
+    editCorrection(ui, s);
   }
+}
+
+// Points with no percentage change nothing, the percentage being what counts: most often the
+// Top was left at the 0 of a new line.
+bool withoutEffect(const Correction& c) { return c.adjustPoints != 0 && c.adjustPercent == 0; }
+
+void showHint(Ui& ui, const std::string& hint) {
+  writeInWindow(ui.screen, kCommandColumn, kHintRow, leftText(hint, kHintWidth));
 }
 
 // The command line: the letter typed (upper case; 0 for none) on Enter, or the key that ended
@@ -206,7 +244,7 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
     c.lists.resize(static_cast<std::size_t>(round) + 1);
   }
   const List before = c.round(round);
-  EditorState s{c.round(round), {}, 0, 0, 1};
+  EditorState s{c.round(round), c.unsaved, {}, 0, 0, 1};
   s.cursor = s.list.begin();
   s.count = static_cast<int>(s.list.size());
   s.position = s.count > 0 ? 1 : 0;
@@ -215,10 +253,13 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
   ui.screen.clearWindow();
   ui.screen.setWindow(kAllButLastRow);
 
+  std::string hint;
   while (true) {
     drawList(ui, s);
+    showHint(ui, hint);
     const int command = readCommand(ui);
     if (command == key::kEsc || command == 'K') break;
+    hint.clear();
     switch (command) {
       case 'P':
         addNew(ui, s, round);
@@ -238,6 +279,9 @@ void correctionsEditor(Ui& ui, Files& files, Tournament& t, Corrections& c) {
       default:
         break;
     }
+    // The line just left stays as typed; the hint stands until the next command.
+    if ((command == 'P' || command == 'O') && s.cursor != s.list.end() && withoutEffect(*s.cursor))
+      hint = kWithoutEffectHint;
   }
   c.unsaved |= s.list != before;
   showStorageOutcome(ui, saveCorrections(files, c));

@@ -67,6 +67,12 @@ FeedbackNote loadMovement(Ui& ui, Files& files, Tournament& t) {
     return {};
   }
   ui.screen.clearWindow();
+  // A movement gives the lines new pair numbers and keeps their scores: over typed results
+  // they would stand under the wrong pairs.
+  if (roundHasResults(t)) {
+    if (!ui.yesNo(" Kolo uz ma vysledky. Presto nacist stridani ?")) return {};
+    ui.screen.clearWindow();  // the load's screen as it is without the question
+  }
   std::string name =
       ui.editText(kNamePrompt, tournamentBaseName(t.fileName) + ".PNU", 20, kEnterOrEsc);
   if (ui.lastKey == key::kEsc) return {};

@@ -1,4 +1,7 @@
 // "Tisk": the print menu, back on the item just used after every report until Esc.
+#include <utility>
+
+#include "scoring/checks.h"
 #include "screens/board_reports.h"
 #include "screens/publish_screen.h"
 #include "screens/report_env.h"
@@ -13,6 +16,15 @@ namespace {
 
 constexpr int kMenuColumn = 49, kMenuRow = 4;
 
+// After a run whose checks passed: the scores no contract can bring are counted above the
+// feedback line, so that they are looked at before the results go out; the line itself says
+// what the report came to. The run itself goes on as it would.
+void tellUnusualScores(ReportEnv& env) {
+  FeedbackNote note = env.output.takeNote();
+  note.warning = unusualScoresText(findUnusualScores(env.tournament), env.tournament.sections());
+  env.output.tell(std::move(note));
+}
+
 // The results, the cards and the publication come after the scoring run, so they work on freshly
 // scored data; a failed run has shown its fault and let the director correct it already.
 const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
@@ -24,6 +36,7 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
        if (scoringRun(env)) {
          env.ui.screen.writeLine("Tisk");
          printResultsListing(env);
+         tellUnusualScores(env);
        }
      }},
     {"Husty opis", printDenseListing},
@@ -34,7 +47,10 @@ const MenuItem<void (*)(ReportEnv&)> kPrintMenu[] = {
      }},
     {"Publikovat",
      [](ReportEnv& env) {
-       if (scoringRun(env)) publishRound(env);
+       if (scoringRun(env)) {
+         publishRound(env);
+         tellUnusualScores(env);
+       }
      }},
     {"Karty stolu", printTableCards},
 };
@@ -51,7 +67,7 @@ void printMenu(ReportEnv& env) {
   do {
     ui.screen.setWindow(kMainWindow);
     ui.screen.clearWindow();
-    showFeedbackLine(ui.screen, note.text, note.fileName);
+    showFeedbackLine(ui.screen, note.text, note.fileName, note.warning);
     const ScreenSave underMenu = ui.saveScreenRect(box);
     current = ui.verticalMenu(kMenuColumn, kMenuRow, current, labels);
     // The menu gives way to the report: no question or progress line may run under its box

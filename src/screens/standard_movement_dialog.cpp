@@ -79,9 +79,10 @@ MovementOffer offerStandardMovement(Ui& ui, Files& files, const Tournament& t,
     showFileMessage(ui, plan.refusal + ". Stisknete ESC.");
     return MovementOffer::refused;
   }
-  if (!files.replaceText(
-          name, formatMovementFile(plan.movement, request.sections, request.firstNumber))) {
-    showStorageOutcome(ui, {StorageFailure::writeFailed, name});
+  // Offered only where no file is, and written only where nothing at all stands by then.
+  if (!files.createText(name,
+                        formatMovementFile(plan.movement, request.sections, request.firstNumber))) {
+    showStorageOutcome(ui, systemFailure(StorageFailure::writeFailed, name));
     return MovementOffer::refused;
   }
   return MovementOffer::written;

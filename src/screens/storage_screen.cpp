@@ -7,6 +7,10 @@ namespace turnaj {
 
 namespace {
 
+// The other program's message is the longest of the file messages: it takes a wider box, so
+// that an eight-letter name with its extension is shown whole.
+constexpr Rect kHeldElsewhereBox{4, 10, 76, 12};
+
 // Writes a counter at column 1, row 2 of the window and presents it now and then.
 void showCounter(Ui& ui, const std::string& text) {
   ui.screen.gotoXY(1, 2);
@@ -25,6 +29,8 @@ void showStorageOutcome(Ui& ui, const StorageOutcome& outcome) {
   if (text.empty()) return;
   if (outcome.failure == StorageFailure::outOfMemory) {
     ui.messageBox(kUpperMessageBox, "", text, kEscOnly);
+  } else if (outcome.failure == StorageFailure::heldElsewhere) {
+    ui.messageBox(kHeldElsewhereBox, "", text, kEscOnly, outcome.fileName);
   } else {
     showFileMessage(ui, text, outcome.fileName);
   }

@@ -10,8 +10,9 @@
 namespace turnaj {
 
 // Shows a failed outcome in the box of its kind, closed only by Esc: the memory message in
-// columns 10-70, rows 5-8, every file message in the common box. Nothing for one that is done
-// or has nothing more to tell.
+// columns 10-70, rows 5-8, another program's hold on the file in columns 4-76, rows 10-12,
+// every other file message in the common box. Nothing for one that is done or has nothing
+// more to tell.
 void showStorageOutcome(Ui& ui, const StorageOutcome& outcome);
 // A "Stisknete ESC" message in the common box of file messages, columns 10-70, rows 10-12;
 // the file it names (fileName) is shortened from the left when the text would not fit.

@@ -9,8 +9,11 @@
 namespace turnaj {
 
 // Writes the text on the line, cut to the window's width, without moving the cursor; the file it
-// names (fileName) is shortened from the left when the text would not fit.
-void showFeedbackLine(TextScreen& screen, std::string_view text, std::string_view fileName = {});
+// names (fileName) is shortened from the left when the text would not fit. A warning, what the
+// director should look at before anything else, stands on the row above it.
+void showFeedbackLine(TextScreen& screen, std::string_view text, std::string_view fileName = {},
+                      std::string_view warning = {});
+// Both rows.
 void clearFeedbackLine(TextScreen& screen);
 
 }  // namespace turnaj

@@ -1,6 +1,7 @@
 #pragma once
 // The whole program on in-memory files and a scripted keyboard.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,8 @@ struct AppFixture {
                                             .fileName = name,
                                             .name = title});
     applySettingsDefaults(t.header);
-    allocateTravellers(t);
-    createTournamentFile(files, t);
+    if (!allocateTravellers(t).ok() || !createTournamentFile(files, t).ok())
+      throw std::runtime_error("the tournament file could not be made");
   }
   std::uint8_t fileByte(const std::string& name, std::size_t at) const {
     return static_cast<std::uint8_t>(files.data.at(name).at(at));

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/app_fixture.h"
+#include "core/tournament_lock.h"
 #include "platform/process.h"
 #include "support/records.h"
 #include "support/screen_rows.h"
@@ -94,6 +95,31 @@ TEST(StartUp, PromptForTheFileNameInTheMainFrame) {
   EXPECT_EQ(f.app.screen.cell(2, 6).attr, 0x1E);  // yellow on blue
 }
 
+TEST(StartUp, ANameWithoutAFilePartIsNoFile) {
+  // Enter on nothing, on blanks, or a name that is a folder only: the prompt stays, in its
+  // place, until a name is typed; Esc there ends the run with nothing made.
+  const struct {
+    std::vector<std::string> args;
+    const char* keys;
+  } cases[] = {{{}, "{Enter}   {Enter}T"}, {{"sub/"}, "{Enter}T"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    AppFixture f;
+    f.run(c.args, c.keys);
+    EXPECT_TRUE(f.ranOut);
+    EXPECT_EQ(frameRow(f.app.screen, 6), "Nazev souboru                  : T");
+    EXPECT_EQ(frameRow(f.app.screen, 7), "");
+    EXPECT_TRUE(f.boxTexts().empty());
+    EXPECT_TRUE(f.files.data.empty());
+  }
+  AppFixture f;
+  f.run({}, "{Enter}{Esc}");
+  EXPECT_FALSE(f.ranOut);
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_TRUE(f.boxTexts().empty());
+  EXPECT_TRUE(f.files.data.empty());
+}
+
 TEST(StartUp, MissingFileNotCreatedEndsTheRun) {
   AppFixture f;
   // Esc and Enter are no answer to the question, nor Enter to the message.
@@ -150,13 +176,25 @@ TEST(CreateDialog, KindKeys) {
   }
 }
 
+TEST(CreateDialog, AWrongKindKeyIsToldAndTheQuestionAskedAgain) {
+  // The name typed stays: after the message (closed by Esc) the question waits for its answer.
+  AppFixture f;
+  f.run({"T1"}, "aVecerni{Enter}q{Esc}x{Esc}" + std::string("s1{Enter}1{Enter}1{Enter}"));
+  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Soubor neexistuje, zalozit ?",
+                                                    "Neznamy druh turnaje. Stisknete ESC."}));
+  EXPECT_TRUE(f.app.tournament.loaded);
+  EXPECT_EQ(f.app.tournament.header.name, "Vecerni");
+  EXPECT_EQ(f.app.tournament.header.kind, static_cast<std::uint8_t>(TournamentKind::skupinovka));
+  EXPECT_EQ(frameRow(f.app.screen, 7), "Druh turnaje  : Skupinovka");
+}
+
 TEST(CreateDialog, RefusedAnswersWriteNothing) {
   struct Case {
     std::string keys;
     std::string message;
   };
   const Case cases[] = {
-      {"aX{Enter}q", "Neznamy druh turnaje. Stisknete ESC."},
+      {"aX{Enter}{Esc}", "Neznamy druh turnaje. Stisknete ESC."},
       {"aX{Enter}p1{Enter}0{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
       {"aX{Enter}p1{Enter}21{Enter}", "Nespraveny pocet sekci. Stisknete ESC."},
       {"aX{Enter}p0{Enter}1{Enter}1{Enter}", "Nespravene cislo kola. Stisknete ESC."},
@@ -223,16 +261,55 @@ TEST(OpenDialog, FileThatCannotBeATournamentIsRefused) {
   }
 }
 
-TEST(OpenDialog, FileThatCannotBeOpenedIsNeverOfferedForCreation) {
-  AppFixture f;
-  f.makeTournament("T.LIS", 2, 1, 0);
-  const std::string before = f.files.data["T.LIS"];
-  f.files.failReads.insert("T.LIS");
-  f.run({"T.LIS"}, "a{Esc}{Esc}");
-  EXPECT_EQ(f.exitCode, 0);
-  EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"Chyba pri cteni souboru T.LIS. Stisknete ESC.",
-                                                    "Soubor T.LIS nebyl nacten. Stisknete ESC."}));
-  EXPECT_EQ(f.files.data["T.LIS"], before);
+TEST(OpenDialog, FileThatCannotBeChangedIsNeverOfferedForCreationNorOpened) {
+  struct Case {
+    const char* what;
+    void (*make)(AppFixture&, TournamentLock& otherProgram);
+    const char* box;
+  } cases[] = {
+      {"unreadable", [](AppFixture& f, TournamentLock&) { f.files.failReads.insert("T.LIS"); },
+       "Chyba pri cteni souboru T.LIS. Stisknete ESC."},
+      {"read-only", [](AppFixture& f, TournamentLock&) { f.files.readOnly.insert("T.LIS"); },
+       "Soubor T.LIS je jen pro cteni. Stisknete ESC."},
+      // What the second program stored would overwrite the first's results, and back. Its
+      // message has a wider box of its own.
+      {"open in another program",
+       [](AppFixture& f, TournamentLock& other) { ASSERT_TRUE(other.take(f.files, "T.LIS").ok()); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    f.makeTournament("T.LIS", 2, 1, 0);
+    const std::string before = f.files.data["T.LIS"];
+    TournamentLock otherProgram;
+    c.make(f, otherProgram);
+    f.run({"T.LIS"}, "a{Esc}{Esc}");
+    EXPECT_EQ(f.exitCode, 0);
+    std::vector<std::string> boxes{"Soubor T.LIS nebyl nacten. Stisknete ESC."};
+    if (c.box != nullptr) {
+      boxes.insert(boxes.begin(), c.box);
+    } else {
+      EXPECT_TRUE(f.saw(11, " Soubor T.LIS uz ma otevreny jiny program. Stisknete ESC.", 5, 75));
+    }
+    EXPECT_EQ(f.boxTexts(), boxes);
+    EXPECT_EQ(f.files.data["T.LIS"], before);
+    EXPECT_FALSE(f.app.tournament.loaded);
+  }
+}
+
+TEST(OpenDialog, TheProgramHoldsTheLockOfItsFileFromOpeningOrCreationOn) {
+  for (const bool create : {false, true}) {
+    SCOPED_TRACE(create ? "created" : "opened");
+    AppFixture f;
+    if (!create) f.makeTournament("T.LIS", 2, 1, 0);
+    TournamentLock otherProgram;
+    // Opened (or created), then "Kolo" opens it again: the lock stays this program's.
+    f.run({"T.LIS"}, (create ? createKeys("T", "p", 2, 1, 1) : "{Enter}") + "{Enter}{Enter}");
+    ASSERT_TRUE(f.ranOut);
+    ASSERT_TRUE(f.app.tournament.loaded);
+    EXPECT_EQ(otherProgram.take(f.files, "T.LIS").failure, StorageFailure::heldElsewhere);
+  }
 }
 
 TEST(OpenDialog, RoundThatCannotBeReadIsToldOverTheReadingCaption) {
@@ -498,6 +575,49 @@ TEST(MainMenu, ResultTypedBeforeAHangupIsStored) {
   f.run({"T.LIS"}, "{Enter}z42{Enter}");
   EXPECT_EQ(f.exitCode, 129);
   EXPECT_EQ(decodeTraveller(testing::recordAt(f.files.data.at("T.LIS"), 1)).line(1).score[0], 42);
+}
+
+// The keys of a script as the console reads them: "{Enter}" is one.
+std::size_t keyCount(const std::string& keys) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i, ++n) {
+    if (keys[i] == '{') i = keys.find('}', i);
+  }
+  return n;
+}
+
+TEST(MainMenu, CorrectionsTypedInTheOpenEditorAreStoredAtAHangup) {
+  const std::string korekce = "{Enter}{Right}{Right}{Right}{Enter}";
+  const std::string twelve = "P{Enter}12{Enter}5{Enter}-3{Enter}24{Enter}";
+  const struct {
+    const char* what;
+    std::string keys;  // the terminal goes away at the next key
+    const char* kept;  // in the file after the run
+  } cases[] = {
+      {"a correction added", korekce + twelve + "{Enter}Pozde{Enter}",
+       " 12     1     5    -3    24   -12.50  Pozde\r\n"},
+      // Every field left so far is in the list; the one being typed is not.
+      {"half-way through a new one", korekce + twelve + "1",
+       " 12     1     5    -3    24     0.00  Nedovolene vypujcovani krabic\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    f.makeTournament("T.LIS", 1, 1, 0);
+    f.console.before[keyCount(c.keys)] = [] { endProgram(129); };
+    f.run({"T.LIS"}, c.keys);
+    EXPECT_EQ(f.exitCode, 129);
+    EXPECT_EQ(f.files.data["T.kor"], std::string(kHeading) + c.kept);
+  }
+  // A deletion too: the file had one correction, the open editor deleted it.
+  AppFixture f;
+  f.makeTournament("T.LIS", 1, 1, 0);
+  f.files.data["T.kor"] = std::string(kHeading) + "  7     1     2     3    24    12.50  Pozde\r\n";
+  const std::string keys = korekce + "S{Enter}";
+  f.console.before[keyCount(keys)] = [] { endProgram(129); };
+  f.run({"T.LIS"}, keys);
+  EXPECT_EQ(f.exitCode, 129);
+  EXPECT_EQ(f.files.data["T.kor"], kHeading);
 }
 
 TEST(MainMenu, CorrectionsWhoseSaveFailedAreSavedWhenAHangupEndsTheRun) {

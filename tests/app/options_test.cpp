@@ -72,9 +72,9 @@ TEST(Options, DashDashHandsTheRunsTheirArgumentsAsGiven) {
   ASSERT_EQ(o.run, RunKind::publish) << o.error;
   EXPECT_EQ(o.publish.folder, "-web");
   EXPECT_EQ(o.publish.fileName, "-T.LIS");
-  o = parseOptions({"--movement", "howell", "8", "2", "--first", "-3", "--", "-R"});
+  o = parseOptions({"--movement", "howell", "8", "2", "--first", "7", "--", "-R"});
   ASSERT_EQ(o.run, RunKind::movement) << o.error;
-  EXPECT_EQ(o.movement.request.firstNumber, -3);  // a value is not an option; the plan refuses it
+  EXPECT_EQ(o.movement.request.firstNumber, 7);
   EXPECT_EQ(o.movement.fileName, "-R.PNU");
 }
 

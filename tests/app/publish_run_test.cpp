@@ -8,6 +8,7 @@
 #include "app/app_fixture.h"
 #include "app/options.h"
 #include "app/publish_command.h"
+#include "core/tournament_lock.h"
 #include "support/records.h"
 
 namespace turnaj {
@@ -231,6 +232,24 @@ TEST(PublishCommand, ACheckFaultIsToldWithItsPlaceAndNothingIsWritten) {
   }
 }
 
+TEST(PublishCommand, PublishesAFileItMayOnlyReadOrThatAnotherProgramHasOpen) {
+  // It writes no byte of the tournament file, so it needs neither the right to nor the lock.
+  for (const bool locked : {false, true}) {
+    Command c;
+    TournamentLock director;
+    if (locked) {
+      ASSERT_TRUE(director.take(c.files, "DEMO.LIS").ok());
+    } else {
+      c.files.readOnly.insert("DEMO.LIS");
+    }
+    const std::string before = c.files.data.at("DEMO.LIS");
+    EXPECT_EQ(c.run({"--publish", "WEB", "DEMO"}), 0) << c.err.str();
+    EXPECT_EQ(c.err.str(), "");
+    EXPECT_TRUE(c.files.data.contains("WEB/index.html"));
+    EXPECT_TRUE(c.files.data.at("DEMO.LIS") == before);
+  }
+}
+
 // A file that cannot be read or written is one line and exit 1; a publication that cannot be
 // written also says that the one before it stands.
 TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsSaidAndExit1) {
@@ -252,6 +271,12 @@ TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsSaidAndExit1) {
        {"--publish", "WEB", "DEMO"},
        "WEB",
        "turnaj: Chyba pri zapisu souboru WEB.\nturnaj: Publikace v WEB zustava, jak byla\n"},
+      // A folder is wanted: where a file stands, or with no name at all.
+      {"a file for the folder",
+       {"--publish", "JMENA.TXT", "DEMO"},
+       "",
+       "turnaj: Soubor JMENA.TXT neni slozka, zadejte slozku.\n"},
+      {"no folder", {"--publish", "", "DEMO"}, "", "turnaj: Zadejte slozku pro web.\n"},
       {"page",
        {"--publish", "WEB", "DEMO"},
        "WEB/kolo-1-par-004.html",

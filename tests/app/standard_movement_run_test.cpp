@@ -98,8 +98,19 @@ TEST(Options, AWrongMovementCallSaysWhatIsWrong) {
       {{"mitchell", "14", "", "A.PNU"}, "krabic na kolo : neni cislo"},
       {{"mitchell", "14", "3", "A.PNU", "--sections"}, "--sections bez hodnoty" + usage},
       {{"mitchell", "14", "3", "A.PNU", "--first", "one"}, "--first one: neni cislo"},
+      // A number is no option, and one no count can be is out of range, not "no number".
+      {{"mitchell", "-5", "3", "A.PNU"}, "pocet paru -5: mimo rozsah 5 az 38"},
+      {{"howell", "99999999999", "3", "A.PNU"}, "pocet paru 99999999999: mimo rozsah 5 az 20"},
+      {{"howell", "8", "-2", "A.PNU"}, "krabic na kolo -2: mimo rozsah 1 az 40"},
+      {{"howell", "8", "2", "--sections", "-1", "A.PNU"}, "--sections -1: mimo rozsah 1 az 20"},
+      {{"howell", "8", "2", "--first", "5000000", "A.PNU"},
+       "--first 5000000: mimo rozsah 1 az 500"},
       {{"mitchell", "14", "3", "--tables", "7", "A.PNU"},
        "neznama volba --tables; napoveda: turnaj --help"},
+      // A name without a file part would make "/.PNU" or the hidden "./.PNU".
+      {{"mitchell", "14", "3", "/"}, "chybi nazev souboru stridani" + usage},
+      {{"mitchell", "14", "3", ""}, "chybi nazev souboru stridani" + usage},
+      {{"mitchell", "14", "3", "kolo/"}, "chybi nazev souboru stridani" + usage},
   };
   for (const auto& [rest, error] : cases) {
     std::vector<std::string> args{"--movement"};

@@ -1,5 +1,6 @@
 #pragma once
 // A tournament on in-memory files, for the tournament core's tests.
+#include <cerrno>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -17,22 +18,28 @@ namespace turnaj {
 
 // Outcomes print as their plain text in test failures.
 inline void PrintTo(const StorageOutcome& o, std::ostream* out) {
-  *out << "{" << static_cast<int>(o.failure) << " \"" << o.fileName << "\" " << o.line << ": "
-       << plainText(o) << "}";
+  *out << "{" << static_cast<int>(o.failure) << " \"" << o.fileName << "\" " << o.line << " errno "
+       << o.error << ": " << plainText(o) << "}";
 }
 
 }  // namespace turnaj
 
 namespace turnaj::testing {
 
-// Memory files whose flushes can fail alone: the write reached the file but not the disk.
+// Memory files whose flushes can fail alone: the write reached the file but not the disk, which
+// is full (ENOSPC), as the memory files' failing writes find it.
 class FlushFailingFiles : public MemoryFiles {
  public:
   std::set<std::string> failFlushes;
 
-  std::unique_ptr<RecordFile> openRecords(const std::string& path,
-                                          std::size_t recordSize) override {
-    return wrap(MemoryFiles::openRecords(path, recordSize), path);
+  static bool diskFull() {
+    errno = ENOSPC;
+    return false;
+  }
+
+  std::unique_ptr<RecordFile> openRecords(const std::string& path, std::size_t recordSize,
+                                          RecordAccess access = RecordAccess::readWrite) override {
+    return wrap(MemoryFiles::openRecords(path, recordSize, access), path);
   }
   std::unique_ptr<NewRecordFile> createRecords(const std::string& path,
                                                std::size_t recordSize) override {
@@ -52,7 +59,7 @@ class FlushFailingFiles : public MemoryFiles {
     bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
       return inner_->writeRecords(i, r, n);
     }
-    bool flush() override { return !failFlush_ && inner_->flush(); }
+    bool flush() override { return !failFlush_ ? inner_->flush() : diskFull(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
 
    private:
@@ -69,9 +76,9 @@ class FlushFailingFiles : public MemoryFiles {
     bool writeRecords(std::uint64_t i, const std::uint8_t* r, std::size_t n) override {
       return inner_->writeRecords(i, r, n);
     }
-    bool flush() override { return !failFlush_ && inner_->flush(); }
+    bool flush() override { return !failFlush_ ? inner_->flush() : diskFull(); }
     std::uint64_t recordCount() override { return inner_->recordCount(); }
-    bool commit() override { return !failFlush_ && inner_->commit(); }
+    bool commit() override { return !failFlush_ ? inner_->commit() : diskFull(); }
 
    private:
     std::unique_ptr<NewRecordFile> inner_;
@@ -100,8 +107,8 @@ struct CoreFixture {
 
   // Creates the file with empty travellers.
   void create() {
-    allocateTravellers(t);
-    if (!createTournamentFile(files, t).ok()) throw std::runtime_error("create failed");
+    if (!allocateTravellers(t).ok() || !createTournamentFile(files, t).ok())
+      throw std::runtime_error("create failed");
   }
   Record record(std::uint64_t index) const { return recordAt(files.data.at(t.fileName), index); }
   void putRecord(std::uint64_t index, const Record& r) {

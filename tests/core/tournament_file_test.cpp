@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/core_fixture.h"
 #include "support/files.h"
 
@@ -12,8 +14,9 @@ using testing::readFile;
 using testing::TempDir;
 
 const StorageOutcome kDone;
-const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
-const StorageOutcome kReadFailed{StorageFailure::readFailed, "T.LIS"};
+// With the reason the memory files give, as the disk would: full, or unreadable.
+const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS", 0, ENOSPC};
+const StorageOutcome kReadFailed{StorageFailure::readFailed, "T.LIS", 0, EIO};
 constexpr std::size_t kSavedFlag = layout::traveller::kSaved.offset;
 
 TEST(ApplySettingsDefaults, HeaderWithoutTagGetsTheDefaults) {
@@ -94,7 +97,7 @@ TEST(CreateTournamentFile, TwoRoundsOneSectionMake81Records) {
 
 TEST(CreateTournamentFile, ProgressFromTheHeaderOnThroughEveryBoardOfEveryRound) {
   CoreFixture f(2, 1);
-  allocateTravellers(f.t);
+  ASSERT_TRUE(allocateTravellers(f.t).ok());
   std::vector<std::pair<int, int>> steps;
   EXPECT_EQ(createTournamentFile(f.files, f.t, [&](int r, int b) { steps.emplace_back(r, b); }),
             kDone);
@@ -122,7 +125,7 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
   CoreFixture d(3, 7);
   d.t.fileName = dir + "/T.LIS";
   DiskFiles disk;
-  allocateTravellers(d.t);
+  ASSERT_TRUE(allocateTravellers(d.t).ok());
   ASSERT_EQ(createTournamentFile(disk, d.t), kDone);
   const std::string bytes = readFile(d.t.fileName);
   EXPECT_EQ(bytes.size(), kRecordSize * (1 + 3 * 40 * 7));
@@ -131,7 +134,7 @@ TEST(CreateTournamentFile, DiskFileHoldsTheSameBytesAsTheMemoryOne) {
 
 TEST(CreateTournamentFile, FailureIsReported) {
   CoreFixture f;
-  allocateTravellers(f.t);
+  ASSERT_TRUE(allocateTravellers(f.t).ok());
   f.files.failWrites.insert("T.LIS");
   EXPECT_EQ(createTournamentFile(f.files, f.t), kWriteFailed);
 }
@@ -140,7 +143,7 @@ TEST(CreateTournamentFile, FileLeftUnfinishedIsTakenAway) {
   // The last flush fails: the file is all there but not on the disk. Left behind, it would be
   // refused as no tournament at the next start instead of being offered for creation again.
   CoreFixture f;
-  allocateTravellers(f.t);
+  ASSERT_TRUE(allocateTravellers(f.t).ok());
   f.files.failFlushes.insert("T.LIS");
   EXPECT_EQ(createTournamentFile(f.files, f.t), kWriteFailed);
   EXPECT_FALSE(f.files.exists("T.LIS"));
@@ -271,10 +274,11 @@ TEST(ReadRound, ReadFailureIsReportedAndMemoryKept) {
   EXPECT_EQ(readRound(f.files, f.t), kReadFailed);
   EXPECT_EQ(f.t.travellers, kept.travellers);
 
-  // A missing file reads the same way.
+  // A missing file reads the same way, for its own reason.
   f.files.failReads.clear();
   f.files.data.clear();
-  EXPECT_EQ(readRound(f.files, f.t), kReadFailed);
+  EXPECT_EQ(readRound(f.files, f.t),
+            (StorageOutcome{StorageFailure::readFailed, "T.LIS", 0, ENOENT}));
   EXPECT_EQ(f.t.travellers, kept.travellers);
 }
 
@@ -394,9 +398,13 @@ TEST(SaveHeader, RewritesRecordZeroOnly) {
 TEST(SaveHeader, FailureIsReported) {
   CoreFixture f;
   f.create();
-  for (auto* set : {&f.files.failWrites, &f.files.failReads, &f.files.failFlushes}) {
+  // A file that cannot be opened (EIO), written or synced (a full disk).
+  const std::pair<std::set<std::string>*, int> cases[] = {
+      {&f.files.failWrites, ENOSPC}, {&f.files.failReads, EIO}, {&f.files.failFlushes, ENOSPC}};
+  for (auto [set, error] : cases) {
     set->insert("T.LIS");
-    EXPECT_EQ(saveHeader(f.files, f.t), kWriteFailed);
+    EXPECT_EQ(saveHeader(f.files, f.t),
+              (StorageOutcome{StorageFailure::writeFailed, "T.LIS", 0, error}));
     set->clear();
   }
 }

@@ -71,6 +71,11 @@ TEST(DoubleDummy, KnownDealsThroughTheDealFile) {
     EXPECT_EQ(a.par->score, c.score) << c.board;
     EXPECT_EQ(contracts(*a.par), c.contracts) << c.board;
   }
+  // Solved in at most the bounded number of threads, however many cores the machine has.
+  const std::optional<int> threads = solverThreads();
+  ASSERT_TRUE(threads.has_value());
+  EXPECT_GE(*threads, 1);
+  EXPECT_LE(*threads, kSolverMaxThreads);
 }
 
 TEST(DoubleDummy, ParFollowsTheVulnerabilityAndTheDealer) {

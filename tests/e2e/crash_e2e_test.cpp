@@ -82,6 +82,30 @@ void create(TmuxSession& s, int rounds, int sections) {
 
 }  // namespace
 
+TEST(Crash, AHangupWithTheCorrectionsEditorOpenStoresTheCorrection) {
+  TmuxSession s("hangup-korekce");
+  copySample(s);
+  s.startKillable({"DEMO.LIS"});
+  ASSERT_TRUE(s.waitFor("Cislo kola    : ")) << s.lastScreen();
+  s.sendKey("Enter");
+  ASSERT_TRUE(s.waitFor("Kolo  Stridani")) << s.lastScreen();
+  for (const char* key : {"Right", "Right", "Right", "Enter"}) s.sendKey(key);
+  ASSERT_TRUE(s.waitFor("Pridani Oprava Smazani Konec: O")) << s.lastScreen();
+  s.sendText("p");
+  s.sendKey("Enter");
+  for (const char* field : {"12", "5", "-3", "24", "", "Pozde"}) {
+    s.sendText(field);
+    s.sendKey("Enter");
+  }
+  // The row shows the reason once the correction is whole; then the window is closed.
+  ASSERT_TRUE(s.waitFor("->   1  12   5    -3    24   -12.50")) << s.lastScreen();
+  ASSERT_TRUE(s.waitFor("Pozde")) << s.lastScreen();
+  ASSERT_TRUE(s.hangUp());
+  EXPECT_EQ(s.fileBytes("DEMO.kor"),
+            "Pair Sess  Board Points TScore %       Reason\r\n"
+            " 12     1     5    -3    24   -12.50  Pozde\r\n");
+}
+
 TEST(Crash, KilledRightAfterTheEnterOfAResultTheRecordHoldsIt) {
   TmuxSession s("crash-enter");
   copySample(s);
@@ -161,6 +185,8 @@ TEST(Crash, KilledDuringAMovementLoadTheResultsStoredBeforeStay) {
   s.sendKey("Escape");
   ASSERT_TRUE(s.waitFor("Kolo  Stridani")) << s.lastScreen();
   s.sendText("s");
+  ASSERT_TRUE(s.waitFor("Kolo uz ma vysledky. Presto nacist stridani ?")) << s.lastScreen();
+  s.sendText("a");
   ASSERT_TRUE(s.waitFor("Nazev souboru stridani : T.PNU")) << s.lastScreen();
   s.sendKey("Enter");
   ASSERT_TRUE(s.killProgram());

@@ -2,6 +2,7 @@
 // script runs it after the last board: no terminal at all, standard input closed, TERM unset;
 // the program must not touch the terminal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +59,22 @@ TEST(MovementCommandProgram, BadArgumentsAreOneLineOnStandardErrorAndExit2) {
     EXPECT_EQ(std::ranges::count(ran.err, '\n'), 1) << ran.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/R1.PNU"));
   }
+}
+
+TEST(MovementCommandProgram, NothingStandingAtTheNameIsWrittenOverOrFollowed) {
+  ScratchDir dir;
+  testing::writeFile(dir.path + "/victim", "untouched");
+  std::filesystem::create_symlink(dir.path + "/victim", dir.path + "/LINK.PNU");
+  std::filesystem::create_symlink(dir.path + "/nowhere", dir.path + "/DANGLING.PNU");
+  ASSERT_EQ(mkfifo((dir.path + "/FIFO.PNU").c_str(), 0600), 0);
+  for (const char* name : {"LINK.PNU", "DANGLING.PNU", "FIFO.PNU"}) {
+    const Ran ran = runTurnaj(dir.path, {"--movement", "howell", "8", "2", name});
+    EXPECT_EQ(ran.exitCode, 2) << name;
+    EXPECT_EQ(ran.err, "turnaj: soubor " + std::string(name) + " uz existuje\n");
+  }
+  EXPECT_EQ(readFile(dir.path + "/victim"), "untouched");
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/nowhere"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path + "/FIFO.PNU"));
 }
 
 // The sample tournament copied into dir.

@@ -1,6 +1,8 @@
 // The program as the director meets it: started in a terminal, driven by keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/record_layout.h"
 #include "e2e/tmux_session.h"
 
@@ -93,6 +95,24 @@ TEST(Program, CreateQuitReopenAndSwitchRound) {
     EXPECT_NE(s.lastScreen().find(line), std::string::npos) << line << "\n" << s.lastScreen();
   }
   EXPECT_EQ(s.fileBytes("T1.LIS"), created);
+}
+
+TEST(Program, AWindowTooSmallGoesOnWhenEnlargedAndEscLeavesIt) {
+  // Opened at 80 x 24, as most terminals open: the notice, then the program once it is 80 x 25.
+  TmuxSession s("small");
+  s.openAt(80, 24);
+  s.start({"T1"});
+  ASSERT_TRUE(s.waitFor("Okno terminalu je mensi nez 80 x 25. (Ted je 80 x 24.)"))
+      << s.lastScreen();
+  ASSERT_TRUE(s.waitFor("resize -s 25 80")) << s.lastScreen();
+  s.resize(80, 25);
+  ASSERT_TRUE(s.waitFor("Soubor neexistuje, zalozit ?")) << s.lastScreen();
+  // Made too small in the middle of the run: Esc ends it with 1, nothing created.
+  s.resize(70, 20);
+  ASSERT_TRUE(s.waitFor("Esc nebo Ctrl+C program ukonci.")) << s.lastScreen();
+  s.sendKey("Escape");
+  EXPECT_EQ(s.waitForExit(), 1) << s.screen();
+  EXPECT_FALSE(std::filesystem::exists(s.path("T1.LIS")));
 }
 
 TEST(Program, AsksForTheFileNameAndEndsWhenNothingIsLoaded) {

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "platform/memory_files.h"
@@ -84,7 +86,7 @@ TEST_P(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
   EXPECT_EQ(listing(), (Names{".T.kor.tmp~", "T.kor", "T.kor.tmp~", "T.kor~", "victim"}));
 }
 
-TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
+TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplacesNotOfALinksTarget) {
   auto mode = [&](const std::string& name) {
     struct stat st {};
     stat((dir + name).c_str(), &st);
@@ -94,11 +96,48 @@ TEST_P(DiskFilesTest, ReplaceTextKeepsThePermissionBitsOfTheFileItReplaces) {
   ASSERT_EQ(chmod((dir + "T.VY1").c_str(), 0600), 0);
   ASSERT_TRUE(files.replaceText(dir + "T.VY1", "new"));
   EXPECT_EQ(mode("T.VY1"), 0600u);
-  // A new file gets what the umask leaves of rw for everyone, as any file the program makes.
+  // A new file gets what the umask leaves of rw for everyone, as any file the program makes;
+  // so does one in the place of a symbolic link, which is replaced, its target left as it was.
+  put("shared", "the target");
+  ASSERT_EQ(chmod((dir + "shared").c_str(), 0666), 0);
+  fs::create_symlink(dir + "shared", dir + "index.html");
   const mode_t mask = umask(022);
   ASSERT_TRUE(files.replaceText(dir + "T.IV1", "new"));
+  ASSERT_TRUE(files.replaceText(dir + "index.html", "page"));
   umask(mask);
   EXPECT_EQ(mode("T.IV1"), 0644u);
+  EXPECT_FALSE(fs::is_symlink(dir + "index.html"));
+  EXPECT_EQ(mode("index.html"), 0644u);
+  EXPECT_EQ(get("index.html"), "page");
+  EXPECT_EQ(mode("shared"), 0666u);
+  EXPECT_EQ(get("shared"), "the target");
+}
+
+TEST_P(DiskFilesTest, CreateTextWritesOnlyWhereNothingAtAllStands) {
+  put("victim", "untouched");
+  put("R.PNU", "typed by hand");
+  fs::create_symlink(dir + "victim", dir + "link.PNU");
+  fs::create_symlink(dir + "nowhere", dir + "dangling.PNU");
+  ASSERT_EQ(mkfifo((dir + "fifo.PNU").c_str(), 0600), 0);  // opened for writing, it would block
+  for (const char* name : {"R.PNU", "link.PNU", "dangling.PNU", "fifo.PNU"}) {
+    SCOPED_TRACE(name);
+    errno = 0;
+    EXPECT_FALSE(files.createText(dir + name, "movement"));
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_EQ(get("victim"), "untouched");
+  EXPECT_EQ(get("R.PNU"), "typed by hand");
+  EXPECT_FALSE(fs::exists(dir + "nowhere"));
+  EXPECT_TRUE(fs::is_fifo(dir + "fifo.PNU"));
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(files.createText(dir + "NEW.PNU", "movement"));
+  umask(mask);
+  EXPECT_EQ(get("NEW.PNU"), "movement");
+  EXPECT_EQ(fs::status(dir + "NEW.PNU").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+  EXPECT_EQ(listing(),
+            (Names{"NEW.PNU", "R.PNU", "dangling.PNU", "fifo.PNU", "link.PNU", "victim"}));
 }
 
 TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
@@ -189,6 +228,32 @@ TEST_P(DiskFilesTest, WritesPastAFileSizeLimitFailAndTheProgramLivesOn) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(dir + "T.kor"));
+}
+
+TEST_P(DiskFilesTest, AFailureLeavesTheSystemsReasonInErrno) {
+  fs::create_directory(dir + "T.kor");
+  put("WEB", "a file where a folder is wanted");
+  const struct {
+    const char* what;
+    std::function<bool()> fails;
+    int error;
+  } cases[] = {
+      {"replace in a missing folder", [&] { return files.replaceText(dir + "no/T.kor", "x"); },
+       ENOENT},
+      {"replace a folder", [&] { return files.replaceText(dir + "T.kor", "x"); }, EISDIR},
+      {"append to a full disk", [&] { return files.appendText("/dev/full", "x"); }, ENOSPC},
+      {"folder over a file", [&] { return files.makeDirectory(dir + "WEB"); }, ENOTDIR},
+      {"remove what is not there", [&] { return files.remove(dir + "none"); }, ENOENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errno = 0;
+    EXPECT_FALSE(c.fails());
+    EXPECT_EQ(errno, c.error);
+  }
+  errno = 0;
+  EXPECT_EQ(files.openRecords(dir + "none.LIS", kSize), nullptr);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_P(DiskFilesTest, AppendTextCreatesThenAppends) {

@@ -180,11 +180,12 @@ const std::vector<Case>& cases() {
       // Typed characters of the PC character set arrive as its bytes.
       {"e acute", "\xc3\xa9", {RawKey{130, 0}}},
       {"double line", "\xe2\x95\x90", {RawKey{205, 0}}},
-      {"not in the set",
-       "\xc4\x8d"
-       "a",
-       {ch('a')},
-       1},
+      // A letter it lacks arrives as its plain letter; the letters it has stay: "č ř ý ě Ž"
+      // are typed c r y e Z, "á í" are its own.
+      {"letters not in the set",
+       "\xc4\x8d\xc5\x99\xc3\xbd\xc4\x9b\xc5\xbd\xc3\xa1\xc3\xad",
+       {ch('c'), ch('r'), ch('y'), ch('e'), ch('Z'), RawKey{160, 0}, RawKey{161, 0}}},
+      {"a dash not in the set", "\xe2\x80\x93", {ch('-')}},
       {"smiley is not typed", "\xe2\x98\xba", {}, 1},
       {"stray continuation", "\x80z", {ch('z')}, 1},
       {"cut utf8", "\xc3", {}, 1},

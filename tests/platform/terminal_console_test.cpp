@@ -68,12 +68,12 @@ TextScreen markedScreen() {
 
 class PtyConsole {
  public:
-  explicit PtyConsole(const char* term) {
+  explicit PtyConsole(const char* term, int cols = 80, int rows = 25) {
     int fds[2];
     if (pipe(fds) != 0) return;
     struct winsize ws {};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       ::close(fds[0]);
@@ -256,20 +256,65 @@ TEST(TerminalConsole, TerminfoStringsOfTheTerminalAreUsed) {
 }
 
 TEST(TerminalConsole, SmallTerminalShowsANoticeAndRedrawsWhenLargeAgain) {
-  PtyConsole c("xterm-256color");
+  // vt100's capabilities carry delays ("$<5>"), among them the cursor addressing that the
+  // notice and the way out use: none of them reaches the terminal.
+  for (const char* term : {"xterm-256color", "vt100"}) {
+    SCOPED_TRACE(term);
+    PtyConsole c(term);
+    ASSERT_TRUE(c.started());
+    ASSERT_TRUE(c.waitOutput("MARK"));
+    std::size_t mark = c.output.size();
+    c.resize(70, 20);
+    ASSERT_TRUE(c.waitOutput("Okno terminalu je mensi nez 80 x 25.", mark));
+    c.send("x");  // typed blind: refused with the bell
+    ASSERT_TRUE(c.waitOutput("\a", mark));
+    mark = c.output.size();
+    c.resize(100, 30);
+    ASSERT_TRUE(c.waitOutput("MARK", mark));
+    c.send("yq");
+    EXPECT_EQ(c.wait(), 0);
+    EXPECT_EQ(c.reports, std::string("y\0q\0RR", 6));  // x never arrived
+    EXPECT_EQ(c.output.find("$<"), std::string::npos);
+  }
+}
+
+TEST(TerminalConsole, TooSmallAtTheStartEscOrCtrlCEndsTheRunAndXtermIsAskedToGrow) {
+  const std::string request = "\x1b[8;25;80t";
+  struct Case {
+    const char* term;
+    int cols, rows;
+    const char* key;
+  };
+  for (const Case& k : {Case{"linux", 80, 24, "\x1b"},
+                        {"vt100", 70, 20, "\x03"},
+                        {"tmux-256color", 80, 24, "\x1b"},
+                        {"xterm-256color", 70, 20, "\x03"}}) {
+    SCOPED_TRACE(k.term);
+    PtyConsole c(k.term, k.cols, k.rows);
+    ASSERT_TRUE(c.started());
+    ASSERT_TRUE(c.waitOutput("Esc nebo Ctrl+C program ukonci."));
+    EXPECT_NE(c.output.find("resize -s 25 80"), std::string::npos);
+    // Only a terminal that knows xterm's window operation is sent it, and before the notice.
+    const bool xterm = std::string(k.term).starts_with("xterm");
+    EXPECT_EQ(c.output.find(request) < c.output.find("Okno terminalu"), xterm);
+    c.send("x");
+    ASSERT_TRUE(c.waitOutput("\a"));
+    c.send(k.key);
+    EXPECT_EQ(c.wait(), 1);
+    EXPECT_EQ(c.reports, "");  // no key reached the program
+    EXPECT_NE(c.modes().c_lflag & ICANON, 0u);
+  }
+}
+
+TEST(TerminalConsole, AnXtermThatTakesTheSizeAskedForShowsTheScreen) {
+  PtyConsole c("xterm", 80, 24);
   ASSERT_TRUE(c.started());
+  ASSERT_TRUE(c.waitOutput("\x1b[8;25;80t"));
+  c.resize(80, 25);  // as xterm does when it grants the request
   ASSERT_TRUE(c.waitOutput("MARK"));
-  std::size_t mark = c.output.size();
-  c.resize(70, 20);
-  ASSERT_TRUE(c.waitOutput("Okno terminalu je mensi nez 80 x 25.", mark));
-  c.send("x");  // typed blind: refused with the bell
-  ASSERT_TRUE(c.waitOutput("\a", mark));
-  mark = c.output.size();
-  c.resize(100, 30);
-  ASSERT_TRUE(c.waitOutput("MARK", mark));
-  c.send("yq");
+  c.send("q");
   EXPECT_EQ(c.wait(), 0);
-  EXPECT_EQ(c.reports, std::string("y\0q\0RR", 6));  // x never arrived
+  EXPECT_EQ(c.reports, std::string("q\0RR", 4));
 }
 
 TEST(TerminalConsole, EndingSignalsRestoreTheTerminal) {

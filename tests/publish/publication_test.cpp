@@ -85,7 +85,8 @@ TEST(Publication, AFailurePartWayLeavesThePreviousPublicationAsItWas) {
     const std::string failing = "DEMO_web/kolo-" + std::to_string(r->round()) + "-par-005.html";
     p.files.failWrites.insert(failing);
     const PublishOutcome o = writePublication(p.files, publishtest::kFolder, *r);
-    EXPECT_EQ(o.storage, (StorageOutcome{StorageFailure::writeFailed, failing}));
+    EXPECT_EQ(o.storage.failure, StorageFailure::writeFailed);
+    EXPECT_EQ(o.storage.fileName, failing);
     EXPECT_TRUE(o.written.empty());
     EXPECT_TRUE(p.files.data == before) << "a page was put in place";
   }

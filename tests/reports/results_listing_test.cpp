@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         CombinedCase{"combined", "VY", 2, TournamentKind::pairs, false, "expected_plain.txt"},
         CombinedCase{"combined", "VY", 2, TournamentKind::pairs, true, "expected_weighted.txt"},
         // Every session found gets its column; IMP results may be negative and stay listed.
-        CombinedCase{"four_sessions", "IV", 4, TournamentKind::skupinovka, false, "expected.txt"}));
+        CombinedCase{"four_sessions", "IV", 4, TournamentKind::skupinovka, false, "expected.txt"},
+        // Pairs 5 and 6 each -1 IMP over their 48 boards, from different sessions: read back
+        // from four decimals they are -0.02085 and -0.0208, one result that ties at rank 5.
+        CombinedCase{"combined_ties", "IV", 2, TournamentKind::skupinovka, false, "expected.txt"}));
 
 TEST(CombinedRanking, SessionThatCouldNotBeReadCountsAsZero) {
   ResultsFileData one;

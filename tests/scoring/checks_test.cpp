@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "scoring_fixture.h"
@@ -9,9 +10,43 @@
 namespace turnaj {
 namespace {
 
+using testing::adjusted;
 using testing::individualLine;
 using testing::makeTournament;
 using testing::plain;
+using testing::split;
+
+TEST(UnusualScores, PlainScoresNoContractBringsAreCountedFromTheFirst) {
+  // Board 2 is NS vulnerable: 420 is EW's game, 620 NS's; 330 no contract brings anywhere.
+  Tournament t = makeTournament(2, 5);
+  t.traveller(1, 1).line(1) = plain(1, 11, 42);
+  t.traveller(2, 1).line(1) = plain(1, 11, -42);
+  t.traveller(2, 1).line(2) = plain(2, 12, 62);
+  t.traveller(1, 2).line(1) = split(3, 13, 33, 17);  // each side its own: no typing slip
+  t.traveller(1, 2).line(2) = adjusted(4, 14, ScoreKind::adjusted60, ScoreKind::adjusted40);
+  EXPECT_EQ(findUnusualScores(t).count, 0);
+  t.traveller(5, 1).line(7) = plain(5, 15, -33);
+  t.traveller(4, 2).line(3) = plain(6, 16, 33);
+  t.traveller(2, 1).line(3) = plain(7, 17, 42);  // NS's 420 at their vulnerability
+  const UnusualScores u = findUnusualScores(t);
+  EXPECT_EQ(u.count, 3);
+  EXPECT_EQ((std::array{u.board, u.section, u.line}), (std::array{2, 1, 3}));
+}
+
+TEST(UnusualScores, TheCountInItsCzechFormAndThePlaceOfTheFirst) {
+  const struct {
+    UnusualScores u;
+    int sections;
+    const char* text;
+  } cases[] = {
+      {{0, 0, 0, 0}, 1, ""},
+      {{1, 5, 1, 3}, 1, "1 neobvykly vysledek: krabice 5, radek 3"},
+      {{2, 5, 1, 3}, 1, "2 neobvykle vysledky, prvni: krabice 5, radek 3"},
+      {{4, 12, 2, 19}, 3, "4 neobvykle vysledky, prvni: krabice 12, sekce B, radek 19"},
+      {{5, 1, 1, 1}, 1, "5 neobvyklych vysledku, prvni: krabice 1, radek 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unusualScoresText(c.u, c.sections), c.text);
+}
 
 TEST(DuplicatePlayers, SamePairNsAndEwInOneSection) {
   Tournament t = makeTournament(1, 3);

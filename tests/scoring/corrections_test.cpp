@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <tuple>
 
 #include "platform/memory_files.h"
@@ -299,7 +300,7 @@ TEST(CorrectionsFile, MissingOrUnwritable) {
 
   files.failWrites = {"TURNAJ.kor"};
   EXPECT_EQ(saveCorrections(files, corrections),
-            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor"}));
+            (StorageOutcome{StorageFailure::writeFailed, "TURNAJ.kor", 0, ENOSPC}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -158,7 +159,7 @@ TEST(ResultsFile, TheFirstThatCannotBeWrittenEndsTheWriting) {
     files.data.clear();
     files.failWrites = {name};
     EXPECT_EQ(writeResultsFiles(files, clock, t, totals),
-              (StorageOutcome{StorageFailure::writeFailed, name}));
+              (StorageOutcome{StorageFailure::writeFailed, name, 0, ENOSPC}));
     EXPECT_EQ(files.data.count("TURNAJ.IV1"), 0u);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,7 +170,7 @@ TEST(ScoringRun, ToldStageByStageUntilItEnds) {
        {},
        false,
        checked + " W" + failureText(StorageFailure::writeFailed, "TURNAJ.IV1"),
-       {StorageFailure::writeFailed, "TURNAJ.IV1"},
+       {StorageFailure::writeFailed, "TURNAJ.IV1", 0, ENOSPC},
        {}},
       {"corrections not saved: the quiet run stops",
        withCorrection(),
@@ -177,7 +178,7 @@ TEST(ScoringRun, ToldStageByStageUntilItEnds) {
        {},
        false,
        checked + kor,
-       {StorageFailure::writeFailed, "TURNAJ.kor"},
+       {StorageFailure::writeFailed, "TURNAJ.kor", 0, ENOSPC},
        {}},
       {"corrections not saved: the screen goes on",
        withCorrection(),
@@ -193,7 +194,7 @@ TEST(ScoringRun, ToldStageByStageUntilItEnds) {
        {"TURNAJ.kor"},
        false,
        " D12 C12 T12 S" + failureText(StorageFailure::readFailed, "TURNAJ.kor"),
-       {StorageFailure::readFailed, "TURNAJ.kor"},
+       {StorageFailure::readFailed, "TURNAJ.kor", 0, EIO},
        {}},
   };
   for (Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "platform/memory_files.h"
 #include "platform/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace turnaj {
 namespace {
@@ -102,6 +103,51 @@ TEST_F(CorrectionsEditor, PointsAndTopProposeTheirPercentage) {
   EXPECT_DOUBLE_EQ(round1().front().adjustPercent, 25.0);
   EXPECT_EQ(files.data["T.kor"], kHeading + fileLine(12, 1, 5, 3, 12, 25.0, "Pozde"));
   EXPECT_EQ(shownRow(1), "->   1  12   5     3    12    25.00" + std::string(37, ' ') + "Pozde");
+}
+
+// The editor over files of its own, for a table of cases that each want a fresh run.
+struct EditorRun {
+  explicit EditorRun(const Tournament& tournament) : t(tournament) {}
+  void run(const std::string& keys) {
+    resetCorrections(c, files, t);
+    console.type(keys);
+    correctionsEditor(ui, files, t, c);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+  }
+  TextScreen screen;
+  ScriptedConsole console;
+  Ui ui{screen, console};
+  MemoryFiles files;
+  Tournament t;
+  Corrections c;
+};
+
+TEST_F(CorrectionsEditor, ALineThatChangesNothingIsToldAndKeptAsTyped) {
+  const std::string hint = "Korekce bez ucinku: zadejte Top";
+  const struct {
+    const char* what;
+    const char* keys;  // after the new line's contestant and board
+    const char* line;  // in the file
+    bool told;
+  } cases[] = {
+      {"points, Top left at 0", "-3{Enter}{Enter}{Enter}{Enter}", "-3     0     0.00", true},
+      {"points and Top", "-3{Enter}24{Enter}{Enter}{Enter}", "-3    24   -12.50", false},
+      {"a percentage typed", "-3{Enter}{Enter}-10{Enter}{Enter}", "-3     0   -10.00", false},
+      {"nothing typed", "{Enter}{Enter}{Enter}{Enter}", " 0     0     0.00", false},
+      // The next command takes it away.
+      {"then an arrow", "-3{Enter}{Enter}{Enter}{Enter}{Up}", "-3     0     0.00", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorRun e(t);
+    e.run(std::string("P{Enter}12{Enter}5{Enter}") + c.keys + "{Esc}");
+    const std::string shown = e.console.lastPresented.rowText(15, 5, 44);
+    EXPECT_EQ(shown.starts_with(hint), c.told) << shown;
+    const std::string& file = e.files.data["T.kor"];
+    EXPECT_NE(file.find(" 12     1     5    " + std::string(c.line) + "  " + kReason),
+              std::string::npos)
+        << file;
+  }
 }
 
 TEST_F(CorrectionsEditor, ContestantAndBoardOutOfRangeAreAskedAgain) {
@@ -209,6 +255,33 @@ TEST_F(CorrectionsEditor, LeavingAtOnceRewritesTheFileAndOtherRoundsStay) {
 // A corrections file saved in UTF-8: each letter of a reason takes one cell on the screen, a
 // letter the screen's character set has as itself, another as its plain letter; leaving
 // writes the file back in the PC character set.
+TEST_F(CorrectionsEditor, WideValuesAreCutInTheirColumnsAndTheFrameStays) {
+  const struct {
+    const char* keys;   // points, Top and percentage of a new correction of contestant 7, board 3
+    const char* shown;  // its row from the number to the percentage
+    const char* kept;   // in the file
+  } cases[] = {
+      {"-32768{Enter}-32768{Enter}-99999999999{Enter}", "  1   7   3 -327» -327» -999999»",
+       " -32768 -32768 -99999999999.00"},
+      {"5{Enter}24{Enter}100000{Enter}", "  1   7   3     5    24 100000.»", "    24 100000.00"},
+      {"5{Enter}24{Enter}1234567.89{Enter}", "  1   7   3     5    24 1234567»",
+       "    24 1234567.89"},
+      {"32767{Enter}99{Enter}{Enter}", "  1   7   3 32767    99 33097.98", "    99 33097.98"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EditorRun e(t);
+    for (int y = 6; y <= 12; ++y) e.screen.setCell(79, y, {0xBA, 0x1E});  // the main frame
+    e.screen.setWindow(2, 6, 78, 23);
+    e.run(std::string("P{Enter}7{Enter}3{Enter}") + c.keys + "{Enter}{Esc}");
+    const std::string row = e.console.lastPresented.rowText(7, 5, 78);
+    EXPECT_EQ(testing::glyphRow(e.console.lastPresented, 7, 5, 36), c.shown) << row;
+    EXPECT_EQ(row.substr(32), "  " + std::string(40 - kReason.size(), ' ') + kReason);
+    for (int y = 6; y <= 12; ++y) EXPECT_EQ(testing::glyphAt(e.screen, 79, y), "║") << y;
+    EXPECT_NE(e.files.data["T.kor"].find(c.kept), std::string::npos) << e.files.data["T.kor"];
+  }
+}
+
 TEST_F(CorrectionsEditor, Utf8ReasonsShowOneCellALetter) {
   files.data["T.kor"] =
       "\xEF\xBB\xBF" + kHeading +

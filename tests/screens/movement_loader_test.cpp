@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "movement/movement_parser.h"
@@ -77,7 +78,7 @@ TEST_F(LoaderFixture, CompleteLoadStoresEveryTravellerOfTheRound) {
   t.traveller(1, 1).line(1).scoreKind = {ScoreKind::points,
                                          ScoreKind::points};  // a typed result stays
   t.traveller(1, 1).line(1).score = {42, -42};
-  load("{Enter}");
+  load("a{Enter}");  // loaded over the result all the same
   EXPECT_EQ(screen.rowText(6, 2, 33), "Nazev souboru stridani : T.PNU  ");
   EXPECT_EQ(screen.rowText(9, 2, 17), "Nacteno :      3");
   const TravellerLine& l1 = t.traveller(1, 1).line(1);
@@ -90,6 +91,28 @@ TEST_F(LoaderFixture, CompleteLoadStoresEveryTravellerOfTheRound) {
   EXPECT_EQ(files.recordWrites, 80);
   EXPECT_EQ(stored(1, 1), t.traveller(1, 1));
   EXPECT_EQ(stored(40, 2), t.traveller(40, 2));
+}
+
+TEST_F(LoaderFixture, OverTypedResultsTheLoadIsAskedFirst) {
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(1, 5)});
+  const std::string question = " Kolo uz ma vysledky. Presto nacist stridani ?";
+  // An empty round is not asked about; one result on any board is enough to ask.
+  load("{Enter}");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 1);
+  t.traveller(3, 2).line(4).scoreKind = {ScoreKind::points, ScoreKind::points};
+  t.traveller(3, 2).line(4).score = {42, -42};
+  files.data["T.PNU"] = file({kSep, "A", "1", pairRow(9, 5)});
+  const std::string before = files.data["T.LIS"];
+  // N (Esc and other keys are no answer): nothing changes, in memory or in the file.
+  load("{Esc}xn");
+  EXPECT_EQ(screen.rowText(6, 2, 2 + static_cast<int>(question.size()) + 2), question + " No");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 1);
+  EXPECT_EQ(files.data["T.LIS"], before);
+  // A: the load goes on as it would without the question.
+  load("a{Enter}");
+  EXPECT_EQ(screen.rowText(6, 2, 33), "Nazev souboru stridani : T.PNU  ");
+  EXPECT_EQ(t.traveller(1, 1).line(1).numbers[0], 9);
+  EXPECT_EQ(t.traveller(3, 2).line(4).score, (std::array<std::int16_t, 2>{42, -42}));
 }
 
 TEST_F(LoaderFixture, ALaterLoadOverwritesOnlyTheLinesItNames) {
@@ -241,7 +264,7 @@ TEST_F(LoaderFixture, AFailedStoreAtABlockIsToldBeforeTheRowErrorAndTheRest) {
 
 // The load itself, without a screen: what each step came to.
 TEST_F(LoaderFixture, LoadReportsEveryStep) {
-  const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS"};
+  const StorageOutcome kWriteFailed{StorageFailure::writeFailed, "T.LIS", 0, ENOSPC};
   const std::string kTwoBlocks =
       file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "4", pairRow(3, 4)});
   struct Case {
@@ -253,7 +276,13 @@ TEST_F(LoaderFixture, LoadReportsEveryStep) {
     int blocksRead;  // reported to the progress; 0 for not at all
     int recordWrites;
   } cases[] = {
-      {"missing file", "", false, false, {.opening = {StorageFailure::cannotOpen, "T.PNU"}}, 0, 0},
+      {"missing file",
+       "",
+       false,
+       false,
+       {.opening = {StorageFailure::cannotOpen, "T.PNU", 0, ENOENT}},
+       0,
+       0},
       {"no separator first", file({"A", "1"}), false, false, {}, 0, 0},
       {"bad board",
        file({kSep, "A", "3", pairRow(1, 2), kSep, "A", "41", kSep}),

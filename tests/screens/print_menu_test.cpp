@@ -88,6 +88,28 @@ TEST_F(PrintMenu, PublikovatScoresTheRoundFirstAndTellsWhatThePublicationWrote) 
             "Bez jmen: JMENA.TXT nenalezen. Zapsano 10 stranek do ...l, TURNAJ-1.pbn a CSV");
 }
 
+TEST_F(PrintMenu, ScoresNoContractBringsAreCountedOverTheFeedbackLineAfterTheRun) {
+  // Scores that contracts bring (110, 420, -50; 120, 620, -100 at board 2, NS vulnerable),
+  // then 330 in place of two of them.
+  const int scores[2][3] = {{11, 42, -5}, {12, 62, -10}};
+  for (int b = 1; b <= 2; ++b) {
+    for (int j = 1; j <= 3; ++j) t.traveller(b, 1).line(j) = plain(j, 10 + j, scores[b - 1][j - 1]);
+  }
+  t.traveller(1, 1).line(2) = plain(2, 12, 33);
+  t.traveller(2, 1).line(3) = plain(3, 13, -33);
+  for (const char* keys : {"V{Enter}n{Esc}", "P{Enter}{Esc}"}) {
+    SCOPED_TRACE(keys);
+    files.data.clear();
+    console.seen.clear();
+    run(keys);
+    EXPECT_NE(files.data.count("TURNAJ.VY1"), 0u);  // the run went on
+    const TextScreen& menuAgain = console.seen.back();
+    EXPECT_EQ(testing::trimmed(menuAgain.rowText(22, 2, 78)),
+              "2 neobvykle vysledky, prvni: krabice 1, radek 2");
+    EXPECT_NE(testing::trimmed(menuAgain.rowText(23, 2, 78)), "");  // what the report came to
+  }
+}
+
 TEST_F(PrintMenu, PublikovatAfterAFaultyRoundGoesToTheEntryScreenAndPublishesNothing) {
   t.traveller(2, 1).line(2).scoreKind[kEW] = ScoreKind::none;  // a missing result
   run("P{Esc}{Esc}{Esc}");

@@ -36,6 +36,15 @@ TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
       {{StorageFailure::cannotOpen, "T.PNU"},
        "    Soubor T.PNU nelze otevrit. Stisknete ESC",
        "Soubor T.PNU nelze otevrit."},
+      {{StorageFailure::readOnly, "DEMO.LIS"},
+       "Soubor DEMO.LIS je jen pro cteni. Stisknete ESC.",
+       "Soubor DEMO.LIS je jen pro cteni."},
+      {{StorageFailure::notAFolder, "webfile"},
+       "Soubor webfile neni slozka, zadejte slozku. Stisknete ESC.",
+       "Soubor webfile neni slozka, zadejte slozku."},
+      {{StorageFailure::notAFolder, ""},
+       "Zadejte slozku pro web. Stisknete ESC.",
+       "Zadejte slozku pro web."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -50,6 +59,20 @@ TEST(StorageOutcomes, EveryFileMessageInTheCommonBoxClosedOnlyByEsc) {
     EXPECT_EQ(plainText(c.outcome), c.plain);
     EXPECT_EQ(f.screen.rowText(11), before.rowText(11));  // put back what it covered
   }
+}
+
+TEST(StorageOutcomes, AnotherProgramsHoldHasAWiderBoxForAWholeName) {
+  ScreenFixture f;
+  const StorageOutcome held{StorageFailure::heldElsewhere, "VELKACEN.LIS"};
+  f.console.type("{Enter}{Esc}");
+  showStorageOutcome(f.ui, held);
+  EXPECT_EQ(f.console.pendingKeys(), 0u);
+  const TextScreen& s = f.console.lastPresented;
+  EXPECT_TRUE(hasBox(s, 4, 10, 76, 12));
+  EXPECT_EQ(trimmed(s.rowText(11, 5, 75)),
+            " Soubor VELKACEN.LIS uz ma otevreny jiny program. Stisknete ESC.");
+  // The line a run without a terminal writes as it is, without a stop.
+  EXPECT_EQ(plainText(held), "Soubor VELKACEN.LIS uz ma otevreny jiny program");
 }
 
 TEST(StorageOutcomes, MemoryMessageHasABoxOfItsOwn) {
@@ -79,13 +102,13 @@ TEST(StorageOutcomes, NothingToTellShowsNothing) {
 
 TEST(StorageCounters, TournamentFileWorkAsTheDirectorSeesIt) {
   ScreenFixture f(2, 1);
-  allocateTravellers(f.t, boardCounter(f.ui));
+  ASSERT_TRUE(allocateTravellers(f.t, boardCounter(f.ui)).ok());
   EXPECT_EQ(f.row(7), " Listek : 40");
 
   f.screen.clearWindow();
   f.screen.write("Inicializace zapisovych listku");
   f.files.failWrites.insert("T.LIS");
-  createTournamentFile(f.files, f.t, creationCounter(f.ui));
+  EXPECT_FALSE(createTournamentFile(f.files, f.t, creationCounter(f.ui)).ok());
   EXPECT_EQ(f.row(6), " Inicializace zapisovych listku");  // not begun: no caption
   f.files.failWrites.clear();
   ASSERT_TRUE(createTournamentFile(f.files, f.t, creationCounter(f.ui)).ok());
