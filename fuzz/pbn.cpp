@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.data["D1.PBN"] = text;
   DealFileReader reader;
   for (const auto& [board, n] : asked) {
-    const std::vector<DealRecord> got = reader.read(files, "D#.PBN", 1, board, n);
+    const std::vector<DealRecord> got = reader.read(files, "D#.PBN", 1, "T.LIS", board, n);
     check(got.empty() || got.size() == static_cast<std::size_t>(n), "all boards asked or none");
   }
   return 0;

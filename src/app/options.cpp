@@ -23,6 +23,7 @@ constexpr const char* kHelpPointer = "; napoveda: turnaj --help";
 // in the order given, and the rest.
 struct RunArguments {
   std::vector<std::pair<std::string, std::string>> values;
+  std::vector<std::string> flags;  // the options that take no value, as given
   std::vector<std::string> positional;
 };
 
@@ -33,6 +34,7 @@ struct RunOption {
   RunKind run;
   const char* usage;
   std::span<const std::string_view> valueOptions;
+  std::span<const std::string_view> flagOptions;
   bool (*read)(const RunArguments&, Options&);
 };
 
@@ -166,7 +168,23 @@ bool readServe(const RunArguments& a, Options& o) {
 }
 
 bool readPublish(const RunArguments& a, Options& o) {
-  return readRoundFolder(a, o, kPublishUsage, o.publish);
+  if (!readRoundFolder(a, o, kPublishUsage, o.publish)) return false;
+  PublishChoices& choices = o.publish.choices;
+  for (const auto& [option, value] : a.values) {
+    const std::string language = lowered(value);
+    if (language != "cs" && language != "en")
+      return badArguments(o, "--lang " + value + ": jazyk je cs nebo en; " + kPublishUsage);
+    choices.language = language == "en" ? PageLanguage::english : PageLanguage::czech;
+  }
+  for (const std::string& flag : a.flags) {
+    const FieldChoice choice =
+        flag == "--by-direction" ? FieldChoice::byDirection : FieldChoice::oneField;
+    if (choices.fields != FieldChoice::automatic && choices.fields != choice)
+      return badArguments(
+          o, "--by-direction a --one-field se vylucuji; " + std::string(kPublishUsage));
+    choices.fields = choice;
+  }
+  return true;
 }
 
 bool readCards(const RunArguments& a, Options& o) {
@@ -176,12 +194,15 @@ bool readCards(const RunArguments& a, Options& o) {
 constexpr std::string_view kMovementValueOptions[] = {"--sections", "--first"};
 constexpr std::string_view kServeValueOptions[] = {"--listen"};
 constexpr std::string_view kTerminalValueOptions[] = {"--listen"};
+constexpr std::string_view kPublishValueOptions[] = {"--lang"};
+constexpr std::string_view kPublishFlagOptions[] = {"--by-direction", "--one-field"};
 
 constexpr RunOption kRunOptions[] = {
-    {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, readMovement},
-    {"--publish", RunKind::publish, kPublishUsage, {}, readPublish},
-    {"--serve", RunKind::serve, kServeUsage, kServeValueOptions, readServe},
-    {"--cards", RunKind::cards, kCardsUsage, {}, readCards},
+    {"--movement", RunKind::movement, kMovementUsage, kMovementValueOptions, {}, readMovement},
+    {"--publish", RunKind::publish, kPublishUsage, kPublishValueOptions, kPublishFlagOptions,
+     readPublish},
+    {"--serve", RunKind::serve, kServeUsage, kServeValueOptions, {}, readServe},
+    {"--cards", RunKind::cards, kCardsUsage, {}, {}, readCards},
 };
 
 const RunOption* runOptionNamed(std::string_view arg) {
@@ -221,6 +242,9 @@ std::optional<RunArguments> readArguments(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       a.values.emplace_back(arg, args[++i]);
+    } else if (run != nullptr &&
+               std::ranges::find(run->flagOptions, arg) != std::end(run->flagOptions)) {
+      a.flags.push_back(arg);
     } else {
       badArguments(o, "neznama volba " + arg + kHelpPointer);
       return std::nullopt;
@@ -247,21 +271,22 @@ Options parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
+  // At most 15 lines of 79 columns, so that the whole of it stays on a terminal's screen.
   return "pouziti: turnaj [--listen ADRESA:PORT] [SOUBOR.LIS]\n"
-         "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO]\n"
+         "         turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en]\n"
+         "                [--by-direction|--one-field]\n"
          "         turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]\n"
          "         turnaj --cards SLOZKA SOUBOR.LIS [KOLO]\n"
          "         turnaj --movement mitchell|mitchell-skip|mitchell-share|howell\n"
          "                PARY KRABIC [--sections N] [--first CISLO] SOUBOR.PNU\n"
          "Vyhodnoceni turnaje v bridzi na terminalu; bez SOUBORU se program zepta.\n"
-         "  --publish      vyhodnoti KOLO (jinak posledni), web a PBN do SLOZKY\n"
+         "  --publish      vyhodnoti KOLO: stranky, PBN a soubor svazu; --lang en\n"
+         "                 anglicky, --by-direction po linkach, --one-field jednim polem\n"
          "  --serve        zapis u stolu z telefonu hracu (jinak :8080), bez terminalu\n"
-         "  --cards        zapise do SLOZKY karty stolu a paru KOLA (jinak posledniho\n"
-         "                 s nactenym stridanim) k tisku, bez terminalu\n"
+         "  --cards        karty stolu a paru KOLA do SLOZKY k tisku, bez terminalu\n"
          "  --movement     zapise standardni stridani do SOUBORU.PNU, bez terminalu\n"
-         "  -h, --help     tato napoveda             -V, --version  verze programu\n"
-         "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n"
-         "Navod: man turnaj\n";
+         "  -h, --help     tato napoveda (navod: man turnaj);  -V, --version  verze\n"
+         "  --             konec voleb: turnaj -- -x.LIS otevre soubor -x.LIS\n";
 }
 
 std::string versionText() { return std::string("turnaj ") + kVersion; }

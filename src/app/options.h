@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement/standard_movement.h"
+#include "publish/published_round.h"
 #include "server/http_server.h"
 
 namespace turnaj {
@@ -34,11 +35,13 @@ struct MovementOptions {
   std::string fileName;
 };
 
-// --publish FOLDER FILE.LIS [ROUND], and --cards with the same arguments
+// --publish FOLDER FILE.LIS [ROUND] [--lang cs|en] [--by-direction | --one-field], and --cards
+// with the same three arguments
 struct PublishOptions {
   std::string folder;
-  std::string fileName;  // ".LIS" added to a name without an extension
-  int round = 0;         // 0: the last round with results entered (a movement seated: --cards)
+  std::string fileName;    // ".LIS" added to a name without an extension
+  int round = 0;           // 0: the last round with results entered (a movement seated: --cards)
+  PublishChoices choices;  // --publish only
 };
 
 // --serve FILE.LIS [ROUND] [--listen ADDRESS:PORT]
@@ -76,7 +79,8 @@ inline constexpr const char* kTerminalUsage = "turnaj [--listen ADRESA:PORT] [SO
 inline constexpr const char* kServeUsage =
     "turnaj --serve SOUBOR.LIS [KOLO] [--listen ADRESA:PORT]";
 
-inline constexpr const char* kPublishUsage = "turnaj --publish SLOZKA SOUBOR.LIS [KOLO]";
+inline constexpr const char* kPublishUsage =
+    "turnaj --publish SLOZKA SOUBOR.LIS [KOLO] [--lang cs|en] [--by-direction|--one-field]";
 inline constexpr const char* kCardsUsage = "turnaj --cards SLOZKA SOUBOR.LIS [KOLO]";
 
 }  // namespace turnaj

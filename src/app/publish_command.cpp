@@ -19,6 +19,32 @@ std::string faultLine(const std::string& message) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
+// The publication of the round just scored: what it goes without said, every file written.
+int writeScoredRound(Files& files, const Clock& clock, DealAnalyzer& analyzer,
+                     const PublishOptions& options, const Tournament& t,
+                     const ScoringState& scoring, std::ostream& out, std::ostream& err) {
+  PublishedRound round;
+  round.choices = options.choices;
+  if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
+      !gathered.ok())
+    return headlessFailure(err, gathered);
+  // What the pages go without is said, and the run goes on.
+  for (const std::string& warning : round.warnings) tellHeadless(err, warning);
+  const PublishOutcome published = writePublication(files, options.folder, round);
+  if (!published.protectedFile.empty()) {
+    tellHeadless(err, protectedFileText(published.protectedFile));
+    return kCheckFaultExit;
+  }
+  for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
+  if (!published.storage.ok()) {
+    tellHeadless(err, plainText(published.storage));
+    if (const FeedbackNote note = publicationFailedNote(options.folder, published); !note.empty())
+      tellHeadless(err, note.text);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
@@ -32,6 +58,13 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
                                          kCheckFaultExit, err);
       code != 0)
     return code;
+  // Before anything is written: a folder where the publication would write over a file of the
+  // tournament is refused, as a fault of the travellers is.
+  if (const std::string inTheWay = protectedFileInFolder(files, options.folder, t);
+      !inTheWay.empty()) {
+    tellHeadless(err, protectedFileText(inTheWay));
+    return kCheckFaultExit;
+  }
 
   ScoringState scoring;
   resetCorrections(scoring.corrections, files, t);
@@ -52,14 +85,7 @@ int runPublishCommand(Files& files, const Clock& clock, DealAnalyzer& analyzer,
   for (const std::string& name : scored.written) out << "Zapsano " << name << "\n";
   if (!scored.failure.ok()) return headlessFailure(err, scored.failure);
 
-  PublishedRound round;
-  if (StorageOutcome gathered = gatherRound(files, analyzer, t, scoring, clock.now(), round);
-      !gathered.ok())
-    return headlessFailure(err, gathered);
-  const PublishOutcome published = writePublication(files, options.folder, round);
-  for (const std::string& name : published.written) out << "Zapsano " << name << "\n";
-  if (!published.storage.ok()) return headlessFailure(err, published.storage);
-  return 0;
+  return writeScoredRound(files, clock, analyzer, options, t, scoring, out, err);
 }
 
 }  // namespace turnaj

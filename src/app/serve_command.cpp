@@ -3,7 +3,7 @@
 #include "app/headless_round.h"
 #include "core/tournament_file.h"
 #include "core/tournament_lock.h"
-#include "reports/results_listing.h"
+#include "reports/names_file.h"
 #include "server/serve_loop.h"
 #include "server/table_serving.h"
 
@@ -27,7 +27,7 @@ int runServeCommand(Files& files, const ServeOptions& options, std::ostream& out
       code != 0)
     return code;
   server::ServingStart started =
-      server::TableServing::start(files, t, loadNames(files), options.listen);
+      server::TableServing::start(files, t, loadNames(files, t.fileName), options.listen);
   if (!started.storage.ok()) return headlessFailure(err, started.storage);
   if (started.noTables) {
     tellHeadless(err, noMovement);

@@ -69,10 +69,11 @@ bool isPbnFileName(const std::string& name) {
       [](char e, char c) { return e == std::toupper(static_cast<unsigned char>(c)); });
 }
 
-bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, int round) {
+bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, int round,
+                          const std::string& tournamentFile) {
   close();
   if (dealFileNameSetting.empty()) return false;
-  name_ = resolveNameCase(files, dealFileNameFor(dealFileNameSetting, round));
+  name_ = findInputFile(files, dealFileNameFor(dealFileNameSetting, round), tournamentFile);
   std::optional<TextFile> file = readTextFile(files, name_);
   if (!file) return false;
   // Positions count characters: a UTF-8 file is read in the reports' own character set.
@@ -93,8 +94,9 @@ bool DealFileReader::open(Files& files, const std::string& dealFileNameSetting, 
 }
 
 std::vector<DealRecord> DealFileReader::read(Files& files, const std::string& dealFileNameSetting,
-                                             int round, int board, int count) {
-  if (position_ == 0 && !open(files, dealFileNameSetting, round)) return {};
+                                             int round, const std::string& tournamentFile,
+                                             int board, int count) {
+  if (position_ == 0 && !open(files, dealFileNameSetting, round, tournamentFile)) return {};
   std::vector<DealRecord> records;
   if (pbn_) {
     for (int b = board; b < board + count; ++b) {

@@ -25,9 +25,11 @@ bool isPbnFileName(const std::string& name);
 // start. A PBN file is looked up by board number.
 class DealFileReader {
  public:
-  // openDealFile: (re)opens the round's file; false (and closed) when the setting is empty or
-  // the file cannot be read.
-  bool open(Files& files, const std::string& dealFileNameSetting, int round);
+  // openDealFile: (re)opens the round's file, looked for in the current directory and then
+  // beside the tournament file; false (and closed) when the setting is empty or the file cannot
+  // be read.
+  bool open(Files& files, const std::string& dealFileNameSetting, int round,
+            const std::string& tournamentFile);
   // closeDealFile: the next read opens the file anew, so a changed file or round is seen.
   void close() {
     open_ = false;
@@ -40,7 +42,7 @@ class DealFileReader {
   // The records of `count` consecutive boards from `board` on, opening the file when it is
   // closed; empty when it cannot be opened or does not hold them all.
   std::vector<DealRecord> read(Files& files, const std::string& dealFileNameSetting, int round,
-                               int board, int count);
+                               const std::string& tournamentFile, int board, int count);
   // The record of a board in the open file, the read position left where it is; nothing when
   // the file is closed or lacks the board.
   std::optional<DealRecord> peek(int board) const;

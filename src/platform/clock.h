@@ -4,6 +4,7 @@ namespace turnaj {
 
 struct DateTime {
   int day = 1, month = 1, year = 2000, hour = 0, minute = 0;
+  bool operator==(const DateTime&) const = default;
 };
 
 class Clock {

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/write_fully.h"
 
@@ -141,6 +142,20 @@ class TempFile {
 
   int fd() const { return fd_; }
 
+  // Synced and closed, left under its name for a rename later; the name, empty on failure
+  // (then nothing is left). Only a named file can be kept so.
+  std::string keepNamed() {
+    if (fd_ < 0 || name_.empty() || fsync(fd_) != 0) {
+      if (fd_ >= 0) discard();
+      return {};
+    }
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    std::string name = std::exchange(name_, {});
+    if (!closed) ::unlink(name.c_str());
+    return closed ? name : std::string();
+  }
+
   // Synced, then put at path over whatever stands there, or with onlyWhereNothingIs only when
   // nothing at all stands there (EEXIST otherwise: a file, a link, a FIFO), the directory
   // synced after. On failure the file is taken away and path is as it was.
@@ -229,7 +244,42 @@ class DiskNewRecordFile : public DiskRecords<NewRecordFile> {
   std::string path_;
 };
 
+// A file written whole under a hidden name beside its path, holding no descriptor, so that a
+// publication of hundreds of pages can be prepared at once.
+class DiskPreparedText : public PreparedText {
+ public:
+  DiskPreparedText(std::string temporary, std::string path)
+      : temporary_(std::move(temporary)), path_(std::move(path)) {}
+  ~DiskPreparedText() override {
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  }
+  DiskPreparedText(const DiskPreparedText&) = delete;
+  DiskPreparedText& operator=(const DiskPreparedText&) = delete;
+
+  bool commit() override {
+    if (temporary_.empty() || std::rename(temporary_.c_str(), path_.c_str()) != 0) return false;
+    temporary_.clear();
+    syncDirectoryOf(path_);
+    return true;
+  }
+
+ private:
+  std::string temporary_;  // empty once committed
+  std::string path_;
+};
+
+// A path as its spelling names it: "." and doubled slashes out, no trailing slash.
+std::string lexicalPath(const std::string& path) {
+  std::string out = std::filesystem::path(path.empty() ? "." : path).lexically_normal().string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
 }  // namespace
+
+bool Files::sameFile(const std::string& a, const std::string& b) {
+  return lexicalPath(a) == lexicalPath(b);
+}
 
 DiskFiles::DiskFiles(bool unnamedTemporaries) : unnamedTemporaries_(unnamedTemporaries) {
   struct sigaction ignore {};
@@ -285,6 +335,15 @@ bool DiskFiles::createText(const std::string& path, const std::string& bytes) {
   TempFile file(path, unnamedTemporaries_);
   return file.fd() >= 0 && writeFully(file.fd(), bytes.data(), bytes.size()) &&
          file.putAt(path, true);
+}
+
+std::unique_ptr<PreparedText> DiskFiles::prepareText(const std::string& path,
+                                                     const std::string& bytes) {
+  TempFile file(path, false);
+  if (file.fd() < 0 || !writeFully(file.fd(), bytes.data(), bytes.size())) return nullptr;
+  std::string temporary = file.keepNamed();
+  if (temporary.empty()) return nullptr;
+  return std::make_unique<DiskPreparedText>(std::move(temporary), path);
 }
 
 bool DiskFiles::appendText(const std::string& path, const std::string& bytes) {
@@ -355,6 +414,14 @@ LockAttempt DiskFiles::lockFile(const std::string& path) {
 
 bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool DiskFiles::sameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  if (stat(a.empty() ? "." : a.c_str(), &sa) == 0 && stat(b.empty() ? "." : b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return Files::sameFile(a, b);
+}
+
 bool DiskFiles::makeDirectory(const std::string& path) {
   std::error_code made, seen;
   std::filesystem::create_directories(path, made);
@@ -399,6 +466,17 @@ std::string resolveNameCase(Files& files, const std::string& path) {
   if (name.empty() || name.find_first_of("*?") != std::string::npos) return path;
   auto found = files.findFiles(dir, name);
   return found.empty() ? path : dir + found.front();
+}
+
+std::string findInputFile(Files& files, const std::string& name,
+                          const std::string& tournamentFile) {
+  std::string here = resolveNameCase(files, name);
+  if (files.exists(here)) return here;
+  const std::string dir = directoryPart(tournamentFile);
+  // A name with a directory of its own says where it is.
+  if (dir.empty() || name.empty() || name.front() == '/') return name;
+  const std::string beside = resolveNameCase(files, dir + name);
+  return files.exists(beside) ? beside : name;
 }
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {

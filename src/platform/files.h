@@ -57,6 +57,16 @@ class NewRecordFile : public RecordFile {
   [[nodiscard]] virtual bool commit() = 0;
 };
 
+// A text file written whole but not yet in place: its bytes are on the disk under a temporary
+// name beside its path. commit() puts it at the path, over any file there (whose permission bits
+// it keeps); dropped without a commit, it is taken away. Several files prepared so can all be put
+// in place once every one of them is written, so a full disk halfway leaves none of them.
+class PreparedText {
+ public:
+  virtual ~PreparedText() = default;
+  [[nodiscard]] virtual bool commit() = 0;
+};
+
 // A lock on a file that one program at a time can hold (flock), kept while the object lives
 // and let go by the system when the process ends however it ends: a killed program leaves
 // none behind.
@@ -94,6 +104,10 @@ class Files {
   // Writes a file whole: to a temporary file beside it, synced, then renamed over the old one,
   // whose permission bits it keeps.
   [[nodiscard]] virtual bool replaceText(const std::string& path, const std::string& bytes) = 0;
+  // Writes a file whole as replaceText does, but leaves it beside its path until commit();
+  // nullptr when it cannot be written.
+  virtual std::unique_ptr<PreparedText> prepareText(const std::string& path,
+                                                    const std::string& bytes) = 0;
   // Writes a new file whole, only when nothing at all stands at its name (a file, a symbolic
   // link, a FIFO: false with errno EEXIST, and nothing there is touched or followed). It
   // appears at its name complete and synced, or not at all.
@@ -122,6 +136,10 @@ class Files {
     (void)path;
     return false;
   }
+  // Whether two paths name the same file or directory: on the disk the same one however it is
+  // reached (another spelling, a link); a path that names nothing is the same as another only
+  // when both spell it alike once "." and doubled slashes are taken out.
+  virtual bool sameFile(const std::string& a, const std::string& b);
   // Names (without directory) of the regular files in dir matching a DOS-style wildcard
   // (* and ?), compared without regard to letter case; sorted.
   virtual std::vector<std::string> findFiles(const std::string& dir,
@@ -142,12 +160,15 @@ class DiskFiles : public Files {
                                                std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  std::unique_ptr<PreparedText> prepareText(const std::string& path,
+                                            const std::string& bytes) override;
   [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendTextSynced(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override;
   LockAttempt lockFile(const std::string& path) override;
   [[nodiscard]] bool remove(const std::string& path) override;
+  bool sameFile(const std::string& a, const std::string& b) override;
   [[nodiscard]] bool makeDirectory(const std::string& path) override;
   std::vector<std::string> findFiles(const std::string& dir, const std::string& wildcard) override;
 
@@ -158,6 +179,11 @@ class DiskFiles : public Files {
 // Files prepared on other systems arrive in any letter case: when the exact name is missing,
 // a case-insensitive match of the file-name part in the same directory is taken instead.
 std::string resolveNameCase(Files& files, const std::string& path);
+
+// A file the director prepares beside the tournament (the names, the deals, the federation IDs):
+// the name as given when it is there (in any letter case), else the same name in the directory
+// of the tournament file; the name as given when neither is there.
+std::string findInputFile(Files& files, const std::string& name, const std::string& tournamentFile);
 
 // Directory part (with its trailing "/", or empty) and file-name part of a path.
 std::string directoryPart(const std::string& path);

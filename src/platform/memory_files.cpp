@@ -100,6 +100,18 @@ class MemoryNewRecordFile : public MemoryRecords<NewRecordFile> {
   std::string bytes_;
 };
 
+class MemoryPreparedText : public PreparedText {
+ public:
+  MemoryPreparedText(MemoryFiles& owner, std::string path, std::string bytes)
+      : owner_(owner), path_(std::move(path)), bytes_(std::move(bytes)) {}
+  bool commit() override { return owner_.replaceText(path_, bytes_); }
+
+ private:
+  MemoryFiles& owner_;
+  std::string path_;
+  std::string bytes_;
+};
+
 }  // namespace
 
 std::unique_ptr<RecordFile> MemoryFiles::openRecords(const std::string& path,
@@ -159,6 +171,12 @@ bool MemoryFiles::createText(const std::string& path, const std::string& bytes) 
   return true;
 }
 
+std::unique_ptr<PreparedText> MemoryFiles::prepareText(const std::string& path,
+                                                       const std::string& bytes) {
+  if (failWrites.contains(path)) return nullptr;
+  return std::make_unique<MemoryPreparedText>(*this, path, bytes);
+}
+
 bool MemoryFiles::appendText(const std::string& path, const std::string& bytes) {
   if (failWrites.contains(path)) return failWith(ENOSPC);
   data[path] += bytes;
@@ -182,8 +200,10 @@ bool MemoryFiles::makeDirectory(const std::string& path) {
 std::vector<std::string> MemoryFiles::findFiles(const std::string& dir,
                                                 const std::string& wildcard) {
   std::vector<std::string> out;
+  // As on the disk, the directory may be named without its trailing slash.
+  const std::string inDir = dir.empty() || dir.back() == '/' ? dir : dir + "/";
   for (const auto& [path, content] : data) {
-    if (directoryPart(path) != dir) continue;
+    if (directoryPart(path) != inDir) continue;
     std::string name = fileNamePart(path);
     if (wildcardMatch(wildcard, name)) out.push_back(name);
   }

@@ -19,6 +19,9 @@ class MemoryFiles : public Files {
                                                std::size_t recordSize) override;
   std::optional<std::string> readText(const std::string& path) override;
   [[nodiscard]] bool replaceText(const std::string& path, const std::string& bytes) override;
+  // Put at its path at the commit, unless the path's writes fail by then.
+  std::unique_ptr<PreparedText> prepareText(const std::string& path,
+                                            const std::string& bytes) override;
   [[nodiscard]] bool createText(const std::string& path, const std::string& bytes) override;
   [[nodiscard]] bool appendText(const std::string& path, const std::string& bytes) override;
   bool exists(const std::string& path) override { return data.contains(path); }

@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -9,17 +11,11 @@ namespace turnaj {
 
 namespace {
 
-struct Decoded {
-  char32_t c = 0;
-  std::size_t length = 1;
-  bool valid = true;
-};
-
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The character starting at text[at]; a byte that starts no well-formed sequence is one
 // invalid character of its own.
-Decoded decodeAt(std::string_view text, std::size_t at) {
+Utf8Character decodeAt(std::string_view text, std::size_t at) {
   const auto b0 = static_cast<unsigned char>(text[at]);
   if (b0 < 0x80) return {b0, 1, true};
   std::size_t length = 0;
@@ -42,6 +38,12 @@ Decoded decodeAt(std::string_view text, std::size_t at) {
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0xFFFD, 1, false};
   return {c, length, true};
 }
+
+}  // namespace
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at) { return decodeAt(text, at); }
+
+namespace {
 
 // Marks that sit on the letter before them (a decomposed "c" + caron): no character of their own.
 bool isCombining(char32_t c) { return c >= 0x300 && c <= 0x36F; }
@@ -82,7 +84,7 @@ std::optional<std::uint8_t> cp437Character(char32_t c) {
 
 bool isValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    const Decoded d = decodeAt(bytes, i);
+    const Utf8Character d = decodeAt(bytes, i);
     if (!d.valid) return false;
     i += d.length;
   }
@@ -98,7 +100,7 @@ int characterCount(std::string_view text, TextEncoding encoding) {
   if (encoding == TextEncoding::cp437) return static_cast<int>(text.size());
   int count = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     if (!isCombining(d.c)) ++count;
     i += d.length;
   }
@@ -110,7 +112,7 @@ std::size_t characterPrefix(std::string_view text, int count, TextEncoding encod
   if (encoding == TextEncoding::cp437) return std::min(wanted, text.size());
   std::size_t taken = 0, i = 0;
   while (i < text.size()) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     if (!isCombining(d.c)) {
       if (taken == wanted) break;
       ++taken;
@@ -125,7 +127,7 @@ std::string toCp437(std::string_view text, TextEncoding from) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = decodeAt(text, i);
+    const Utf8Character d = decodeAt(text, i);
     i += d.length;
     if (std::optional<std::uint8_t> b = cp437Character(d.c)) {
       out.push_back(static_cast<char>(*b));
@@ -142,6 +144,39 @@ std::string toUtf8(std::string_view text, TextEncoding from) {
 
 std::string convertText(std::string_view text, TextEncoding from, TextEncoding to) {
   return to == TextEncoding::utf8 ? toUtf8(text, from) : toCp437(text, from);
+}
+
+std::string toWindows1250(std::string_view text, TextEncoding from) {
+  const std::string utf8 = toUtf8(text, from);
+  // The C library's converter knows the code page; it is asked one character at a time, so
+  // that one it cannot convert becomes its plain letter and the rest go on.
+  iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
+  // iconv_open fails with (iconv_t)-1.
+  const bool opened =
+      cd != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): iconv's value
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Character d = decodeAt(utf8, i);
+    std::string one = utf8.substr(i, d.length);
+    i += d.length;
+    if (d.c < 0x80) {
+      out.push_back(static_cast<char>(d.c));
+      continue;
+    }
+    char converted[8];
+    char* in = one.data();
+    char* to = converted;
+    std::size_t inLeft = one.size(), outLeft = sizeof converted;
+    if (d.valid && opened &&
+        iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
+      out.append(converted, static_cast<std::size_t>(to - converted));
+    } else if (!isCombining(d.c)) {
+      out.push_back(plainCharacter(d.c));
+    }
+  }
+  if (opened) iconv_close(cd);
+  return out;
 }
 
 }  // namespace turnaj

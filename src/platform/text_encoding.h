@@ -15,6 +15,15 @@ enum class TextEncoding { cp437, utf8 };
 // Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
 
+// One character of UTF-8 text, at a byte of it: its code point and its length in bytes. A byte
+// that starts no well-formed sequence is a character of its own, one byte long and not valid.
+struct Utf8Character {
+  char32_t c = 0;
+  std::size_t length = 1;
+  bool valid = true;
+};
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at);
+
 // The encoding of a file's bytes: UTF-8 when they are valid UTF-8 and hold at least one byte
 // above 127, otherwise code page 437 (so a plain ASCII file reads exactly as it always has).
 TextEncoding detectEncoding(std::string_view bytes);
@@ -39,5 +48,8 @@ std::string toCp437(std::string_view text, TextEncoding from);
 // Text in UTF-8: code page 437 bytes above 127 become their glyphs, ASCII stays.
 std::string toUtf8(std::string_view text, TextEncoding from);
 std::string convertText(std::string_view text, TextEncoding from, TextEncoding to);
+// Text in Windows-1250, the code page of Czech Windows (the federation's files): a character the
+// page has is its byte, a letter it lacks its plain letter as in toCp437.
+std::string toWindows1250(std::string_view text, TextEncoding from);
 
 }  // namespace turnaj

@@ -1,6 +1,8 @@
 #include "publish/html.h"
 
-#include <algorithm>
+#include <cctype>
+
+#include "publish/characters.h"
 
 namespace turnaj::html {
 
@@ -25,71 +27,64 @@ constexpr std::string_view kStyle =
     "@media print{nav{display:none}a{color:inherit;text-decoration:none}.scroll{overflow:visible}}"
     "\r\n";
 
-// The length of the UTF-8 sequence at text[i]; 1 for a byte that starts none, or a sequence
-// cut short, which then stands alone.
-std::size_t sequenceLength(const std::string& text, std::size_t i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  std::size_t n = 1;
-  if (b >= 0xF0 && b < 0xF8)
-    n = 4;
-  else if (b >= 0xE0 && b < 0xF0)
-    n = 3;
-  else if (b >= 0xC2 && b < 0xE0)
-    n = 2;
-  if (i + n > text.size()) return 1;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  return n;
-}
-
 }  // namespace
 
 std::string escape(std::string_view text, TextEncoding encoding) {
-  const std::string utf8 = convertText(text, encoding, TextEncoding::utf8);
+  const std::string visible = visibleText(text, encoding);
   std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const std::size_t n = sequenceLength(utf8, i);
-    // C1 controls are U+0080..U+009F: C2 80 to C2 9F. A byte above 127 alone is no character.
-    const bool c1 = n == 2 && b == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
-    if (b < 0x20 || b == 0x7F || c1 || (n == 1 && b > 0x7F)) {
-      out += '?';
-    } else if (n > 1) {
-      out.append(utf8, i, n);
-    } else {
-      switch (b) {
-        case '&':
-          out += "&amp;";
-          break;
-        case '<':
-          out += "&lt;";
-          break;
-        case '>':
-          out += "&gt;";
-          break;
-        case '"':
-          out += "&quot;";
-          break;
-        case '\'':
-          out += "&#39;";
-          break;
-        default:
-          out += static_cast<char>(b);
-      }
+  out.reserve(visible.size());
+  for (char c : visible) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
-    i += n;
   }
   return out;
 }
 
-std::string page(const std::string& title, const std::string& body) {
-  return page(title, body, kStyle);
+std::string address(std::string_view fileName, std::string_view anchor) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : fileName) {
+    const auto b = static_cast<unsigned char>(c);
+    // The unreserved characters of an address stand for themselves.
+    const bool unreserved =
+        (std::isalnum(b) != 0 && b < 0x80) || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0x0F];
+    }
+  }
+  if (!anchor.empty()) out += "#" + address(anchor);
+  return out;
 }
 
-std::string page(const std::string& title, const std::string& body, std::string_view style) {
-  std::string out =
-      "<!DOCTYPE html>\r\n<html lang=\"cs\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
+std::string page(const std::string& language, const std::string& title, const std::string& body) {
+  return page(language, title, body, kStyle);
+}
+
+std::string page(const std::string& language, const std::string& title, const std::string& body,
+                 std::string_view style) {
+  std::string out = "<!DOCTYPE html>\r\n<html lang=\"" + escape(language) +
+                    "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n";
   out += "<title>" + title + "</title>\r\n<style>\r\n";
   out += style;
@@ -99,8 +94,8 @@ std::string page(const std::string& title, const std::string& body, std::string_
   return out;
 }
 
-std::string link(const std::string& target, const std::string& text) {
-  return "<a href=\"" + target + "\">" + text + "</a>";
+std::string link(const std::string& address, const std::string& text) {
+  return "<a href=\"" + escape(address) + "\">" + text + "</a>";
 }
 
 std::string th(const std::string& text, const char* cls) {

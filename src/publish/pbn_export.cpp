@@ -1,6 +1,8 @@
 #include "publish/pbn_export.h"
 
 #include "core/text_fields.h"
+#include "publish/characters.h"
+#include "publish/rankings.h"
 #include "reports/traveller_print.h"
 #include "scoring/possible_scores.h"
 
@@ -13,19 +15,13 @@ namespace {
 
 const char* const kEol = "\r\n";
 
-// Text for a tag value or a string token: UTF-8, a quote or a backslash escaped, a control
-// character as "?".
+// Text for a tag value or a string token: UTF-8, a quote or a backslash escaped, a character
+// not to be seen as "?", so no name can end a line or a game.
 std::string pbnString(std::string_view text, TextEncoding encoding) {
-  const std::string utf8 = convertText(text, encoding, TextEncoding::utf8);
   std::string out = "\"";
-  for (char c : utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += '?';
-    } else {
-      if (c == '"' || c == '\\') out += '\\';
-      out += c;
-    }
+  for (char c : visibleText(text, encoding)) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
   }
   return out + "\"";
 }
@@ -153,10 +149,24 @@ std::string scoreTable(const PublishedRound& r, int board) {
   return tableText("ScoreTable", columns, rows);
 }
 
-// The ranking of the round as the results listing ranks it; tied rows share the best rank.
+// The matchpoints with every correction of the round: the results file adds only those above
+// zero, while the percentage counts them all.
+long correctedMatchpoints(const PublishedRound& r, const RankedRow& row) {
+  long total = row.total;
+  for (const Correction& c : r.corrections)
+    if (c.contestant == row.number && c.adjustPoints < 0) total += c.adjustPoints;
+  return total;
+}
+
+// The ranking of the round as the results listing ranks it, each direction apart when the
+// pages rank it so (then a column names the direction); tied rows share the best rank.
 std::string totalScoreTable(const PublishedRound& r) {
   const TournamentKind kind = r.kind();
-  std::vector<Column> columns = {{"Rank", 3}, {"PairId", 3}, {"Names", 40, true}};
+  const std::vector<RankingField> fields = sessionRanking(r);
+  const bool directions = fields.size() > 1;
+  std::vector<Column> columns = {{"Rank", 3}, {"PairId", 3}};
+  if (directions) columns.push_back({"Direction", 2});
+  columns.push_back({"Names", 40, true});
   if (isPercentKind(kind)) {
     columns.push_back({"TotalMP", 4});
     columns.push_back({"TotalPercentage", 6});
@@ -167,19 +177,20 @@ std::string totalScoreTable(const PublishedRound& r) {
     columns.push_back({"TotalIMP", 4});
   }
   columns.push_back({"NrBoards", 2});
-  const std::vector<RankedRow> ranked = rankSingleRound(r.results, 0);
   std::vector<std::vector<std::string>> rows;
-  std::string rank;
-  for (std::size_t p = 0; p < ranked.size(); ++p) {
-    const std::string own = rankText(ranked, p);
-    if (!own.empty()) rank = own.substr(0, own.size() - 1);  // "3." without its point
-    std::vector<std::string> row = {rank, std::to_string(ranked[p].number),
-                                    pbnString(r.names.name(ranked[p].number), r.names.encoding())};
-    const std::vector<std::string> figures = rankedFigures(kind, ranked[p]);
-    if (isPercentKind(kind)) row.push_back(std::to_string(ranked[p].total));
-    row.insert(row.end(), figures.begin(), figures.end());
-    row.push_back(std::to_string(ranked[p].boards));
-    rows.push_back(std::move(row));
+  for (const RankingField& field : fields) {
+    const std::vector<RankedRow>& ranked = field.rows;
+    for (std::size_t p = 0; p < ranked.size(); ++p) {
+      std::vector<std::string> row = {std::to_string(bestPlace(ranked, p)),
+                                      std::to_string(ranked[p].number)};
+      if (directions) row.push_back(fieldCode(r, field.pass));
+      row.push_back(pbnString(r.names.name(ranked[p].number), r.names.encoding()));
+      const std::vector<std::string> figures = rankedFigures(kind, ranked[p]);
+      if (isPercentKind(kind)) row.push_back(std::to_string(correctedMatchpoints(r, ranked[p])));
+      row.insert(row.end(), figures.begin(), figures.end());
+      row.push_back(std::to_string(ranked[p].boards));
+      rows.push_back(std::move(row));
+    }
   }
   return tableText("TotalScoreTable", columns, rows);
 }
@@ -205,9 +216,10 @@ std::string pbnDealValue(const DealCards& cards) {
 std::string pbnExport(const PublishedRound& r) {
   std::string out = "% PBN 2.1" + std::string(kEol);
   out += "%Content-type: text/x-pbn; charset=UTF-8" + std::string(kEol);
-  out += "%Creator: turnaj" + std::string(kEol) + kEol;
+  // The first game follows at once: a blank line here would be read as an empty game.
+  out += "%Creator: turnaj" + std::string(kEol);
   const std::string event = pbnString(r.tournament.header.name, TextEncoding::cp437);
-  const DateTime d = r.scoredAt;
+  const DateTime d = r.date();
   const std::string date =
       "\"" + std::to_string(d.year) + "." + padded2(d.month) + "." + padded2(d.day) + "\"";
   bool first = true;
@@ -222,7 +234,7 @@ std::string pbnExport(const PublishedRound& r) {
     out += scoreTable(r, b);
     if (first) out += totalScoreTable(r);
     first = false;
-    out += kEol;
+    out += kEol;  // the blank line that ends a game
   }
   return out;
 }

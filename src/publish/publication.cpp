@@ -1,7 +1,12 @@
 #include "publish/publication.h"
 
+#include <algorithm>
+
+#include "deals/deal_file.h"
+#include "publish/federation_file.h"
 #include "publish/pbn_export.h"
 #include "publish/web_pages.h"
+#include "reports/names_list.h"
 
 namespace turnaj {
 
@@ -13,6 +18,49 @@ std::string pagesText(int n) {
   return std::to_string(n) + " " + word;
 }
 
+// Every name the publication of the round may take in its folder, as wildcards.
+std::vector<std::string> publicationNames(const Tournament& t) {
+  const std::string base = fileNamePart(tournamentBaseName(t.fileName));
+  const std::string session = "kolo-" + std::to_string(t.currentRound);
+  const std::string round = "-" + std::to_string(t.currentRound);
+  return {kIndexPage,
+          session + ".html",
+          session + "-*.html",
+          base + round + ".pbn",
+          base + round + "-cbs*.csv",
+          base + "-cbs*.csv"};
+}
+
+// Every file the tournament reads, as it names them and, for the files the director prepares,
+// beside the tournament file too.
+std::vector<std::string> filesTheTournamentReads(const Tournament& t) {
+  const std::string base = tournamentBaseName(t.fileName);
+  std::vector<std::string> out = {t.fileName, base + ".kor"};
+  for (int r = 1; r <= std::max<int>(t.header.roundCount, t.currentRound); ++r) {
+    out.push_back(base + ".VY" + std::to_string(r));
+    out.push_back(base + ".IV" + std::to_string(r));
+  }
+  std::vector<std::string> prepared = {kNamesFileName, kFederationIdsFileName};
+  if (!t.header.dealFileName.empty())
+    for (int r = 1; r <= std::max<int>(t.header.roundCount, t.currentRound); ++r)
+      prepared.push_back(dealFileNameFor(t.header.dealFileName, r));
+  const std::string dir = directoryPart(t.fileName);
+  for (const std::string& name : prepared) {
+    out.push_back(name);
+    if (!dir.empty() && !name.starts_with('/')) out.push_back(dir + name);
+  }
+  return out;
+}
+
+bool matchesAny(const std::vector<std::string>& patterns, const std::string& name) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&name](const std::string& p) { return wildcardMatch(p, name); });
+}
+
+std::string folderDirectory(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
 }  // namespace
 
 std::string defaultPublishFolder(const Tournament& t) {
@@ -20,12 +68,35 @@ std::string defaultPublishFolder(const Tournament& t) {
 }
 
 std::string pathInFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
+  return folderDirectory(folder) + name;
+}
+
+std::string protectedFileInFolder(Files& files, const std::string& folder, const Tournament& t) {
+  const std::vector<std::string> names = publicationNames(t);
+  const std::vector<std::string> read = filesTheTournamentReads(t);
+  // A file of the tournament in the folder under a name the publication takes, in any letter
+  // case (the readers take such a name when the exact one is missing), there or not yet.
+  for (const std::string& file : read) {
+    if (files.sameFile(directoryPart(file), folder) && matchesAny(names, fileNamePart(file)))
+      return file;
+  }
+  // A file of the folder that is one of the tournament's under another name: a link.
+  const std::string dir = folderDirectory(folder);
+  for (const std::string& pattern : names)
+    for (const std::string& name : files.findFiles(dir, pattern))
+      for (const std::string& file : read)
+        if (files.exists(file) && files.sameFile(dir + name, file)) return file;
+  return {};
+}
+
+std::string protectedFileText(const std::string& file) {
+  return "Nelze prepsat " + file + ", patri turnaji";
 }
 
 PublishOutcome writePublication(Files& files, const std::string& folder, const PublishedRound& r) {
   PublishOutcome outcome;
+  outcome.protectedFile = protectedFileInFolder(files, folder, r.tournament);
+  if (!outcome.protectedFile.empty()) return outcome;
   if (!files.makeDirectory(folder)) {
     // A file at the name, or no name at all, wants another folder, not another try.
     const bool noFolder = folder.empty() || files.exists(folder);
@@ -33,28 +104,58 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
         systemFailure(noFolder ? StorageFailure::notAFolder : StorageFailure::writeFailed, folder);
     return outcome;
   }
-  std::map<std::string, std::string> pages = webPages(r);
+  // The sessions whose pages stand in the folder, and this one.
+  std::vector<int> sessions = {r.round()};
+  for (const std::string& name : files.findFiles(folderDirectory(folder), "kolo-*.html"))
+    if (const int s = sessionOfPageName(name); s > 0) sessions.push_back(s);
+  std::sort(sessions.begin(), sessions.end());
+  sessions.erase(std::unique(sessions.begin(), sessions.end()), sessions.end());
+
+  std::map<std::string, std::string> pages = webPages(r, sessions);
+  // The session's ranking and the index last, so that neither links to a page not yet there.
   std::vector<std::pair<std::string, std::string>> toWrite;
   toWrite.emplace_back(pbnFileName(r), pbnExport(r));
+  for (FederationFile& f : federationFiles(r)) toWrite.emplace_back(f.name, std::move(f.bytes));
+  const std::string sessionPage = sessionPageName(r.round());
   for (auto& [name, text] : pages)
-    if (name != kIndexPage) toWrite.emplace_back(name, std::move(text));
+    if (name != kIndexPage && name != sessionPage) toWrite.emplace_back(name, std::move(text));
+  toWrite.emplace_back(sessionPage, std::move(pages[sessionPage]));
   toWrite.emplace_back(kIndexPage, std::move(pages[kIndexPage]));
+
+  std::vector<std::unique_ptr<PreparedText>> prepared;
   for (const auto& [name, text] : toWrite) {
     const std::string path = pathInFolder(folder, name);
-    if (!files.replaceText(path, text)) {
+    prepared.push_back(files.prepareText(path, text));
+    if (!prepared.back()) {
+      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
+      return outcome;  // the prepared ones are taken away: the folder is as it was
+    }
+  }
+  for (std::size_t i = 0; i < toWrite.size(); ++i) {
+    const std::string path = pathInFolder(folder, toWrite[i].first);
+    if (!prepared[i]->commit()) {
       outcome.storage = systemFailure(StorageFailure::writeFailed, path);
       return outcome;
     }
     outcome.written.push_back(path);
-    if (name != pbnFileName(r)) ++outcome.pages;
+    if (path.ends_with(".html")) ++outcome.pages;
   }
   return outcome;
+}
+
+FeedbackNote publicationFailedNote(const std::string& folder, const PublishOutcome& outcome) {
+  // No folder to speak of: the message of the folder says it all.
+  if (outcome.storage.failure != StorageFailure::writeFailed) return {};
+  if (outcome.written.empty()) return {"Publikace v " + folder + " zustava, jak byla", folder};
+  return {"Publikace v " + folder + " je neuplna, publikujte znovu", folder};
 }
 
 FeedbackNote publicationNote(const std::string& folder, const PublishedRound& r,
                              const PublishOutcome& outcome) {
   const std::string index = pathInFolder(folder, kIndexPage);
-  return {"Zapsano " + pagesText(outcome.pages) + " do " + index + " a " + pbnFileName(r), index};
+  return withWarnings(r.warnings, {"Zapsano " + pagesText(outcome.pages) + " do " + index + ", " +
+                                       pbnFileName(r) + " a CSV",
+                                   index});
 }
 
 }  // namespace turnaj

@@ -27,7 +27,7 @@ RoundCardsOutcome writeRoundCards(Files& files, const Tournament& t, const std::
   const TableAccess access{address,
                            [&codes](int section, int table) { return codes.code(section, table); }};
   const std::string page = cardsPage(t.header.name, t.currentRound, movementCards(plan),
-                                     CardChoice::both, loadNames(files), access);
+                                     CardChoice::both, loadNames(files, t.fileName), access);
   const CardsPageOutcome pageWritten = writeCardsPage(files, folder, t.currentRound, page);
   out.storage = pageWritten.storage;
   if (out.storage.ok()) out.written.push_back(pageWritten.written);

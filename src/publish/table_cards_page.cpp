@@ -211,7 +211,7 @@ std::string cardsPage(const std::string& tournamentName, int round, const Moveme
       for (const GuideCard& card : s.guides) writer.guideCard(card);
   const std::string title =
       "Karty stolu - " + html::escape(tournamentName) + ", kolo " + std::to_string(round);
-  return html::page(title, writer.body(), kStyle);
+  return html::page("cs", title, writer.body(), kStyle);
 }
 
 CardsPageOutcome writeCardsPage(Files& files, const std::string& folder, int round,

@@ -1,10 +1,11 @@
 #include "publish/web_pages.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/text_fields.h"
+#include "publish/federation_file.h"
 #include "publish/html.h"
+#include "publish/rankings.h"
 #include "reports/board_text.h"
 #include "reports/hand_records.h"
 #include "reports/score_cards.h"
@@ -12,6 +13,7 @@
 
 namespace turnaj {
 
+using html::address;
 using html::escape;
 using html::link;
 using html::row;
@@ -29,6 +31,10 @@ std::string padded(int value, int digits) {
          s;
 }
 
+std::string element(const char* tag, const std::string& text) {
+  return "<" + std::string(tag) + ">" + text + "</" + tag + ">" + kEol;
+}
+
 // A table that scrolls sideways when the screen is narrower than it.
 std::string table(const std::string& cls, const std::string& head, const std::string& body) {
   std::string out = "<div class=\"scroll\"><table class=\"" + cls + "\">" + kEol;
@@ -37,103 +43,206 @@ std::string table(const std::string& cls, const std::string& head, const std::st
 }
 
 std::string dateText(DateTime d) {
-  return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year) +
-         " " + padded(d.hour, 2) + ":" + padded(d.minute, 2);
+  return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
 }
 
-// What the pages call a contestant: "Par" or, in an individual tournament, "Hrac".
-std::string contestantWord(const PublishedRound& r) {
-  return r.tournament.header.isIndividual() ? "Hrac" : "Par";
+std::string sessionText(const PublishedRound& r, int round) {
+  return std::string(r.texts().session) + " " + std::to_string(round);
+}
+
+std::string sectionText(const PublishedRound& r, int section) {
+  return std::string(r.texts().section) + " " + static_cast<char>('A' + section - 1);
 }
 
 // The contestant's number, a link to his page when he has one.
 std::string numberLink(const PublishedRound& r, int number) {
   const std::string text = std::to_string(number);
-  return r.hasPage(number) ? link(contestantPageName(r, number), text) : text;
+  return r.hasPage(number) ? link(address(contestantPageName(r, number)), text) : text;
 }
 
 std::string nameText(const PublishedRound& r, int number) {
   return escape(r.names.name(number), r.names.encoding());
 }
 
-std::string nameLink(const PublishedRound& r, int number) {
+std::string nameLink(const PublishedRound& r, int number, bool linked = true) {
   const std::string name = nameText(r, number);
-  return r.hasPage(number) && !name.empty() ? link(contestantPageName(r, number), name) : name;
+  return linked && r.hasPage(number) && !name.empty()
+             ? link(address(contestantPageName(r, number)), name)
+             : name;
 }
 
-// The head of every page: the tournament and the round, the links around.
-std::string pageHead(const PublishedRound& r, const std::string& heading, const std::string& nav) {
-  std::string out = "<header>" + std::string(kEol);
-  out += "<p>" + escape(r.tournament.header.name) + ", kolo " + std::to_string(r.round()) + "</p>" +
-         kEol;
-  out += "<h1>" + heading + "</h1>" + kEol;
-  out += "<nav>" + nav + "</nav>" + kEol;
-  out += "</header>" + std::string(kEol);
-  return out;
+std::string tournamentName(const PublishedRound& r) { return escape(r.tournament.header.name); }
+
+// The head of every page: the tournament, the session and its date, the links around.
+std::string pageHead(const std::string& event, const std::string& heading, const std::string& nav) {
+  return "<header>" + std::string(kEol) + "<p>" + event + "</p>" + kEol + element("h1", heading) +
+         element("nav", nav) + "</header>" + kEol;
+}
+
+std::string sessionEvent(const PublishedRound& r) {
+  return tournamentName(r) + ", " + sessionText(r, r.round()) + ", " + dateText(r.date());
 }
 
 std::string pageTitle(const PublishedRound& r, const std::string& what) {
-  return escape(r.tournament.header.name) + " - " + what;
+  return tournamentName(r) + " - " + what;
+}
+
+std::string main(const std::string& body) {
+  return "<main>" + std::string(kEol) + body + "</main>" + kEol;
+}
+
+// --- rankings
+
+std::string contestantWord(const PublishedRound& r) {
+  return r.tournament.header.isIndividual() ? r.texts().player : r.texts().pair;
+}
+
+std::string rankingHead(const PublishedRound& r, const std::vector<std::string>& figureHeads) {
+  const PageTexts& tx = r.texts();
+  std::string cells = th(tx.rank) + th(tx.number) + th(contestantWord(r), "name");
+  for (const std::string& h : figureHeads) cells += th(h);
+  return row(cells);
+}
+
+std::string rankingRow(const PublishedRound& r, const std::vector<RankedRow>& rows, std::size_t p,
+                       const std::vector<std::string>& figures, bool linked) {
+  const int number = rows[p].number;
+  std::string cells = td(sharedRankText(rows, p)) +
+                      td(linked ? numberLink(r, number) : std::to_string(number)) +
+                      td(nameLink(r, number, linked), "name");
+  for (const std::string& f : figures) cells += td(f);
+  return row(cells);
+}
+
+std::vector<std::string> figureHeads(const PublishedRound& r) {
+  const PageTexts& tx = r.texts();
+  switch (r.kind()) {
+    case TournamentKind::skupinovka:
+      return {"IMP", tx.average};
+    case TournamentKind::instant:
+      return {tx.result};
+    default:
+      return {"%"};
+  }
+}
+
+// The headings of a ranking's tables: one table, or one per direction under its name.
+std::string fieldHeading(const PublishedRound& r, const RankingField& field, const char* tag) {
+  return field.pass == 0 ? "" : element(tag, fieldTitle(r, field.pass));
+}
+
+std::string fieldClass(const PublishedRound& r, const char* base, const RankingField& field) {
+  const std::string code = fieldCode(r, field.pass);
+  std::string cls = base;
+  if (!code.empty()) cls += " field-" + code;
+  return cls;
+}
+
+std::string sessionRankingTables(const PublishedRound& r) {
+  std::string out;
+  for (const RankingField& field : sessionRanking(r)) {
+    std::string body;
+    for (std::size_t p = 0; p < field.rows.size(); ++p)
+      body += rankingRow(r, field.rows, p, rankedFigures(r.kind(), field.rows[p]), true);
+    out += fieldHeading(r, field, "h3") +
+           table(fieldClass(r, "ranking", field), rankingHead(r, figureHeads(r)), body);
+  }
+  return out;
+}
+
+// The combined figures: each session's result, in the IMP kinds the total IMPs, the result.
+std::vector<std::string> combinedRowFigures(const PublishedRound& r, const RankedRow& row) {
+  std::vector<std::string> figures = combinedFigures(row);
+  if (!isPercentKind(r.kind())) figures.insert(figures.end() - 1, std::to_string(row.total));
+  return figures;
+}
+
+std::string combinedRankingTables(const PublishedRound& r) {
+  const PageTexts& tx = r.texts();
+  std::vector<std::string> heads;
+  for (const CombinedSession& s : r.sessions) heads.push_back(sessionText(r, s.round));
+  if (!isPercentKind(r.kind())) heads.emplace_back(tx.totalImps);
+  heads.emplace_back(tx.result);
+  std::string out = "<h2 id=\"celkem\">" + std::string(tx.combinedRanking) + "</h2>" + kEol;
+  if (r.tournament.header.weightRoundsByBoards != 0) out += element("p", tx.weighted);
+  for (const RankingField& field : combinedRanking(r)) {
+    std::string body;
+    for (std::size_t p = 0; p < field.rows.size(); ++p)
+      body += rankingRow(r, field.rows, p, combinedRowFigures(r, field.rows[p]), false);
+    out += fieldHeading(r, field, "h3") +
+           table(fieldClass(r, "ranking combined", field), rankingHead(r, heads), body);
+  }
+  return out;
+}
+
+std::string federationLinks(const PublishedRound& r, bool combined) {
+  std::string links;
+  for (const FederationFile& f : federationFiles(r)) {
+    if (f.combined != combined) continue;
+    links +=
+        (links.empty() ? "" : " ") + link(address(f.name), escape(f.name, detectEncoding(f.name)));
+  }
+  return links.empty() ? "" : element("p", std::string(r.texts().forFederation) + ": " + links);
 }
 
 // --- index.html
 
-// The rank, the number and the name of a ranking's row p, then its figures.
-void addRankingRow(report::Table& ranking, const PublishedRound& r,
-                   const std::vector<RankedRow>& rows, std::size_t p,
-                   const std::vector<std::string>& figures) {
-  std::vector<std::string> cells = {rankText(rows, p), numberLink(r, rows[p].number),
-                                    nameLink(r, rows[p].number)};
-  cells.insert(cells.end(), figures.begin(), figures.end());
-  ranking.rows.push_back(cells);
+std::string indexPage(const PublishedRound& r, const std::vector<int>& sessions) {
+  const PageTexts& tx = r.texts();
+  std::string nav;
+  for (int s : sessions)
+    nav += (nav.empty() ? "" : " ") + link(address(sessionPageName(s)), sessionText(r, s));
+  if (r.combined()) nav += " " + link(address("", "celkem"), tx.combinedRanking);
+  DateTime latest = r.date();
+  std::string list;
+  for (int s : sessions) {
+    std::string item = sessionText(r, s);
+    if (auto d = r.sessionDates.find(s); d != r.sessionDates.end()) {
+      item += ", " + dateText(d->second);
+      latest = d->second;
+    }
+    list += "<li>" + link(address(sessionPageName(s)), item) + "</li>";
+  }
+  std::string body = "<h2 id=\"kola\">" + std::string(tx.sessions) + "</h2>" + kEol +
+                     "<ul class=\"sessions\">" + list + "</ul>" + kEol;
+  if (r.combined()) body += combinedRankingTables(r) + federationLinks(r, true);
+  return html::page(
+      tx.language, tournamentName(r),
+      pageHead(tournamentName(r) + ", " + dateText(latest), tournamentName(r), nav) + main(body));
 }
 
-std::string roundRanking(const PublishedRound& r) {
-  const std::vector<RankedRow> rows = rankSingleRound(r.results, 0);
-  report::Table ranking = rankingLayout(r.kind());
-  for (std::size_t p = 0; p < rows.size(); ++p)
-    addRankingRow(ranking, r, rows, p, rankedFigures(r.kind(), rows[p]));
-  return "<h2 id=\"kolo\">Poradi kola " + std::to_string(r.round()) + "</h2>" + kEol +
-         table("ranking", html::tableHead(ranking), html::tableBody(ranking));
-}
+// --- the session's ranking
 
-std::string combinedRanking(const PublishedRound& r) {
-  const bool weighted = r.tournament.header.weightRoundsByBoards != 0;
-  const std::vector<RankedRow> rows = rankCombined(r.kind(), r.sessions, weighted);
-  report::Table ranking = combinedLayout(r.kind(), r.sessions);
-  for (std::size_t p = 0; p < rows.size(); ++p)
-    if (listedInCombined(r.kind(), rows[p]))
-      addRankingRow(ranking, r, rows, p, combinedFigures(rows[p]));
-  std::string out = "<h2 id=\"celkem\">Poradi vsech kol</h2>" + std::string(kEol);
-  if (weighted) out += "<p>Kola vazena poctem rozdani</p>" + std::string(kEol);
-  return out + table("ranking combined", html::tableHead(ranking), html::tableBody(ranking));
-}
-
-std::string indexPage(const PublishedRound& r, const std::string& pbnName) {
-  std::string nav = link("#kolo", "Poradi kola");
-  if (r.combined()) nav += " " + link("#celkem", "Poradi vsech kol");
-  nav += " " + link("#rozdani", "Rozdani") + " " + link("#soutezici", "Soutezici") + " " +
-         link(pbnName, "PBN");
-  std::string body = pageHead(r, escape(r.tournament.header.name), nav);
-  body += "<main>" + std::string(kEol);
-  body += "<p>Vyhodnoceno " + dateText(r.scoredAt) + "</p>" + kEol;
-  body += roundRanking(r);
-  if (r.combined()) body += combinedRanking(r);
-  body += "<h2 id=\"rozdani\">Rozdani</h2>" + std::string(kEol) + "<ul class=\"links\">";
-  for (int b : r.boards()) body += "<li>" + link(boardPageName(b), std::to_string(b)) + "</li>";
+std::string sessionPage(const PublishedRound& r) {
+  const PageTexts& tx = r.texts();
+  const std::string pbn = pbnFileName(r);
+  const std::string pbnLink = link(address(pbn), escape(pbn, detectEncoding(pbn)));
+  const std::string nav =
+      link(kIndexPage, tx.tournament) + " " + link(address("", "rozdani"), tx.boards) + " " +
+      link(address("", "soutezici"), r.tournament.header.isIndividual() ? tx.players : tx.pairs) +
+      " " + link(address(pbn), "PBN");
+  std::string body =
+      element("p", std::string(tx.scoredOn) + " " + dateText(r.scoredAt) + " " +
+                       padded(r.scoredAt.hour, 2) + ":" + padded(r.scoredAt.minute, 2));
+  body += "<h2 id=\"poradi\">" + std::string(tx.ranking) + "</h2>" + kEol;
+  body += sessionRankingTables(r);
+  body += "<h2 id=\"rozdani\">" + std::string(tx.boards) + "</h2>" + kEol + "<ul class=\"links\">";
+  for (int b : r.boards())
+    body += "<li>" + link(address(boardPageName(r.round(), b)), std::to_string(b)) + "</li>";
   body += "</ul>" + std::string(kEol);
   body += "<h2 id=\"soutezici\">" +
-          std::string(r.tournament.header.isIndividual() ? "Hraci" : "Pary") + "</h2>" + kEol +
+          std::string(r.tournament.header.isIndividual() ? tx.players : tx.pairs) + "</h2>" + kEol +
           "<ul class=\"links\">";
   for (int c : r.contestants()) {
     std::string text = std::to_string(c);
     if (const std::string name = nameText(r, c); !name.empty()) text += " " + name;
-    body += "<li>" + link(contestantPageName(r, c), text) + "</li>";
+    body += "<li>" + link(address(contestantPageName(r, c)), text) + "</li>";
   }
   body += "</ul>" + std::string(kEol);
-  body += "<p>Vysledky pro jine programy: " + link(pbnName, escape(pbnName)) + "</p>" + kEol;
-  body += "</main>" + std::string(kEol);
-  return html::page(pageTitle(r, "kolo " + std::to_string(r.round())), body);
+  body += element("p", std::string(tx.forPrograms) + ": " + pbnLink) + federationLinks(r, false);
+  const std::string heading = std::string(tx.ranking) + " - " + sessionText(r, r.round());
+  return html::page(tx.language, pageTitle(r, sessionText(r, r.round())),
+                    pageHead(sessionEvent(r), heading, nav) + main(body));
 }
 
 // --- board pages
@@ -141,23 +250,51 @@ std::string indexPage(const PublishedRound& r, const std::string& pbnName) {
 const char* const kSuitSymbols[] = {"\u2660", "<span class=\"red\">\u2665</span>",
                                     "<span class=\"red\">\u2666</span>", "\u2663"};
 
+// A suit of a hand: every card of a whole deal, however long the suit; the diagram's field
+// where the record holds no whole deal.
+std::string suitCards(const DealRecord& d, Seat seat, int suit) {
+  if (d.cards) {
+    static constexpr std::string_view kRanksDown = "AKQJT98765432";
+    const std::uint16_t holding =
+        d.cards->holding[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+    std::string out;
+    for (std::size_t i = 0; i < kRanksDown.size(); ++i)
+      if (holding & (1U << (14 - i))) out += kRanksDown[i];
+    return out.empty() ? "-" : out;
+  }
+  const std::string& field = d.suitText[suitTextIndex(seat, suit)];
+  return escape(field.substr(0, field.find_last_not_of(' ') + 1));
+}
+
 std::string handText(const DealRecord& d, Seat seat) {
   std::string out;
   for (int suit = 0; suit < 4; ++suit) {
     if (suit > 0) out += "<br>";
-    const std::string& field = d.suitText[suitTextIndex(seat, suit)];
-    out += std::string(kSuitSymbols[suit]) + " " +
-           escape(field.substr(0, field.find_last_not_of(' ') + 1));
+    out += std::string(kSuitSymbols[suit]) + " " + suitCards(d, seat, suit);
   }
   return out;
 }
 
-std::string dealTable(const DealRecord& d) {
-  const std::string vulnerability = vulnerabilityText(d.vulnerability);
-  const std::string about =
-      "Rozdava " + escape(std::string(1, d.dealer)) + "<br>Zona " +
-      escape(vulnerability.substr(0, vulnerability.find_last_not_of(' ') + 1));
-  std::string out = "<h2>Karty</h2>" + std::string(kEol) + "<table class=\"deal\">" + kEol;
+std::string vulnerabilityWord(const PageTexts& tx, char letter) {
+  switch (letter) {
+    case '-':
+      return tx.vulnerability[0];
+    case 'N':
+      return tx.vulnerability[1];
+    case 'E':
+      return tx.vulnerability[2];
+    case 'B':
+      return tx.vulnerability[3];
+    default:
+      return "?";
+  }
+}
+
+std::string dealTable(const PublishedRound& r, const DealRecord& d) {
+  const PageTexts& tx = r.texts();
+  const std::string about = std::string(tx.dealer) + ": " + escape(std::string(1, d.dealer)) +
+                            "<br>" + tx.vulnerable + ": " + vulnerabilityWord(tx, d.vulnerability);
+  std::string out = element("h2", tx.hands) + "<table class=\"deal\">" + kEol;
   out += row(td(about) + td(handText(d, Seat::north)) + td(""));
   out += row(td(handText(d, Seat::west)) + td("N<br>W &nbsp; E<br>S", "compass") +
              td(handText(d, Seat::east)));
@@ -165,9 +302,9 @@ std::string dealTable(const DealRecord& d) {
   return out + "</table>" + kEol;
 }
 
-std::string analysisTable(const DealAnalysis& a) {
-  std::string out = "<h2>Analyza</h2>" + std::string(kEol);
-  if (a.status != AnalysisStatus::analysed) return out + "<p>" + analysisMessage(a) + "</p>" + kEol;
+std::string analysisTable(const PublishedRound& r, const DealAnalysis& a) {
+  std::string out = element("h2", r.texts().analysis);
+  if (a.status != AnalysisStatus::analysed) return out + element("p", escape(analysisMessage(a)));
   std::string head = th("") + th("NT");
   for (const char* symbol : kSuitSymbols) head += th(symbol);
   std::string body;
@@ -179,8 +316,7 @@ std::string analysisTable(const DealAnalysis& a) {
     for (int tricks : a.tricks[static_cast<std::size_t>(seat)]) cells += td(std::to_string(tricks));
     body += row(cells);
   }
-  return out + table("analysis", row(head), body) + "<p>Par: " + escape(parText(a.par)) + "</p>" +
-         kEol;
+  return out + table("analysis", row(head), body) + element("p", "Par: " + escape(parText(a.par)));
 }
 
 // The pair (players) of one side of a line, each number a link.
@@ -191,40 +327,58 @@ std::string sideCell(const PublishedRound& r, const TravellerLine& l, int side) 
 }
 
 std::string travellerTable(const PublishedRound& r, int board) {
+  const PageTexts& tx = r.texts();
   const Tournament& t = r.tournament;
   const BoardSlot& slot = t.slot(board);
-  std::string out = "<h2>Zapisovy listek</h2>" + std::string(kEol);
-  out += "<p>Average = " + std::to_string(slot.datum * 10L) +
-         ", 100% = " + std::to_string(boardtext::boardTop(slot.resultCount)) + "</p>" + kEol;
-  report::Table traveller = travellerLayout();
+  std::string out = element("h2", tx.traveller);
+  out += element("p", std::string(tx.datum) + " = " + std::to_string(slot.datum * 10L) + ", " +
+                          tx.top + " = " + std::to_string(boardtext::boardTop(slot.resultCount)));
+  const std::string sides = t.header.isIndividual() ? tx.players : tx.pairs;
+  const std::string head =
+      row("<th colspan=\"2\">" + sides + "</th><th colspan=\"2\">" + tx.score +
+          "</th><th colspan=\"2\">" + tx.points + "</th><th colspan=\"2\">" + tx.percent +
+          "</th>") +
+      row(th("N/S") + th("E/W") + th("NS") + th("EW") + th("NS") + th("EW") + th("NS") + th("EW"));
+  std::string body;
   for (int s = 1; s <= t.sections(); ++s) {
+    std::string lines;
     for (const TravellerLine& l : t.traveller(board, s).lines) {
       for (const TravellerRow& tr : travellerRows(t.header, l)) {
-        std::vector<std::string> cells = {tr.namesNs ? sideCell(r, l, kNS) : "",
-                                          tr.namesEw ? sideCell(r, l, kEW) : ""};
-        cells.insert(cells.end(), tr.figures.begin(), tr.figures.end());
-        traveller.rows.push_back(cells);
+        std::string cells =
+            td(tr.namesNs ? sideCell(r, l, kNS) : "") + td(tr.namesEw ? sideCell(r, l, kEW) : "");
+        for (const std::string& f : tr.figures) cells += td(f);
+        lines += row(cells);
       }
     }
+    // Sections by their letters, as the entry screen names them.
+    if (t.sections() > 1 && !lines.empty())
+      body += row("<th colspan=\"8\" class=\"section\">" + sectionText(r, s) + "</th>");
+    body += lines;
   }
-  return out + table("traveller", html::tableHead(traveller), html::tableBody(traveller));
+  return out + table("traveller", head, body);
 }
 
 std::string boardPage(const PublishedRound& r, const std::vector<int>& boards, std::size_t i) {
+  const PageTexts& tx = r.texts();
   const int board = boards[i];
   std::string nav;
-  if (i > 0) nav += link(boardPageName(boards[i - 1]), "&larr; Predchozi") + " ";
-  nav += link(kIndexPage, "Poradi");
-  if (i + 1 < boards.size()) nav += " " + link(boardPageName(boards[i + 1]), "Dalsi &rarr;");
-  const std::string heading = "Rozdani " + std::to_string(board);
-  std::string body = pageHead(r, heading, nav) + "<main>" + kEol;
+  if (i > 0)
+    nav += link(address(boardPageName(r.round(), boards[i - 1])),
+                "&larr; " + std::string(tx.previous)) +
+           " ";
+  nav += link(address(sessionPageName(r.round()), "poradi"), tx.ranking);
+  if (i + 1 < boards.size())
+    nav += " " +
+           link(address(boardPageName(r.round(), boards[i + 1])), std::string(tx.next) + " &rarr;");
+  const std::string heading = std::string(tx.board) + " " + std::to_string(board);
+  std::string body;
   if (auto deal = r.deals.find(board); deal != r.deals.end()) {
-    body += dealTable(deal->second);
-    if (auto a = r.analyses.find(board); a != r.analyses.end()) body += analysisTable(a->second);
+    body += dealTable(r, deal->second);
+    if (auto a = r.analyses.find(board); a != r.analyses.end()) body += analysisTable(r, a->second);
   }
   body += travellerTable(r, board);
-  body += "</main>" + std::string(kEol);
-  return html::page(pageTitle(r, heading), body);
+  return html::page(tx.language, pageTitle(r, sessionText(r, r.round()) + ", " + heading),
+                    pageHead(sessionEvent(r), heading, nav) + main(body));
 }
 
 // --- pair and player pages
@@ -239,7 +393,26 @@ std::string matchpointsOf(const PublishedRound& r, const CardEntry& e) {
   return "";
 }
 
+// The score from the contestant's own side, as his own side wrote it; none for an adjusted one.
+std::string ownScore(const PublishedRound& r, const CardEntry& e) {
+  const TravellerLine& l = r.tournament.traveller(e.board, e.section).line(e.line);
+  if (l.scoreKind[e.side] != ScoreKind::points) return "";
+  return std::to_string(l.score[e.side] * 10L);
+}
+
+std::string figureHead(TournamentKind kind) {
+  switch (kind) {
+    case TournamentKind::skupinovka:
+      return "IMP";
+    case TournamentKind::instant:
+      return "Inst";
+    default:
+      return "%";
+  }
+}
+
 std::string correctionsTable(const PublishedRound& r, int contestant) {
+  const PageTexts& tx = r.texts();
   std::string body;
   for (const Correction& c : r.corrections) {
     if (c.contestant != contestant) continue;
@@ -249,56 +422,148 @@ std::string correctionsTable(const PublishedRound& r, int contestant) {
                 td(escape(c.reason), "name"));
   }
   if (body.empty()) return "";
-  return "<h2>Korekce</h2>" + std::string(kEol) +
+  return element("h2", tx.corrections) +
          table("corrections",
-               row(th("Board") + th("Points") + th("TScore") + th("%") + th("Reason", "name")),
+               row(th(tx.board) + th(tx.points) + th("Top") + th("%") + th(tx.reason, "name")),
                body);
 }
 
-std::string contestantPage(const PublishedRound& r, int contestant) {
+// Where the contestant stands: his field and place in the session's ranking.
+struct Standing {
+  const RankingField* field = nullptr;
+  std::size_t place = 0;
+};
+
+Standing standingOf(const std::vector<RankingField>& fields, int contestant) {
+  for (const RankingField& f : fields)
+    for (std::size_t p = 0; p < f.rows.size(); ++p)
+      if (f.rows[p].number == contestant) return {&f, p};
+  return {};
+}
+
+std::string resultText(const PublishedRound& r, const RankedRow& row) {
+  const std::vector<std::string> figures = rankedFigures(r.kind(), row);
+  switch (r.kind()) {
+    case TournamentKind::skupinovka:
+      return figures[0] + " IMP (" + figures[1] + ")";
+    case TournamentKind::instant:
+      return figures[0];
+    default:
+      return figures[0] + " %";
+  }
+}
+
+std::string standingText(const PublishedRound& r, const Standing& s) {
+  const PageTexts& tx = r.texts();
+  const RankedRow& row = s.field->rows[s.place];
+  std::string text = std::string(tx.ranking) + " " + sharedRankText(s.field->rows, s.place);
+  if (s.field->pass != 0) text += " (" + fieldTitle(r, s.field->pass) + ")";
+  return "<p class=\"standing\">" + text + ", " + tx.result + " " + resultText(r, row) + "</p>" +
+         kEol;
+}
+
+std::string contestantNav(const PublishedRound& r, const Standing& s) {
+  const PageTexts& tx = r.texts();
+  std::string nav;
+  if (s.field && s.place > 0) {
+    const int before = s.field->rows[s.place - 1].number;
+    if (r.hasPage(before))
+      nav +=
+          link(address(contestantPageName(r, before)), "&larr; " + std::string(tx.previous)) + " ";
+  }
+  nav += link(address(sessionPageName(r.round()), "poradi"), tx.ranking);
+  if (s.field && s.place + 1 < s.field->rows.size()) {
+    const int after = s.field->rows[s.place + 1].number;
+    if (r.hasPage(after))
+      nav += " " + link(address(contestantPageName(r, after)), std::string(tx.next) + " &rarr;");
+  }
+  return nav;
+}
+
+std::string cardTable(const PublishedRound& r, int contestant, int& section) {
+  const PageTexts& tx = r.texts();
   const TournamentKind kind = r.kind();
-  const std::string heading = contestantWord(r) + " " + std::to_string(contestant);
-  std::string body = pageHead(r, heading, link(kIndexPage, "Poradi"));
-  body += "<main>" + std::string(kEol);
-  if (const std::string name = nameText(r, contestant); !name.empty())
-    body += "<p class=\"name\">" + name + "</p>" + kEol;
-  report::Table card = cardLayout(kind);
+  std::string head = th(tx.board) +
+                     th(r.tournament.header.isIndividual() ? tx.partner : tx.opponents, "name") +
+                     th(tx.direction) + th(tx.score);
+  if (isPercentKind(kind)) head += th(tx.matchpoints);
+  head += th(figureHead(kind));
+  std::string rows;
   for (int b : r.boards()) {
     const std::optional<CardEntry> e = cardEntry(r.tournament, contestant, b);
     if (!e) continue;
-    std::vector<std::string> cells = cardCells(r.tournament, *e, matchpointsOf(r, *e));
-    cells[0] = link(boardPageName(b), cells[0]);
-    cells[1] = numberLink(r, e->other);
-    card.rows.push_back(cells);
+    if (section == 0) section = e->section;
+    std::string other = numberLink(r, e->other);
+    if (const std::string name = nameText(r, e->other); !name.empty()) other += " " + name;
+    std::string cells = td(link(address(boardPageName(r.round(), b)), std::to_string(b))) +
+                        td(other, "name") + td(e->side == kNS ? "NS" : "EW") + td(ownScore(r, *e));
+    if (isPercentKind(kind)) cells += td(matchpointsOf(r, *e));
+    rows += row(cells + td(e->figure));
   }
-  body += table("card", html::tableHead(card), html::tableBody(card));
-  const CardSummary s =
-      cardSummary(kind, r.totals[static_cast<std::size_t>(contestant)], r.corrections, contestant);
-  body += table(
-      "summary", "",
-      row(th("Correction", "name") + td(s.correction)) +
-          row(th("Total (" + std::to_string(s.boardsPlayed) + " bds)", "name") + td(s.total)) +
-          row(th("Result", "name") + td(s.result)));
+  return table("card", row(head), rows);
+}
+
+std::string contestantPage(const PublishedRound& r, const std::vector<RankingField>& fields,
+                           int contestant) {
+  const PageTexts& tx = r.texts();
+  const std::string heading = contestantWord(r) + " " + std::to_string(contestant);
+  const Standing standing = standingOf(fields, contestant);
+  std::string body;
+  if (const std::string name = nameText(r, contestant); !name.empty())
+    body += "<p class=\"name\">" + name + "</p>" + kEol;
+  if (standing.field) body += standingText(r, standing);
+  int section = 0;
+  const std::string card = cardTable(r, contestant, section);
+  if (r.tournament.sections() > 1 && section > 0) body += element("p", sectionText(r, section));
+  body += card;
+  const CardSummary s = cardSummary(r.kind(), r.totals[static_cast<std::size_t>(contestant)],
+                                    r.corrections, contestant);
+  body += table("summary", "",
+                row(th(tx.correction, "name") + td(s.correction)) +
+                    row(th(std::string(tx.total) + " (" + std::to_string(s.boardsPlayed) + " " +
+                               tx.boardsPlayed + ")",
+                           "name") +
+                        td(s.total)) +
+                    row(th(tx.result, "name") + td(s.result)));
   body += correctionsTable(r, contestant);
-  body += "</main>" + std::string(kEol);
-  return html::page(pageTitle(r, heading), body);
+  return html::page(tx.language, pageTitle(r, sessionText(r, r.round()) + ", " + heading),
+                    pageHead(sessionEvent(r), heading, contestantNav(r, standing)) + main(body));
 }
 
 }  // namespace
 
-std::string boardPageName(int board) { return "rozdani-" + padded(board, 2) + ".html"; }
+std::string sessionPageName(int round) { return "kolo-" + std::to_string(round) + ".html"; }
 
-std::string contestantPageName(const PublishedRound& r, int contestant) {
-  return (r.tournament.header.isIndividual() ? "hrac-" : "par-") + padded(contestant, 3) + ".html";
+std::string boardPageName(int round, int board) {
+  return "kolo-" + std::to_string(round) + "-rozdani-" + padded(board, 2) + ".html";
 }
 
-std::map<std::string, std::string> webPages(const PublishedRound& r) {
+std::string contestantPageName(const PublishedRound& r, int contestant) {
+  return "kolo-" + std::to_string(r.round()) +
+         (r.tournament.header.isIndividual() ? "-hrac-" : "-par-") + padded(contestant, 3) +
+         ".html";
+}
+
+int sessionOfPageName(const std::string& name) {
+  static constexpr std::string_view kStart = "kolo-", kEnd = ".html";
+  if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return 0;
+  const std::string digits = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+  if (digits.empty() || digits.size() > 4 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::stoi(digits);
+}
+
+std::map<std::string, std::string> webPages(const PublishedRound& r,
+                                            const std::vector<int>& publishedSessions) {
   std::map<std::string, std::string> pages;
-  pages[kIndexPage] = indexPage(r, pbnFileName(r));
+  pages[kIndexPage] = indexPage(r, publishedSessions);
+  pages[sessionPageName(r.round())] = sessionPage(r);
   const std::vector<int> boards = r.boards();
   for (std::size_t i = 0; i < boards.size(); ++i)
-    pages[boardPageName(boards[i])] = boardPage(r, boards, i);
-  for (int c : r.contestants()) pages[contestantPageName(r, c)] = contestantPage(r, c);
+    pages[boardPageName(r.round(), boards[i])] = boardPage(r, boards, i);
+  const std::vector<RankingField> fields = sessionRanking(r);
+  for (int c : r.contestants()) pages[contestantPageName(r, c)] = contestantPage(r, fields, c);
   return pages;
 }
 

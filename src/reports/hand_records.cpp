@@ -195,10 +195,15 @@ std::string formatHandRecords(const std::vector<DealRecord>& records, int blockW
   return out;
 }
 
+std::string missingDealsNote(const std::string& dealFileNameSetting, int round) {
+  if (dealFileNameSetting.empty()) return "Bez rozdani: soubor rozdani neni nastaven";
+  return "Bez rozdani: soubor " + dealFileNameFor(dealFileNameSetting, round) + " nelze precist";
+}
+
 void printHandRecords(OutputChannel& out, DealFileReader& deals, DealAnalyzer& analyzer,
                       Files& files, const Tournament& t, int board, int count, int blockWidth) {
   count = std::clamp(count, 1, 16);
-  auto records = deals.read(files, t.header.dealFileName, t.currentRound, board, count);
+  auto records = deals.read(files, t.header.dealFileName, t.currentRound, t.fileName, board, count);
   if (records.empty()) return;
   std::vector<DealAnalysis> analyses;
   if (t.header.withDealAnalysis()) analyses = analyzer.analyse(records);

@@ -28,6 +28,10 @@ std::string parText(const std::optional<ParResult>& par);
 // Why a deal has no analysis, as its box says it; empty for an analysed deal.
 std::string analysisMessage(const DealAnalysis& a);
 
+// What the feedback line says when hand records were asked for and the round's deal file cannot
+// be read: "Bez rozdani: soubor KLB1.PBN nelze precist"; or that no deal file is set.
+std::string missingDealsNote(const std::string& dealFileNameSetting, int round);
+
 // The 11 lines of 35 characters of one framed diagram.
 std::array<std::string, kDiagramHeight> formatDealDiagram(const DealRecord& r);
 // The 8 lines of 35 characters of one analysis box: the tricks of each declarer in each

@@ -11,7 +11,7 @@ namespace turnaj {
 
 using namespace text;
 
-NamesFile::NamesFile(const std::string& bytes) {
+NamesFile::NamesFile(const std::string& bytes) : fromFile_(true) {
   TextFile file = decodeTextFile(bytes);
   encoding_ = file.encoding;
   for (const std::string& line : file.lines) {
@@ -47,9 +47,12 @@ std::string NamesFile::name(int number) const {
   return it == names_.end() ? std::string() : std::string(trimBlanks(it->second));
 }
 
-NamesFile loadNames(Files& files) {
-  std::optional<std::string> text = files.readText(resolveNameCase(files, kNamesFileName));
+NamesFile loadNames(Files& files, const std::string& tournamentFile) {
+  std::optional<std::string> text =
+      files.readText(findInputFile(files, kNamesFileName, tournamentFile));
   return text ? NamesFile(*text) : NamesFile();
 }
+
+std::string missingNamesNote() { return std::string("Bez jmen: ") + kNamesFileName + " nenalezen"; }
 
 }  // namespace turnaj

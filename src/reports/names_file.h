@@ -24,13 +24,19 @@ class NamesFile {
   // The name itself, trimmed and whole, in the file's encoding; empty when there is none.
   std::string name(int number) const;
   TextEncoding encoding() const { return encoding_; }
+  // Made from a file that was there; a default one stands for no names file at all.
+  bool fromFile() const { return fromFile_; }
 
  private:
   std::map<int, std::string> names_;
+  bool fromFile_ = false;
   TextEncoding encoding_ = TextEncoding::cp437;
 };
 
-// The names file of the current directory, the one the names list prints.
-NamesFile loadNames(Files& files);
+// The names file, the one the names list prints: of the current directory, else beside the
+// tournament file.
+NamesFile loadNames(Files& files, const std::string& tournamentFile);
+// What the feedback line says when the names file is missing: "Bez jmen: JMENA.TXT nenalezen".
+std::string missingNamesNote();
 
 }  // namespace turnaj

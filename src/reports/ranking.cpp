@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -41,15 +42,16 @@ bool listedInCombined(TournamentKind kind, const RankedRow& row) {
   return !(isPercentKind(kind) && !(row.result > 0) && row.boards == 0);
 }
 
+bool playsInDirection(const std::array<int, 4>& seats, long boards, int pass) {
+  // At least five sixths of the boards in the pass's direction, in whole numbers.
+  return 6L * seats[static_cast<std::size_t>(pass - 1)] >= 5L * boards;
+}
+
 std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
   std::vector<RankedRow> rows;
   for (const ResultsFileLine& line : file.lines) {
     if (line.boards <= 0) continue;
-    // At least five sixths of the boards in the pass's direction, in whole numbers.
-    if (pass >= 1 && pass <= 4 &&
-        6L * line.seats[static_cast<std::size_t>(pass - 1)] < 5L * line.boards) {
-      continue;
-    }
+    if (pass >= 1 && pass <= 4 && !playsInDirection(line.seats, line.boards, pass)) continue;
     rows.push_back(RankedRow{line.number, line.total, line.result, {}, line.boards});
   }
   // Descending, and among equal results the one read later first, as if each row were put in
@@ -64,6 +66,13 @@ std::vector<RankedRow> rankSingleRound(const ResultsFileData& file, int pass) {
 }
 
 namespace {
+
+// A total of a results file is whatever the file holds: added up, it stops at the end of long.
+long addedTotal(long sum, long more) {
+  long out = 0;
+  if (!__builtin_add_overflow(sum, more, &out)) return out;
+  return more > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+}
 
 // One row per contestant of any session, in order of first appearance, with its result and
 // boards in every session (0 where it did not play).
@@ -81,6 +90,7 @@ void collectSessions(const std::vector<CombinedSession>& sessions, std::vector<R
         boards.emplace_back(s, 0);
       }
       rows[it->second].sessionResults[k] = line.result;
+      rows[it->second].total = addedTotal(rows[it->second].total, line.total);
       rows[it->second].boards += line.boards;
       boards[it->second][k] = line.boards;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The ranking rules of the results listings, over the results files as scoring/results_file.h
 // reads them: the rows of a round or of the rounds combined, their ranks and their figures.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace turnaj {
 
 struct RankedRow {
   int number = 0;
-  long total = 0;
+  long total = 0;  // in the combined ranking the sum over the sessions
   double result = 0;
   std::vector<double> sessionResults;  // combined listing only, one per session column
   long boards = 0;                     // boards played, of every session in the combined one
@@ -20,6 +21,10 @@ struct RankedRow {
   // rounding of the results files they were read from.
   bool tiesAbove = false;
 };
+
+// Whether a contestant with these seat counts (results file order North, East, South, West)
+// counts in pass j of 1..4 of a listing by lines: at least five sixths of his boards there.
+bool playsInDirection(const std::array<int, 4>& seats, long boards, int pass);
 
 // Rows of a single-round pass: pass 0 takes every contestant who played; pass j of 1..4 (by
 // lines) those who played at least five sixths of their boards in direction j (North, East,

@@ -60,6 +60,23 @@ std::string closingLine(long long sum) {
   return rightInt(0, 5) + rightInt(sum, 8) + rightInt(0, 15) + rightInt(0, 6) + "\r\n";
 }
 
+// Line 2 as headerLines writes it: "21.12.2026    10:5".
+std::optional<DateTime> writtenAt(std::string line) {
+  for (char& c : line)
+    if (c == '.' || c == ':') c = ' ';
+  const std::vector<std::string_view> w = words(line);
+  long v[5] = {};
+  if (w.size() != 5) return std::nullopt;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (!parseWordInteger(w[k], v[k])) return std::nullopt;
+  const DateTime d{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                   static_cast<int>(v[3]), static_cast<int>(v[4])};
+  if (d.day < 1 || d.day > 31 || d.month < 1 || d.month > 12 || d.hour < 0 || d.hour > 23 ||
+      d.minute < 0 || d.minute > 59)
+    return std::nullopt;
+  return d;
+}
+
 StorageOutcome writeFile(Files& files, const std::string& name, const std::string& text) {
   if (files.replaceText(name, text)) return {};
   return systemFailure(StorageFailure::writeFailed, name);
@@ -140,6 +157,7 @@ ResultsFileData parseResultsFile(const std::string& text) {
   ResultsFileData d;
   const std::vector<std::string> lines = splitLines(text);
   if (!lines.empty()) d.title = lines[0];
+  if (lines.size() >= 2) d.written = writtenAt(lines[1]);
   if (lines.size() >= 4) {
     std::vector<std::string_view> w = words(lines[3]);
     long count = 0;

@@ -48,6 +48,7 @@ struct ResultsFileLine {
 
 struct ResultsFileData {
   std::string title;                   // line 1
+  std::optional<DateTime> written;     // line 2: when the scoring run wrote it, if it reads so
   int roundCount = 0;                  // from the start of line 4
   std::vector<ResultsFileLine> lines;  // the closing line included; readers pass over it
 };

@@ -75,7 +75,9 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
   ui.screen.writeLine(title);
   ui.screen.writeLine(rule);
   const bool withDeals = ui.yesNo("S rozdanimi ?");
-  if (withDeals) env.deals.open(env.files, t.header.dealFileName, t.currentRound);
+  // The report goes on without them, and the feedback line says so.
+  const bool dealsMissing =
+      withDeals && !env.deals.open(env.files, t.header.dealFileName, t.currentRound, t.fileName);
   int first = 0, last = 0;
   const BoardRange range = askBoardRange(ui, t.boards(), lastDefault, false, first, last);
   if (range == BoardRange::boards) {
@@ -94,6 +96,9 @@ void runBoardReport(ReportEnv& env, const std::string& title, const std::string&
   } else {
     closeOutputChannel(ui, env.output);
   }
+  if (dealsMissing)
+    env.output.tell(withWarnings({missingDealsNote(t.header.dealFileName, t.currentRound)},
+                                 env.output.takeNote()));
   if (withDeals) env.deals.close();
 }
 

@@ -45,7 +45,8 @@ void printTraveller(ReportEnv& env, int board) {
 void printNamesList(ReportEnv& env) {
   openOutputChannel(env.ui, env.output, env.tournament.header);
   env.ui.screen.clearWindow();
-  std::optional<TextFile> file = readTextFile(env.files, kNamesFileName);
+  std::optional<TextFile> file =
+      readTextFile(env.files, findInputFile(env.files, kNamesFileName, env.tournament.fileName));
   if (!file)
     env.ui.messageBox(kNamesMessageBox, "Chyba", "Nemohu otevrit JMENA.TXT. Stisknete ESC.",
                       kEscOnly);

@@ -16,6 +16,10 @@ void publishRound(ReportEnv& env) {
       ui.editText("Slozka pro web: ", defaultPublishFolder(t), kFolderNameLength, kEnterOrEsc);
   if (ui.lastKey == key::kEsc || folder.empty()) return;
   ui.screen.newLine();
+  if (const std::string inTheWay = protectedFileInFolder(env.files, folder, t); !inTheWay.empty()) {
+    showFileMessage(ui, protectedFileText(inTheWay) + ". Stisknete ESC", inTheWay);
+    return;
+  }
   ui.showProgress();
   PublishedRound round;
   StorageOutcome gathered =
@@ -27,6 +31,7 @@ void publishRound(ReportEnv& env) {
   const PublishOutcome written = writePublication(env.files, folder, round);
   if (!written.storage.ok()) {
     showStorageOutcome(ui, written.storage);
+    env.output.tell(publicationFailedNote(folder, written));
     return;
   }
   env.output.tell(publicationNote(folder, round, written));

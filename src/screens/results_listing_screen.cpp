@@ -35,7 +35,7 @@ void printResultsListing(ReportEnv& env) {
   const TournamentKind kind = t.header.tournamentKind();
   if (combined) {
     const std::vector<CombinedSession> sessions = readCombinedSessions(env.files, t, rounds);
-    const NamesFile names = loadNames(env.files);
+    const NamesFile names = loadNames(env.files, t.fileName);
     env.output.write(combinedListing(kind, sessions, t.header.weightRoundsByBoards != 0, names),
                      names.encoding());
     closeOutputChannel(ui, env.output);
@@ -52,7 +52,7 @@ void printResultsListing(ReportEnv& env) {
   if (t.loaded && round == t.currentRound && ui.yesNo("Po linkach? ")) {
     passes = kind == TournamentKind::individual ? 4 : 2;
   }
-  const NamesFile names = loadNames(env.files);
+  const NamesFile names = loadNames(env.files, t.fileName);
   env.output.write(singleRoundListing(kind, *file, round, passes, names), names.encoding());
   closeOutputChannel(ui, env.output);
 }

@@ -47,8 +47,8 @@ void printTableCards(ReportEnv& env) {
                   kEscOnly);
     return;
   }
-  const CardsReport report =
-      formatMovementCards(t.header.name, movementCards(plan), which, loadNames(env.files));
+  const CardsReport report = formatMovementCards(t.header.name, movementCards(plan), which,
+                                                 loadNames(env.files, t.fileName));
   if (report.cards == 0) {
     // Only guide cards were asked for, and no one needs one.
     ui.messageBox(kFileMessageBox, "Karty stolu",

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "reports/results_listing.h"
+#include "reports/names_file.h"
 #include "screens/storage_screen.h"
 #include "ui/draw.h"
 #include "ui/geometry.h"
@@ -52,7 +52,7 @@ void drawScreen(Ui& ui, const Tournament& t, const server::TableServing& serving
 
 bool startServing(Ui& ui, Files& files, Tournament& t, TableServingState& state) {
   server::ServingStart started =
-      server::TableServing::start(files, t, loadNames(files), state.listen);
+      server::TableServing::start(files, t, loadNames(files, t.fileName), state.listen);
   if (!started.storage.ok()) {
     showStorageOutcome(ui, started.storage);
     return false;

@@ -10,7 +10,7 @@
 #include "core/tournament.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "reports/results_listing.h"
+#include "reports/names_file.h"
 #include "server/http_server.h"
 #include "server/table_service.h"
 #include "server/tournament_desk.h"

@@ -112,10 +112,51 @@ TEST(Options, ServeTakesTheFileTheRoundAndWhereToListen) {
   }
 }
 
+TEST(Options, PublishTakesTheLanguageAndHowToRankAnywhereAfterIt) {
+  struct Case {
+    std::vector<std::string> args;
+    PageLanguage language;
+    FieldChoice fields;
+  } cases[] = {
+      {{"--publish", "WEB", "T"}, PageLanguage::czech, FieldChoice::automatic},
+      {{"--publish", "--lang", "en", "WEB", "T", "2"},
+       PageLanguage::english,
+       FieldChoice::automatic},
+      {{"--publish", "WEB", "T", "--lang", "CS", "--by-direction"},
+       PageLanguage::czech,
+       FieldChoice::byDirection},
+      {{"--publish", "WEB", "--one-field", "T", "--one-field"},
+       PageLanguage::czech,
+       FieldChoice::oneField},
+  };
+  for (const Case& c : cases) {
+    const Options o = parseOptions(c.args);
+    ASSERT_EQ(o.run, RunKind::publish) << o.error;
+    EXPECT_EQ(o.publish.folder, "WEB");
+    EXPECT_EQ(o.publish.fileName, "T.LIS");
+    EXPECT_EQ(o.publish.choices.language, c.language) << c.args.size();
+    EXPECT_EQ(o.publish.choices.fields, c.fields) << c.args.size();
+  }
+  using Args = std::vector<std::string>;
+  const std::pair<Args, std::string> wrong[] = {
+      {{"--publish", "WEB", "T", "--lang", "de"}, "--lang de: jazyk je cs nebo en; "},
+      {{"--publish", "WEB", "T", "--lang"}, "--lang bez hodnoty; "},
+      {{"--publish", "WEB", "T", "--by-direction", "--one-field"},
+       "--by-direction a --one-field se vylucuji; "},
+      {{"T.LIS", "--by-direction"}, "neznama volba --by-direction" + kToHelp},
+  };
+  for (const auto& [args, error] : wrong) {
+    const Options o = parseOptions(args);
+    EXPECT_EQ(o.run, RunKind::badArguments);
+    EXPECT_TRUE(o.error.starts_with(error)) << o.error;
+  }
+}
+
 TEST(Options, TheUsageNamesEveryRunAndOptionAndFitsTheTerminal) {
   const std::string usage = usageText();
-  for (const char* word : {"SOUBOR.LIS", "--publish", "--serve", "--listen", "--movement",
-                           "-h, --help", "-V, --version", "--  ", "man turnaj"})
+  for (const char* word :
+       {"SOUBOR.LIS", "--publish", "--serve", "--listen", "--cards", "--movement", "-h, --help",
+        "-V, --version", "--lang en", "--by-direction", "--one-field", "--  ", "man turnaj"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   ASSERT_TRUE(usage.ends_with('\n'));
   std::size_t start = 0, lines = 0;

@@ -42,6 +42,17 @@ void changeLine(MemoryFiles& files, int board, int line, Change change) {
   testing::putRecordAt(lis, index, encodeTraveller(t));
 }
 
+// Sets the sample's deal file setting in its header, as the settings dialog would store it.
+void setDealFile(MemoryFiles& files, const std::string& setting) {
+  std::string& lis = files.data.at("DEMO.LIS");
+  Record r;
+  std::copy_n(lis.begin(), kRecordSize, r.begin());
+  TournamentHeader h = decodeHeader(r);
+  h.dealFileName = setting;
+  r = encodeHeader(h);
+  std::copy(r.begin(), r.end(), lis.begin());
+}
+
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
@@ -78,12 +89,54 @@ TEST(PublishFromTheMenu, WritesThePublicationAndSaysWhereOnTheFeedbackLine) {
       asked = testing::trimmed(s.rowText(y, 2, 78)) == "Slozka pro web: DEMO_web";
   EXPECT_TRUE(asked);
   EXPECT_TRUE(f.files.data.contains("DEMO.VY1"));  // scored as for "Vysledky"
-  EXPECT_TRUE(f.files.data.contains("DEMO_web/index.html"));
-  EXPECT_TRUE(f.files.data.contains("DEMO_web/rozdani-12.html"));
-  EXPECT_TRUE(f.files.data.contains("DEMO_web/par-008.html"));
-  EXPECT_TRUE(f.files.data.contains("DEMO_web/DEMO-1.pbn"));
+  for (const char* name : {"index.html", "kolo-1.html", "kolo-1-rozdani-12.html",
+                           "kolo-1-par-008.html", "DEMO-1.pbn", "DEMO-1-cbs-NS.csv"})
+    EXPECT_TRUE(f.files.data.contains(std::string("DEMO_web/") + name)) << name;
   EXPECT_TRUE(f.files.directories.contains("DEMO_web"));
-  EXPECT_TRUE(f.saw(23, "Zapsano 21 stranek do DEMO_web/index.html a DEMO-1.pbn"));
+  EXPECT_TRUE(f.saw(23, "Zapsano 22 stranek do DEMO_web/index.html, DEMO-1.pbn a CSV"));
+}
+
+TEST(PublishFromTheMenu, SaysWhatThePagesGoWithoutAndRefusesTheTournamentsOwnFolder) {
+  AppFixture f;
+  loadSample(f.files);
+  f.files.data.erase("JMENA.TXT");
+  f.run({"DEMO.LIS"}, "{Enter}tp{Enter}{Esc}{Esc}a");
+  ASSERT_FALSE(f.ranOut);
+  // What is missing first; the folder's name is what gives way on the line.
+  EXPECT_TRUE(std::ranges::any_of(f.console.seen, [](const TextScreen& s) {
+    const std::string row = testing::trimmed(s.rowText(23, 2, 78));
+    return row.starts_with("Bez jmen: JMENA.TXT nenalezen. Zapsano 22 stranek do ") &&
+           row.ends_with(", DEMO-1.pbn a CSV");
+  }));
+  EXPECT_TRUE(f.files.data.contains("DEMO_web/index.html"));
+
+  // Into the folder of the tournament whose deal file the PBN export would replace.
+  AppFixture here;
+  loadSample(here.files);
+  setDealFile(here.files, "DEMO-#.pbn");
+  here.files.data["DEMO-1.pbn"] = here.files.data.at("DEMO1.ROZ");
+  here.run({"DEMO.LIS"}, "{Enter}tp{C-Y}.{Enter}{Esc}{Esc}{Esc}a");
+  ASSERT_FALSE(here.ranOut);
+  bool told = false;
+  for (const TextScreen& s : here.console.seen) {
+    told = told || testing::screenHas(s, "Nelze prepsat DEMO-1.pbn, patri turnaji.");
+  }
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(here.files.data.contains("index.html"));
+  EXPECT_EQ(here.files.data.at("DEMO-1.pbn"), here.files.data.at("DEMO1.ROZ"));
+
+  // A page the disk does not take: its box (the name cut from the left), then the line says
+  // the folder is as it was.
+  AppFixture full;
+  loadSample(full.files);
+  full.files.failWrites.insert("DEMO_web/kolo-1-par-004.html");
+  full.run({"DEMO.LIS"}, "{Enter}tp{Enter}{Esc}{Esc}{Esc}a");
+  ASSERT_FALSE(full.ranOut);
+  EXPECT_TRUE(std::ranges::any_of(full.console.seen, [](const TextScreen& s) {
+    return testing::screenHas(s, "Chyba pri zapisu souboru ...-1-par-004.html. Stisknete ESC.");
+  }));
+  EXPECT_TRUE(full.saw(23, "Publikace v DEMO_web zustava, jak byla"));
+  EXPECT_FALSE(full.files.data.contains("DEMO_web/index.html"));
 }
 
 TEST(PublishCommand, ScoresAndPublishesTheLastRoundWithResultsAndSaysEachFile) {
@@ -91,19 +144,65 @@ TEST(PublishCommand, ScoresAndPublishesTheLastRoundWithResultsAndSaysEachFile) {
   EXPECT_EQ(c.run({"--publish", "WEB", "DEMO"}), 0);  // round 2 of the sample is empty
   EXPECT_EQ(c.err.str(), "");
   const std::vector<std::string> said = lines(c.out.str());
-  ASSERT_EQ(said.size(), 2u + 22u);
+  ASSERT_EQ(said.size(), 2u + 1u + 2u + 22u);
   EXPECT_EQ(said[0], "Zapsano DEMO.VY1");
   EXPECT_EQ(said[1], "Zapsano DEMO.IV1");
   EXPECT_EQ(said[2], "Zapsano WEB/DEMO-1.pbn");
   EXPECT_EQ(said.back(), "Zapsano WEB/index.html");
   for (std::size_t i = 2; i < said.size(); ++i)
     EXPECT_TRUE(c.files.data.contains(said[i].substr(8))) << said[i];
-  EXPECT_NE(c.files.data.at("WEB/index.html").find("Vyhodnoceno 24.12.2026 22:15"),
+  EXPECT_NE(c.files.data.at("WEB/kolo-1.html").find("Vyhodnoceno 24.12.2026 22:15"),
             std::string::npos);
+  EXPECT_NE(c.files.data.at("WEB/index.html").find("<html lang=\"cs\">"), std::string::npos);
   // A round named on the command line is the one published.
   Command second;
   EXPECT_EQ(second.run({"--publish", "WEB", "DEMO.LIS", "2"}), 0);
   EXPECT_EQ(lines(second.out.str())[0], "Zapsano DEMO.VY2");
+}
+
+TEST(PublishCommand, TheOptionsChooseTheLanguageAndTheFields) {
+  Command c;
+  EXPECT_EQ(c.run({"--publish", "WEB", "DEMO", "--lang", "en", "--one-field"}), 0) << c.err.str();
+  const std::string& page = c.files.data.at("WEB/kolo-1.html");
+  EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(page.find("<table class=\"ranking\">"), std::string::npos);
+  EXPECT_TRUE(c.files.data.contains("WEB/DEMO-1-cbs.csv"));
+  EXPECT_FALSE(c.files.data.contains("WEB/DEMO-1-cbs-NS.csv"));
+}
+
+// Started in another folder: the names and the deals beside the tournament file.
+TEST(PublishCommand, FindsTheNamesAndDealsBesideTheTournamentAndSaysWhatIsMissing) {
+  Command c;
+  for (const char* name : {"DEMO.LIS", "DEMO.PNU", "DEMO1.ROZ", "JMENA.TXT"}) {
+    c.files.data[std::string("club/") + name] = c.files.data.at(name);
+    c.files.data.erase(name);
+  }
+  EXPECT_EQ(c.run({"--publish", "WEB", "club/DEMO.LIS"}), 0) << c.err.str();
+  EXPECT_EQ(c.err.str(), "");
+  EXPECT_NE(c.files.data.at("WEB/kolo-1.html").find("Kral - Ruzicka"), std::string::npos);
+  EXPECT_NE(c.files.data.at("WEB/kolo-1-rozdani-01.html").find("KJ5"), std::string::npos);
+  EXPECT_TRUE(c.files.data.contains("club/DEMO.VY1"));
+
+  // Neither here nor there: said on standard error, and the pages go on without them.
+  Command bare;
+  bare.files.data.erase("JMENA.TXT");
+  bare.files.data.erase("DEMO1.ROZ");
+  EXPECT_EQ(bare.run({"--publish", "WEB", "DEMO"}), 0);
+  EXPECT_EQ(bare.err.str(),
+            "turnaj: Bez jmen: JMENA.TXT nenalezen\n"
+            "turnaj: Bez rozdani: soubor DEMO1.ROZ nelze precist\n");
+  EXPECT_TRUE(bare.files.data.contains("WEB/index.html"));
+}
+
+TEST(PublishCommand, NeverWritesOverAFileTheTournamentReads) {
+  Command c;
+  setDealFile(c.files, "DEMO-#.pbn");
+  c.files.data["DEMO-1.pbn"] = "% the director's deals, with commentary\r\n";
+  const auto before = c.files.data;
+  EXPECT_EQ(c.run({"--publish", ".", "DEMO.LIS", "1"}), kCheckFaultExit);
+  EXPECT_EQ(c.err.str(), "turnaj: Nelze prepsat DEMO-1.pbn, patri turnaji\n");
+  EXPECT_EQ(c.out.str(), "");
+  EXPECT_TRUE(c.files.data == before) << "something was written";
 }
 
 TEST(PublishCommand, ACheckFaultIsToldWithItsPlaceAndNothingIsWritten) {
@@ -151,7 +250,9 @@ TEST(PublishCommand, PublishesAFileItMayOnlyReadOrThatAnotherProgramHasOpen) {
   }
 }
 
-TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsOneLineAndExit1) {
+// A file that cannot be read or written is one line and exit 1; a publication that cannot be
+// written also says that the one before it stands.
+TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsSaidAndExit1) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -166,7 +267,10 @@ TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsOneLineAndExit1) {
        {"--publish", "WEB", "DEMO"},
        "DEMO.VY1",
        "turnaj: Chyba pri zapisu souboru DEMO.VY1.\n"},
-      {"folder", {"--publish", "WEB", "DEMO"}, "WEB", "turnaj: Chyba pri zapisu souboru WEB.\n"},
+      {"folder",
+       {"--publish", "WEB", "DEMO"},
+       "WEB",
+       "turnaj: Chyba pri zapisu souboru WEB.\nturnaj: Publikace v WEB zustava, jak byla\n"},
       // A folder is wanted: where a file stands, or with no name at all.
       {"a file for the folder",
        {"--publish", "JMENA.TXT", "DEMO"},
@@ -175,8 +279,9 @@ TEST(PublishCommand, AFileThatCannotBeReadOrWrittenIsOneLineAndExit1) {
       {"no folder", {"--publish", "", "DEMO"}, "", "turnaj: Zadejte slozku pro web.\n"},
       {"page",
        {"--publish", "WEB", "DEMO"},
-       "WEB/index.html",
-       "turnaj: Chyba pri zapisu souboru WEB/index.html.\n"},
+       "WEB/kolo-1-par-004.html",
+       "turnaj: Chyba pri zapisu souboru WEB/kolo-1-par-004.html.\n"
+       "turnaj: Publikace v WEB zustava, jak byla\n"},
   };
   for (const Case& k : cases) {
     Command c;

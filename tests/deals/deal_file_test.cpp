@@ -46,7 +46,7 @@ class DealReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { files.data["KOLO2.ROZ"] = dealFileText(); }
   std::vector<DealRecord> read(int board, int count = 1) {
-    return reader.read(files, "KOLO#.ROZ", 2, board, count);
+    return reader.read(files, "KOLO#.ROZ", 2, "T.LIS", board, count);
   }
   MemoryFiles files;
   DealFileReader reader;
@@ -88,13 +88,18 @@ TEST_F(DealReaderTest, ShortFileGivesNothingAndLaterBoardsStillWork) {
 }
 
 TEST_F(DealReaderTest, MissingFileOrSettingGivesNothingAndIsTriedAgain) {
-  EXPECT_TRUE(reader.read(files, "", 2, 1, 1).empty());
+  EXPECT_TRUE(reader.read(files, "", 2, "T.LIS", 1, 1).empty());
   EXPECT_EQ(reader.position(), 0);
-  EXPECT_TRUE(reader.read(files, "KOLO#.ROZ", 3, 1, 1).empty()) << "no file for round 3";
+  EXPECT_TRUE(reader.read(files, "KOLO#.ROZ", 3, "T.LIS", 1, 1).empty()) << "no file for round 3";
   EXPECT_FALSE(reader.isOpen());
   files.data["KOLO3.ROZ"] = dealFileText();
-  EXPECT_EQ(reader.read(files, "KOLO#.ROZ", 3, 1, 1).size(), 1u);
+  EXPECT_EQ(reader.read(files, "KOLO#.ROZ", 3, "T.LIS", 1, 1).size(), 1u);
   EXPECT_TRUE(reader.isOpen());
+  // Not in the current directory: beside the tournament file.
+  files.data["club/kolo4.roz"] = dealFileText();
+  EXPECT_TRUE(reader.open(files, "KOLO#.ROZ", 4, "club/T.LIS"));
+  EXPECT_EQ(reader.name(), "club/kolo4.roz");
+  EXPECT_FALSE(reader.open(files, "KOLO#.ROZ", 4, "T.LIS"));
 }
 
 TEST_F(DealReaderTest, CloseStartsAgainFromTheFirstLine) {

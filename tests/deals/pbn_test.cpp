@@ -233,13 +233,14 @@ TEST(PbnFile, ReaderFindsBoardsByTheirTag) {
       "432.432.432.5432\"]\n\n[Board \"1\"]\n[Deal \"N:AKQJT98765432... .AKQJT98765432.. "
       "..AKQJT98765432. ...AKQJT98765432\"]\n";
   DealFileReader reader;
-  auto read = [&](int board) { return reader.read(files, "KOLO#.PBN", 2, board, 1); };
+  auto read = [&](int board) { return reader.read(files, "KOLO#.PBN", 2, "T.LIS", board, 1); };
   ASSERT_EQ(read(3).size(), 1u);
   EXPECT_EQ(read(3)[0].numberText, " 3");
   EXPECT_TRUE(read(2).empty()) << "a board the file does not hold";
   ASSERT_EQ(read(1).size(), 1u);
   EXPECT_EQ(read(1)[0].suitText[0], "AKQJT987+");
-  EXPECT_TRUE(reader.read(files, "KOLO#.PBN", 2, 1, 2).empty()) << "board 2 of the two missing";
+  EXPECT_TRUE(reader.read(files, "KOLO#.PBN", 2, "T.LIS", 1, 2).empty())
+      << "board 2 of the two missing";
   EXPECT_EQ(reader.peek(3)->numberText, " 3");
   EXPECT_FALSE(reader.peek(2).has_value());
   EXPECT_EQ(reader.name(), "kolo2.pbn");

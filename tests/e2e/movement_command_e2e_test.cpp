@@ -93,10 +93,18 @@ TEST(PublishCommandProgram, ScoresAndPublishesWithoutATerminal) {
   EXPECT_EQ(ran.err, "");
   EXPECT_TRUE(ran.out.starts_with("Zapsano DEMO.VY1\nZapsano DEMO.IV1\nZapsano WEB/DEMO-1.pbn\n"))
       << ran.out;
-  EXPECT_TRUE(ran.out.ends_with("Zapsano WEB/index.html\n")) << ran.out;
-  EXPECT_EQ(std::ranges::count(ran.out, '\n'), 24);
-  EXPECT_NE(readFile(dir.path + "/WEB/index.html").find("Kral - Ruzicka"), std::string::npos);
-  EXPECT_NE(readFile(dir.path + "/WEB/rozdani-12.html").find("Rozdani 12"), std::string::npos);
+  EXPECT_TRUE(ran.out.ends_with("Zapsano WEB/kolo-1.html\nZapsano WEB/index.html\n")) << ran.out;
+  EXPECT_EQ(std::ranges::count(ran.out, '\n'), 2 + 1 + 2 + 22);
+  EXPECT_NE(readFile(dir.path + "/WEB/kolo-1.html").find("Kral - Ruzicka"), std::string::npos);
+  EXPECT_NE(readFile(dir.path + "/WEB/kolo-1-rozdani-12.html").find("<h1>Rozdání 12</h1>"),
+            std::string::npos);
+  // Nothing but the files themselves is left in the folder.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path + "/WEB")) {
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 1 + 2 + 22);
 }
 
 TEST(PublishCommandProgram, ACheckFaultOrAMissingFileWritesNothing) {

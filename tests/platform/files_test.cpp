@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 
+#include "platform/memory_files.h"
 #include "support/files.h"
 
 namespace turnaj {
@@ -163,6 +164,51 @@ TEST_P(DiskFilesTest, NewRecordFileStandsAtItsNameOnlyOnceCommitted) {
   EXPECT_EQ(listing(), Names{"T.LIS"});
 }
 
+TEST_P(DiskFilesTest, PreparedTextsStandAtTheirNamesOnlyOnceCommitted) {
+  put("index.html", "old index");
+  ASSERT_EQ(chmod((dir + "index.html").c_str(), 0640), 0);
+  {
+    auto dropped = files.prepareText(dir + "index.html", "never placed");
+    ASSERT_NE(dropped, nullptr);
+  }
+  EXPECT_EQ(listing(), Names{"index.html"});  // a dropped one leaves nothing
+
+  std::vector<std::unique_ptr<PreparedText>> prepared;
+  for (const char* name : {"a.html", "index.html"})
+    prepared.push_back(files.prepareText(dir + name, std::string("new ") + name));
+  ASSERT_NE(prepared[0], nullptr);
+  ASSERT_NE(prepared[1], nullptr);
+  EXPECT_EQ(get("index.html"), "old index");
+  EXPECT_FALSE(fs::exists(dir + "a.html"));
+  for (auto& p : prepared) EXPECT_TRUE(p->commit());
+  prepared.clear();
+  EXPECT_EQ(get("a.html"), "new a.html");
+  EXPECT_EQ(get("index.html"), "new index.html");
+  EXPECT_EQ(fs::status(dir + "index.html").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(listing(), (Names{"a.html", "index.html"}));
+  EXPECT_EQ(files.prepareText(dir + "missing/a.html", "x"), nullptr);
+}
+
+TEST_P(DiskFilesTest, SameFileKnowsAFileHoweverItIsReached) {
+  put("DEMO1.PBN", "deals");
+  fs::create_directory(dir + "web");
+  fs::create_symlink(dir + "DEMO1.PBN", dir + "web/link.pbn");
+  struct Case {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {dir + "DEMO1.PBN", dir + "./web/../DEMO1.PBN", true},
+      {dir + "DEMO1.PBN", dir + "web/link.pbn", true},
+      {dir + "web", dir + "web/.", true},
+      {dir + "web", dir, false},
+      {dir + "DEMO1.PBN", dir + "web/DEMO1.PBN", false},
+      {dir + "none/x", dir + "none//./x", true},  // nothing there: by its spelling
+      {dir + "none/x", dir + "none/y", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(files.sameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST_P(DiskFilesTest, WritesPastAFileSizeLimitFailAndTheProgramLivesOn) {
   // In a child, so the limit stays there: by default the kernel kills a process writing past
   // it (SIGXFSZ).
@@ -301,6 +347,29 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, DiskFilesTest, ::testing::Values(true, fal
                          [](const ::testing::TestParamInfo<bool>& p) {
                            return p.param ? "Unnamed" : "Named";
                          });
+
+TEST(Paths, InputFilesAreLookedForHereFirstThenBesideTheTournament) {
+  MemoryFiles files;
+  files.data["JMENA.TXT"] = "here";
+  files.data["club/jmena.txt"] = "beside";
+  files.data["club/KLB1.PBN"] = "deals";
+  files.data["other/IDCBS.TXT"] = "ids";
+  struct Case {
+    const char* name;
+    const char* tournament;
+    const char* found;
+  } cases[] = {
+      {"JMENA.TXT", "club/T.LIS", "JMENA.TXT"},     // the current folder first
+      {"KLB1.PBN", "club/T.LIS", "club/KLB1.PBN"},  // then beside the tournament
+      {"klb1.pbn", "club/T.LIS", "club/KLB1.PBN"},  // in any letter case
+      {"IDCBS.TXT", "club/T.LIS", "IDCBS.TXT"},     // nowhere: as given
+      {"KLB1.PBN", "T.LIS", "KLB1.PBN"},
+      {"other/IDCBS.TXT", "club/T.LIS", "other/IDCBS.TXT"},
+      {"/abs/KLB1.PBN", "club/T.LIS", "/abs/KLB1.PBN"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(findInputFile(files, c.name, c.tournament), c.found) << c.name << " " << c.tournament;
+}
 
 TEST(Paths, DirectoryAndFileNameParts) {
   EXPECT_EQ(directoryPart("../t/T1.LIS"), "../t/");

@@ -146,3 +146,28 @@ TEST(TextFile, ReadInAnyLetterCase) {
 
 }  // namespace
 }  // namespace turnaj
+
+namespace turnaj {
+
+TEST(Windows1250, CzechLettersAreTheirBytesAndOthersTheirPlainLetters) {
+  struct Case {
+    std::string in;
+    TextEncoding from;
+    std::string out;
+  } cases[] = {
+      {"Dvo\u0159\u00e1k - \u010cern\u00fd", TextEncoding::utf8,
+       "Dvo\xf8\xe1k - \xc8"
+       "ern\xfd"},
+      {"\u0165\u010f\u0148\u016f\u011b\u0161\u017e", TextEncoding::utf8,
+       "\x9d\xef\xf2\xf9\xec\x9a\x9e"},
+      {"\u00c5se \u00d8stby", TextEncoding::utf8, "Ase Ostby"},  // not in the page
+      {"c\u030c", TextEncoding::utf8, "c"},                      // a mark alone has no byte
+      {"Andr\x82 M\x81ller", TextEncoding::cp437,
+       "Andr\xe9 M\xfc"
+       "ller"},
+      {"plain; ASCII", TextEncoding::cp437, "plain; ASCII"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toWindows1250(c.in, c.from), c.out) << c.in;
+}
+
+}  // namespace turnaj

@@ -41,24 +41,27 @@ void expectValidPages(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
 }
 
+// Both sessions of the sample with the analysis, in Czech and in English; an individual in one
+// field and two sections of pairs.
 TEST(PublishedPages, PassTheHtmlValidator) {
-  SamplePublication sample;
-  sample.publish(1, [](Tournament& t) { t.header.dealAnalysis = 1; });
-  sample.files.data["DEMO.VY2"] = sample.files.data.at("DEMO.VY1");  // a combined ranking too
-  sample.publish(1, [](Tournament& t) { t.header.dealAnalysis = 1; });
-  expectValidPages(sample.onDisk("sample"));
-
+  for (PageLanguage language : {PageLanguage::czech, PageLanguage::english}) {
+    SamplePublication sample;
+    sample.choices.language = language;
+    sample.publish(1, [](Tournament& t) { t.header.dealAnalysis = 1; });
+    sample.publish(1, [](Tournament& t) {
+      t.header.dealAnalysis = 1;
+      t.currentRound = 2;
+    });
+    expectValidPages(sample.onDisk(language == PageLanguage::czech ? "czech" : "english"));
+  }
   SamplePublication individual;
   individual.t = reporttest::individualRound();
-  resetCorrections(individual.scoring.corrections, individual.files, individual.t);
-  ASSERT_TRUE(
-      scoreRoundQuietly(individual.files, individual.clock, individual.t, individual.scoring).ok());
-  ASSERT_TRUE(gatherRound(individual.files, individual.analyzer, individual.t, individual.scoring,
-                          individual.clock.now(), individual.round)
-                  .ok());
-  ASSERT_TRUE(
-      writePublication(individual.files, publishtest::kFolder, individual.round).storage.ok());
+  individual.publishAsItIs();
   expectValidPages(individual.onDisk("individual"));
+  SamplePublication sections;
+  sections.t = reporttest::pairsRound(TournamentKind::skupinovka, 3);
+  sections.publishAsItIs();
+  expectValidPages(sections.onDisk("sections"));
 }
 
 TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
@@ -68,18 +71,20 @@ TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
   const std::filesystem::path profile = dir / ".profile";
 
   const CommandResult dom =
-      chromium(profile, {"--dump-dom", "file://" + (dir / kIndexPage).string()});
+      chromium(profile, {"--dump-dom", "file://" + (dir / "kolo-1.html").string()});
   ASSERT_EQ(dom.exitCode, 0) << "chromium did not run (scripts/install-deps installs it)";
-  const auto rows = publishtest::tableRows(dom.out, "ranking");
-  ASSERT_EQ(rows.size(), 9u) << dom.out;
+  const auto rows = publishtest::tableRows(dom.out, "ranking field-EW");
+  ASSERT_EQ(rows.size(), 5u) << dom.out;
+  EXPECT_EQ(rows[0][0], "Poř.");
   EXPECT_EQ(rows[1][1], "8");
   EXPECT_EQ(rows[1][2], "Kral - Ruzicka");
   EXPECT_EQ(rows[1][3], "63.89");
+  EXPECT_EQ(publishtest::tableRows(dom.out, "ranking field-NS").size(), 5u);
 
   // A board page against an empty one of the same size: a page drawn with its deal and its
   // traveller takes far more than a blank one.
   std::ofstream(dir / "blank.html") << "<!DOCTYPE html><html><body></body></html>";
-  for (const char* name : {"blank", "rozdani-01"}) {
+  for (const char* name : {"blank", "kolo-1-rozdani-01"}) {
     const std::filesystem::path page = dir / (std::string(name) + ".html");
     const std::filesystem::path shot = dir / (std::string(name) + ".png");
     const CommandResult ran = chromium(
@@ -89,7 +94,7 @@ TEST(PublishedPages, ABrowserShowsTheRankingAndABoard) {
     ASSERT_TRUE(std::filesystem::exists(shot)) << name;
   }
   const auto blank = std::filesystem::file_size(dir / "blank.png");
-  const auto board = std::filesystem::file_size(dir / "rozdani-01.png");
+  const auto board = std::filesystem::file_size(dir / "kolo-1-rozdani-01.png");
   EXPECT_GT(board, 4 * blank) << "the board page's screenshot is as empty as a blank page's";
   std::filesystem::remove_all(dir);
 }

@@ -70,7 +70,11 @@ TEST(PbnExport, EveryDealAndEveryScoreComesBack) {
   p.publish();
   const std::string& pbn = p.page(pbnFileName(p.round));
   EXPECT_EQ(pbnFileName(p.round), "DEMO-1.pbn");
-  EXPECT_TRUE(pbn.starts_with("% PBN 2.1\r\n"));
+  // The first game's first tag right after the header: a blank line there is an empty game.
+  EXPECT_TRUE(
+      pbn.starts_with("% PBN 2.1\r\n%Content-type: text/x-pbn; charset=UTF-8\r\n"
+                      "%Creator: turnaj\r\n[Event \"Demo turnaj\"]\r\n"))
+      << pbn.substr(0, 120);
   for (std::size_t i = pbn.find('\n'); i != std::string::npos; i = pbn.find('\n', i + 1))
     ASSERT_EQ(pbn[i - 1], '\r') << "a line without CR LF at " << i;
 
@@ -89,30 +93,59 @@ TEST(PbnExport, EveryDealAndEveryScoreComesBack) {
   EXPECT_EQ(games[0].tag("Date"), "2026.12.24");
 }
 
+// The date of a game is the session's, the day its results were scored, not the day of writing.
+TEST(PbnExport, TheDateIsTheDayTheSessionWasScored) {
+  SamplePublication p;
+  p.publish();
+  PublishedRound later;
+  ASSERT_TRUE(
+      gatherRound(p.files, p.analyzer, p.t, p.scoring, DateTime{2, 1, 2027, 9, 0}, later).ok());
+  const std::vector<PbnGame> games = parsePbnGames(pbnExport(later));
+  ASSERT_FALSE(games.empty());
+  EXPECT_EQ(games[0].tag("Date"), "2026.12.24");
+  EXPECT_EQ(games.back().tag("Date"), "2026.12.24");
+}
+
+// The ranking as the listing by lines ranks the Mitchell: each direction apart, a column naming
+// it; the matchpoints with every correction, as the percentage has them.
 TEST(PbnExport, TheFirstGameCarriesTheRankingOfTheResultsListing) {
   SamplePublication p;
   p.files.data["JMENA.TXT"] =
       publishtest::readFile(std::string(TURNAJ_TESTDATA) + "/names/utf8/JMENA.TXT");
+  p.files.data["DEMO.kor"] =
+      "Pair Sess  Board Points TScore %       Reason\r\n"
+      "  8     1     3    -2    12    -8.33  Pozdni prichod\r\n";
   p.publish();
   const std::vector<PbnGame> games = parsePbnGames(p.page(pbnFileName(p.round)));
   ASSERT_FALSE(games.empty());
   EXPECT_FALSE(pbnTable(games[1], "TotalScoreTable"));
   const std::optional<PbnTable> total = pbnTable(games[0], "TotalScoreTable");
   ASSERT_TRUE(total);
-  const std::vector<RankedRow> ranked = rankSingleRound(p.round.results, 0);
-  ASSERT_EQ(total->rows.size(), ranked.size());
-  std::string rank;
-  for (std::size_t i = 0; i < ranked.size(); ++i) {
-    const std::vector<std::string>& row = total->rows[i];
-    if (const std::string own = rankText(ranked, i); !own.empty())
-      rank = own.substr(0, own.size() - 1);
-    EXPECT_EQ(cell(*total, row, "Rank"), rank);  // tied pairs share the better rank
-    EXPECT_EQ(cell(*total, row, "PairId"), std::to_string(ranked[i].number));
-    EXPECT_EQ(cell(*total, row, "Names"), p.round.names.name(ranked[i].number));
-    EXPECT_EQ(cell(*total, row, "TotalMP"), std::to_string(ranked[i].total));
-    EXPECT_EQ(cell(*total, row, "TotalPercentage"), text::fixedPoint(ranked[i].result, 2));
-    EXPECT_EQ(cell(*total, row, "NrBoards"), "12");
+  std::size_t row = 0;
+  for (int pass : {1, 2}) {
+    const std::vector<RankedRow> ranked = rankSingleRound(p.round.results, pass);
+    std::string rank;
+    for (std::size_t i = 0; i < ranked.size(); ++i, ++row) {
+      ASSERT_LT(row, total->rows.size());
+      const std::vector<std::string>& cells = total->rows[row];
+      if (const std::string own = rankText(ranked, i); !own.empty())
+        rank = own.substr(0, own.size() - 1);
+      EXPECT_EQ(cell(*total, cells, "Rank"), rank);  // tied pairs share the better rank
+      EXPECT_EQ(cell(*total, cells, "PairId"), std::to_string(ranked[i].number));
+      EXPECT_EQ(cell(*total, cells, "Direction"), pass == 1 ? "NS" : "EW");
+      EXPECT_EQ(cell(*total, cells, "Names"), p.round.names.name(ranked[i].number));
+      EXPECT_EQ(cell(*total, cells, "TotalMP"),
+                std::to_string(ranked[i].total - (ranked[i].number == 8 ? 2 : 0)));
+      EXPECT_EQ(cell(*total, cells, "TotalPercentage"), text::fixedPoint(ranked[i].result, 2));
+      EXPECT_EQ(cell(*total, cells, "NrBoards"), "12");
+    }
   }
+  EXPECT_EQ(row, total->rows.size());
+  // The pair's page counts the correction and lists it.
+  const std::string& page = p.page("kolo-1-par-008.html");
+  const auto corrections = publishtest::tableRows(page, "corrections");
+  ASSERT_EQ(corrections.size(), 2u);
+  EXPECT_EQ(corrections[1], (std::vector<std::string>{"3", "-2", "12", "-8.33", "Pozdni prichod"}));
   // The names in UTF-8, letters and all.
   EXPECT_EQ(cell(*total, total->rows.back(), "Names").empty(), false);
   EXPECT_NE(p.page(pbnFileName(p.round)).find("Dvo\u0159\u00e1k - \u010cern\u00fd"),
@@ -130,12 +163,12 @@ TEST(PbnExport, EveryKindAndTextFromDataComeBackAsWritten) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     SamplePublication p;
-    p.files.data["JMENA.TXT"] = "  1 Zly \"Kluk\" \\ spol; {a} [b]\r\n";
+    p.files.data["JMENA.TXT"] =
+        "  1 Zly \"Kluk\" \\ spol; {a} [b]\r\n  2 Nov\u00e1k\xc2\x85 "
+        "\u2028Dvo\u0159\u00e1k\u2029\r\n";
     p.t = c.round;
     p.t.header.name = "Turnaj \"B\"";
-    resetCorrections(p.scoring.corrections, p.files, p.t);
-    ASSERT_TRUE(scoreRoundQuietly(p.files, p.clock, p.t, p.scoring).ok());
-    ASSERT_TRUE(gatherRound(p.files, p.analyzer, p.t, p.scoring, p.clock.now(), p.round).ok());
+    p.publishAsItIs();
     const std::vector<PbnGame> games = parsePbnGames(pbnExport(p.round));
     expectScoreTables(p.round, games);
     EXPECT_EQ(games[0].tag("Event"), "Turnaj \"B\"");
@@ -145,6 +178,14 @@ TEST(PbnExport, EveryKindAndTextFromDataComeBackAsWritten) {
     for (const auto& row : total->rows)
       named = named || cell(*total, row, "Names") == "Zly \"Kluk\" \\ spol; {a} [b]";
     EXPECT_TRUE(named);
+    // No control character or line separator of a name reaches the file.
+    bool cleaned = false;
+    for (const auto& row : total->rows)
+      cleaned = cleaned || cell(*total, row, "Names") == "Nov\u00e1k? ?Dvo\u0159\u00e1k?";
+    EXPECT_TRUE(cleaned);
+    const std::string pbn = pbnExport(p.round);
+    EXPECT_EQ(pbn.find("\xc2\x85"), std::string::npos);
+    EXPECT_EQ(pbn.find("\u2028"), std::string::npos);
     // Without a deal file the dealer and vulnerability are the board number's.
     EXPECT_EQ(games[1].tag("Dealer"), "E");
     EXPECT_EQ(games[1].tag("Vulnerable"), "NS");

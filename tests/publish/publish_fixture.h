@@ -1,7 +1,8 @@
 #pragma once
-// The sample tournament of examples/, its first round scored by the scoring run and published
-// into DEMO_web/ of files in memory; and the helpers that read the pages back: their links,
-// their table rows as the texts of their cells; and the browser that renders them.
+// The sample tournament of examples/ (a Mitchell of eight pairs), a round scored by the scoring
+// run and published into DEMO_web/ of files in memory; and the helpers that read the pages
+// back: their links, their table rows as the texts of their cells; and the browser that renders
+// them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,6 +47,7 @@ struct SamplePublication {
   Tournament t;
   ScoringState scoring;
   DealAnalyzer analyzer{fixedTricks};
+  PublishChoices choices;
   PublishedRound round;
   PublishOutcome outcome;
 
@@ -70,12 +72,17 @@ struct SamplePublication {
     applySettingsDefaults(t.header);
     t.loaded = true;
     tweak(t);
+    publishAsItIs();
+  }
+  // Scores and publishes the tournament t as it stands (one of the report tests' rounds, say).
+  void publishAsItIs() {
     resetCorrections(scoring.corrections, files, t);
     const ScoringOutcome scored = scoreRoundQuietly(files, clock, t, scoring);
     ASSERT_TRUE(scored.ok());
+    round.choices = choices;
     ASSERT_TRUE(gatherRound(files, analyzer, t, scoring, clock.now(), round).ok());
     outcome = writePublication(files, kFolder, round);
-    ASSERT_TRUE(outcome.storage.ok());
+    ASSERT_TRUE(outcome.ok()) << outcome.protectedFile;
   }
   void publish(int r = 1) {
     publish(r, [](Tournament&) {});

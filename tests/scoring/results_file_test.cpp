@@ -83,7 +83,13 @@ TEST(ResultsFile, DateLine) {
   for (const Case& c : cases) {
     EXPECT_EQ(linesOf(formatMatchpointFile(t, totals, c.when))[1], c.line);
     EXPECT_EQ(linesOf(formatImpFile(t, totals, c.when))[1], c.line);
+    // Read back: the day the session was scored, which the publication dates it by.
+    EXPECT_EQ(parseResultsFile(formatMatchpointFile(t, totals, c.when)).written, c.when) << c.line;
   }
+  // A line 2 that is no date and time gives none.
+  for (const char* line : {"", "21.12.2026", "21.13.2026    10:5", "32.1.2026    10:5",
+                           "1.1.2026    24:0", "1.1.2026    10:60", "a.1.2026    10:5"})
+    EXPECT_FALSE(parseResultsFile(std::string("T\r\n") + line + "\r\n").written) << line;
 }
 
 // 16 boards with a top of 8 and 65 matchpoints give exactly 50.78125 percent.

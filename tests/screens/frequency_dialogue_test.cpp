@@ -68,6 +68,30 @@ TEST(FrequencyDialogue, HandRecordsAboveEachTable) {
   EXPECT_FALSE(bench.deals.isOpen()) << "closed after the report";
 }
 
+// Hand records asked for and no deal file to read: the report goes on without them, and the
+// feedback line says what is missing before where the report went.
+TEST(FrequencyDialogue, AMissingDealFileIsSaidOnTheFeedbackLine) {
+  struct Case {
+    const char* setting;
+    const char* keys;
+    std::string note;
+  } cases[] = {
+      {"KLB#.PBN", "a2{Enter}3{Enter}",
+       "Bez rozdani: soubor KLB1.PBN nelze precist. Odeslano na tiskarnu"},
+      {"", "a2{Enter}3{Enter}", "Bez rozdani: soubor rozdani neni nastaven. Odeslano na tiskarnu"},
+      {"KLB#.PBN", "n2{Enter}3{Enter}", "Odeslano na tiskarnu"},  // none asked for: nothing missing
+  };
+  for (const Case& c : cases) {
+    ReportBench bench(pairsRound());
+    bench.t.header.dealFileName = c.setting;
+    bench.console.type(c.keys);
+    printFrequencies(bench.env);
+    Tournament t = scored(pairsRound());
+    EXPECT_EQ(bench.printed(), formatFrequencyTable(t, 2) + formatFrequencyTable(t, 3)) << c.keys;
+    EXPECT_EQ(bench.output.takeNote().text, c.note) << c.setting << c.keys;
+  }
+}
+
 TEST(FrequencyDialogue, FaultyBoardOpensTheEntryScreenAndIsSkipped) {
   ReportBench bench(pairsRound());
   bench.t.traveller(2, 2).line(4).numbers = {9, 0, 10, 0};  // seated, no result

@@ -83,8 +83,9 @@ TEST_F(PrintMenu, PublikovatScoresTheRoundFirstAndTellsWhatThePublicationWrote) 
   EXPECT_NE(files.data.count("TURNAJ_web/TURNAJ-1.pbn"), 0u);
   EXPECT_EQ(itemAttr(8), 0x0F);
   const TextScreen& menuAgain = console.seen.back();
+  // This round has no names file, which is said first; the folder's name gives way on the line.
   EXPECT_EQ(testing::trimmed(menuAgain.rowText(23, 2, 78)),
-            "Zapsano 9 stranek do TURNAJ_web/index.html a TURNAJ-1.pbn");
+            "Bez jmen: JMENA.TXT nenalezen. Zapsano 10 stranek do ...l, TURNAJ-1.pbn a CSV");
 }
 
 TEST_F(PrintMenu, ScoresNoContractBringsAreCountedOverTheFeedbackLineAfterTheRun) {
