@@ -166,6 +166,10 @@ TEST(Windows1250, CzechLettersAreTheirBytesAndOthersTheirPlainLetters) {
        "Andr\xe9 M\xfc"
        "ller"},
       {"plain; ASCII", TextEncoding::cp437, "plain; ASCII"},
+      // No plain letter at all: a question mark, as in code page 437, never a zero byte.
+      {"A\xee"
+       "dr\x82",
+       TextEncoding::cp437, "A?dr\xe9"},
   };
   for (const Case& c : cases) EXPECT_EQ(toWindows1250(c.in, c.from), c.out) << c.in;
 }
