@@ -172,7 +172,8 @@ std::string toWindows1250(std::string_view text, TextEncoding from) {
         iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
       out.append(converted, static_cast<std::size_t>(to - converted));
     } else if (!isCombining(d.c)) {
-      out.push_back(plainCharacter(d.c));
+      const char plain = plainCharacter(d.c);
+      out.push_back(plain != 0 ? plain : '?');
     }
   }
   if (opened) iconv_close(cd);
