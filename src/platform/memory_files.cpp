@@ -104,7 +104,13 @@ class MemoryPreparedText : public PreparedText {
  public:
   MemoryPreparedText(MemoryFiles& owner, std::string path, std::string bytes)
       : owner_(owner), path_(std::move(path)), bytes_(std::move(bytes)) {}
-  bool commit() override { return owner_.replaceText(path_, bytes_); }
+  bool commit() override {
+    if (owner_.failCommits.contains(path_)) {
+      errno = EIO;
+      return false;
+    }
+    return owner_.replaceText(path_, bytes_);
+  }
 
  private:
   MemoryFiles& owner_;
@@ -173,7 +179,10 @@ bool MemoryFiles::createText(const std::string& path, const std::string& bytes) 
 
 std::unique_ptr<PreparedText> MemoryFiles::prepareText(const std::string& path,
                                                        const std::string& bytes) {
-  if (failWrites.contains(path)) return nullptr;
+  if (failWrites.contains(path)) {
+    errno = ENOSPC;
+    return nullptr;
+  }
   return std::make_unique<MemoryPreparedText>(*this, path, bytes);
 }
 

@@ -39,6 +39,8 @@ class MemoryFiles : public Files {
   std::set<std::string> failWrites;
   // Paths that cannot be opened or read (errno EIO).
   std::set<std::string> failReads;
+  // Paths whose prepared text is written but cannot be put in place (a rename that fails).
+  std::set<std::string> failCommits;
   // Paths the user may read but not write: opened for changing they fail (EACCES), opened for
   // reading they read, and their record writes fail.
   std::set<std::string> readOnly;

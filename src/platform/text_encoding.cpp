@@ -172,8 +172,6 @@ std::string toWindows1250(std::string_view text, TextEncoding from) {
         iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
       out.append(converted, static_cast<std::size_t>(to - converted));
     } else if (!isCombining(d.c)) {
-      // As toCp437: a character without a plain letter (Greek, say) is a question mark, never
-      // the zero byte plainCharacter answers for it.
       const char plain = plainCharacter(d.c);
       out.push_back(plain != 0 ? plain : '?');
     }

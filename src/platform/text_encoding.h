@@ -49,7 +49,7 @@ std::string toCp437(std::string_view text, TextEncoding from);
 std::string toUtf8(std::string_view text, TextEncoding from);
 std::string convertText(std::string_view text, TextEncoding from, TextEncoding to);
 // Text in Windows-1250, the code page of Czech Windows (the federation's files): a character the
-// page has is its byte, a letter it lacks its plain letter as in toCp437.
+// page has is its byte, a letter it lacks its plain letter as in toCp437, anything else "?".
 std::string toWindows1250(std::string_view text, TextEncoding from);
 
 }  // namespace turnaj

@@ -61,6 +61,77 @@ std::string folderDirectory(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
+// What stood at a path before the publication put its file there: nothing, its bytes, or a file
+// that could not be read.
+struct StoodBefore {
+  bool existed = false;
+  std::optional<std::string> bytes;
+};
+
+std::vector<StoodBefore> whatStands(Files& files, const std::vector<std::string>& paths) {
+  std::vector<StoodBefore> out;
+  out.reserve(paths.size());
+  for (const std::string& path : paths) {
+    StoodBefore b;
+    b.existed = files.exists(path);
+    if (b.existed) b.bytes = files.readText(path);
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+// Puts the first `count` paths back as they stood; the paths that could not be put back.
+std::vector<std::string> putBack(Files& files, const std::vector<std::string>& paths,
+                                 const std::vector<StoodBefore>& before, std::size_t count) {
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool restored = false;
+    if (!before[i].existed) {
+      restored = files.remove(paths[i]);
+    } else if (before[i].bytes) {
+      const std::unique_ptr<PreparedText> again = files.prepareText(paths[i], *before[i].bytes);
+      restored = again && again->commit();
+    }
+    if (!restored) changed.push_back(paths[i]);
+  }
+  return changed;
+}
+
+int pageCount(const std::vector<std::string>& paths) {
+  return static_cast<int>(std::count_if(paths.begin(), paths.end(),
+                                        [](const std::string& p) { return p.ends_with(".html"); }));
+}
+
+// Every file written beside its path, then all put in place; a failure puts back those already
+// in place.
+void putInPlace(Files& files, const std::string& folder,
+                const std::vector<std::pair<std::string, std::string>>& toWrite,
+                PublishOutcome& outcome) {
+  std::vector<std::string> paths;
+  paths.reserve(toWrite.size());
+  for (const auto& entry : toWrite) paths.push_back(pathInFolder(folder, entry.first));
+  std::vector<std::unique_ptr<PreparedText>> prepared;
+  prepared.reserve(toWrite.size());
+  for (std::size_t i = 0; i < toWrite.size(); ++i) {
+    prepared.push_back(files.prepareText(paths[i], toWrite[i].second));
+    if (!prepared.back()) {
+      outcome.storage = systemFailure(StorageFailure::writeFailed, paths[i]);
+      return;  // the prepared ones are taken away: the folder is as it was
+    }
+  }
+  const std::vector<StoodBefore> before = whatStands(files, paths);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (!prepared[i]->commit()) {
+      outcome.storage = systemFailure(StorageFailure::writeFailed, paths[i]);
+      outcome.written = putBack(files, paths, before, i);
+      outcome.pages = pageCount(outcome.written);
+      return;
+    }
+  }
+  outcome.written = std::move(paths);
+  outcome.pages = pageCount(outcome.written);
+}
+
 }  // namespace
 
 std::string defaultPublishFolder(const Tournament& t) {
@@ -122,24 +193,7 @@ PublishOutcome writePublication(Files& files, const std::string& folder, const P
   toWrite.emplace_back(sessionPage, std::move(pages[sessionPage]));
   toWrite.emplace_back(kIndexPage, std::move(pages[kIndexPage]));
 
-  std::vector<std::unique_ptr<PreparedText>> prepared;
-  for (const auto& [name, text] : toWrite) {
-    const std::string path = pathInFolder(folder, name);
-    prepared.push_back(files.prepareText(path, text));
-    if (!prepared.back()) {
-      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
-      return outcome;  // the prepared ones are taken away: the folder is as it was
-    }
-  }
-  for (std::size_t i = 0; i < toWrite.size(); ++i) {
-    const std::string path = pathInFolder(folder, toWrite[i].first);
-    if (!prepared[i]->commit()) {
-      outcome.storage = systemFailure(StorageFailure::writeFailed, path);
-      return outcome;
-    }
-    outcome.written.push_back(path);
-    if (path.ends_with(".html")) ++outcome.pages;
-  }
+  putInPlace(files, folder, toWrite, outcome);
   return outcome;
 }
 

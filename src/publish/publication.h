@@ -17,8 +17,10 @@ struct PublishOutcome {
   StorageOutcome storage;  // the first failure; nothing is put in place after a failed write
   // A file the tournament reads that the publication would write over: nothing is written.
   std::string protectedFile;
-  std::vector<std::string> written;  // the paths put in place, in order
-  int pages = 0;                     // web pages among them
+  // The paths put in place, in order; after a failure, those that could not be put back as
+  // they stood before.
+  std::vector<std::string> written;
+  int pages = 0;  // web pages among them
 
   bool ok() const { return storage.ok() && protectedFile.empty(); }
 };
@@ -39,7 +41,7 @@ std::string protectedFileText(const std::string& file);
 // Writes the session's PBN file, federation files and pages, then the index, which lists the
 // sessions whose pages are in the folder. Nothing is written when a file the tournament reads
 // is in the way. writeFailed names the folder when it cannot be made, else the file that could
-// not be written.
+// not be written or put in place; those put in place before it are put back as they stood.
 PublishOutcome writePublication(Files& files, const std::string& folder, const PublishedRound& r);
 
 // What the director is told after a publication that failed: that the one before it stands as it

@@ -162,14 +162,13 @@ TEST(Windows1250, CzechLettersAreTheirBytesAndOthersTheirPlainLetters) {
        "\x9d\xef\xf2\xf9\xec\x9a\x9e"},
       {"\u00c5se \u00d8stby", TextEncoding::utf8, "Ase Ostby"},  // not in the page
       {"c\u030c", TextEncoding::utf8, "c"},                      // a mark alone has no byte
+      // No byte and no plain letter, or no character at all: "?".
+      {"\u20a7 5 \u20ac \u2603 \xff", TextEncoding::utf8, "? 5 \x80 ? ?"},
+      {"\x9e", TextEncoding::cp437, "?"},
       {"Andr\x82 M\x81ller", TextEncoding::cp437,
        "Andr\xe9 M\xfc"
        "ller"},
       {"plain; ASCII", TextEncoding::cp437, "plain; ASCII"},
-      // No plain letter at all: a question mark, as in code page 437, never a zero byte.
-      {"A\xee"
-       "dr\x82",
-       TextEncoding::cp437, "A?dr\xe9"},
   };
   for (const Case& c : cases) EXPECT_EQ(toWindows1250(c.in, c.from), c.out) << c.in;
 }

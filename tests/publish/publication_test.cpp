@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "publish/publish_fixture.h"
 #include "publish/web_pages.h"
@@ -71,35 +74,91 @@ TEST(Publication, KnowsAFileOfTheTournamentThroughALink) {
   EXPECT_EQ(protectedFileInFolder(files, d + "web", t), "");
 }
 
-TEST(Publication, AFailurePartWayLeavesThePreviousPublicationAsItWas) {
+// The same session under another name, and a second session, into the folder of the first.
+struct Republished {
   SamplePublication p;
-  p.publish();
-  const auto before = p.files.data;
-  // The same session with another name, then a second one: each fails at a page written
-  // after many others, as on a full disk.
-  PublishedRound renamed = p.round;
-  renamed.tournament.header.name = "Jiny nazev";
-  PublishedRound second = p.round;
-  second.tournament.currentRound = 2;
-  for (const PublishedRound* r : {&renamed, &second}) {
-    const std::string failing = "DEMO_web/kolo-" + std::to_string(r->round()) + "-par-005.html";
-    p.files.failWrites.insert(failing);
-    const PublishOutcome o = writePublication(p.files, publishtest::kFolder, *r);
-    EXPECT_EQ(o.storage.failure, StorageFailure::writeFailed);
-    EXPECT_EQ(o.storage.fileName, failing);
-    EXPECT_TRUE(o.written.empty());
-    EXPECT_TRUE(p.files.data == before) << "a page was put in place";
+  std::map<std::string, std::string> before;
+  PublishedRound renamed, second;
+  Republished() {
+    p.publish();
+    before = p.files.data;
+    renamed = p.round;
+    renamed.tournament.header.name = "Jiny nazev";
+    second = p.round;
+    second.tournament.currentRound = 2;
   }
+};
+
+TEST(Publication, AFailurePartWayLeavesThePreviousPublicationAsItWas) {
+  // A page that cannot be written after many others are (a full disk), or that cannot be put in
+  // place after many others are: those already in place go back as they stood.
+  struct Case {
+    const char* what;
+    std::set<std::string> MemoryFiles::*failing;
+    int error;
+  } cases[] = {{"written", &MemoryFiles::failWrites, ENOSPC},
+               {"put in place", &MemoryFiles::failCommits, EIO}};
+  for (const Case& c : cases) {
+    Republished f;
+    for (const PublishedRound* r : {&f.renamed, &f.second}) {
+      SCOPED_TRACE(std::string(c.what) + ", session " + std::to_string(r->round()));
+      const std::string failing = "DEMO_web/kolo-" + std::to_string(r->round()) + "-par-005.html";
+      (f.p.files.*c.failing) = {failing};
+      const PublishOutcome o = writePublication(f.p.files, publishtest::kFolder, *r);
+      EXPECT_EQ(o.storage, (StorageOutcome{StorageFailure::writeFailed, failing, 0, c.error}));
+      EXPECT_TRUE(o.written.empty());
+      EXPECT_TRUE(f.p.files.data == f.before) << "a file was left in place";
+      EXPECT_EQ(publicationFailedNote(publishtest::kFolder, o).text,
+                "Publikace v DEMO_web zustava, jak byla");
+    }
+  }
+  // A page put in place whose old text could not be read cannot go back: the publication is
+  // incomplete, and the director is told so.
+  Republished f;
+  f.p.files.failReads = {"DEMO_web/kolo-1-par-001.html"};
+  f.p.files.failCommits = {"DEMO_web/kolo-1-par-005.html"};
+  PublishOutcome o = writePublication(f.p.files, publishtest::kFolder, f.renamed);
+  EXPECT_EQ(o.written, std::vector<std::string>{"DEMO_web/kolo-1-par-001.html"});
+  EXPECT_EQ(publicationFailedNote(publishtest::kFolder, o).text,
+            "Publikace v DEMO_web je neuplna, publikujte znovu");
   // Once the disk takes it again, all of it is there.
-  p.files.failWrites.clear();
-  const PublishOutcome o = writePublication(p.files, publishtest::kFolder, renamed);
+  f.p.files.failReads.clear();
+  f.p.files.failCommits.clear();
+  o = writePublication(f.p.files, publishtest::kFolder, f.renamed);
   ASSERT_TRUE(o.ok());
   EXPECT_EQ(o.written.back(), "DEMO_web/index.html");
   EXPECT_EQ(o.pages, 1 + 1 + 12 + 8);
-  for (const auto& [path, bytes] : p.files.data)
+  for (const auto& [path, bytes] : f.p.files.data)
     if (path.ends_with(".html")) {
       EXPECT_NE(bytes.find("Jiny nazev"), std::string::npos) << path;
     }
+}
+
+// Every entry of a folder: a file by its bytes, a folder by its name.
+std::map<std::string, std::string> folderEntries(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    out[e.path().filename().string()] =
+        e.is_regular_file() ? testing::readFile(e.path().string()) : "(folder)";
+  return out;
+}
+
+// On the disk: a page whose name a folder has taken cannot be put in place; the pages already
+// put in place go back, and no temporary file is left.
+TEST(Publication, OnTheDiskAPageThatCannotBePutInPlaceLeavesTheFolderAsItWas) {
+  Republished f;
+  const std::filesystem::path dir = f.p.onDisk("put-back");
+  const std::filesystem::path taken = dir / "kolo-1-par-005.html";
+  std::filesystem::remove(taken);
+  std::filesystem::create_directory(taken);
+  testing::writeFile((taken / "x").string(), "x");
+  const auto before = folderEntries(dir);
+  DiskFiles disk;
+  const PublishOutcome o = writePublication(disk, dir.string(), f.renamed);
+  EXPECT_EQ(o.storage, (StorageOutcome{StorageFailure::writeFailed, taken.string(), 0, EISDIR}));
+  EXPECT_TRUE(o.written.empty());
+  EXPECT_EQ(folderEntries(dir), before);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
