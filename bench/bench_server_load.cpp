@@ -22,7 +22,7 @@
 
 #include "core/tournament_file.h"
 #include "platform/files.h"
-#include "server/result_journal.h"
+#include "scoring/result_journal.h"
 #include "server/table_serving.h"
 #include "support/http_client.h"
 
@@ -306,7 +306,7 @@ int main() {
   std::set<std::string> ids;
   int journalLines = 0;
   for (const std::string& line : splitLines(files.readText(dir + "/VECER.ZAP").value_or(""))) {
-    if (const auto e = server::parseJournalLine(line)) {
+    if (const auto e = parseJournalLine(line)) {
       ++journalLines;
       ids.insert(e->table.section + std::to_string(e->table.table) + "-" +
                  std::to_string(e->played.board));

@@ -23,6 +23,9 @@ struct PageTexts {
   std::array<Text, 4> vulnerability;  // none, NS, EW, all
   Text analysis, traveller, datum, top, section;
   Text score, points, percent;
+  // A traveller line entered at a table: its contract (or the passed-out board), the declarer,
+  // the opening lead.
+  Text contract, declarer, lead, passedOut;
   Text opponents, partner, direction, matchpoints;
   Text correction, total, boardsPlayed, corrections, reason;
   Text forPrograms, forFederation;

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "reports/hand_records.h"
 #include "reports/score_cards.h"
+#include "scoring/result_journal.h"
 #include "scoring/results_file.h"
 
 namespace turnaj {
@@ -55,6 +56,23 @@ void readFederationIds(Files& files, const Tournament& t, PublishedRound& out) {
   for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
   out.warnings.push_back(std::string("Bez ID: ") + kFederationIdsFileName +
                          (bad.size() == 1 ? ", radek " : ", radky ") + lines + " nelze precist");
+}
+
+// The contracts of the lines entered at the tables, while each line still holds its result.
+void readContracts(Files& files, const Tournament& t, PublishedRound& out) {
+  const std::string name = journalFileName(t);
+  if (!files.exists(name)) return;  // no results came from the tables
+  const std::optional<std::string> text = files.readText(name);
+  if (!text) {
+    out.warnings.push_back("Bez zavazku: " + fileNamePart(name) + " nelze precist");
+    return;
+  }
+  const JournalIndex journal = indexJournal(*text, t.currentRound);
+  for (int b : out.boards())
+    for (int s = 1; s <= t.sections(); ++s)
+      for (int k = 1; k <= kLinesPerTraveller; ++k)
+        if (const JournalEntry* e = journal.forLine(s, b, t.traveller(b, s).line(k)))
+          out.contracts.emplace(std::tuple{s, b, k}, e->played);
 }
 
 }  // namespace
@@ -130,6 +148,7 @@ StorageOutcome gatherRound(Files& files, DealAnalyzer& analyzer, const Tournamen
   if (!out.names.fromFile()) out.warnings.push_back(missingNamesNote());
   readFederationIds(files, t, out);
   readDeals(files, analyzer, t, out);
+  readContracts(files, t, out);
   return {};
 }
 

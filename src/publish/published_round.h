@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/storage_outcome.h"
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "publish/page_texts.h"
 #include "reports/results_listing.h"
+#include "scoring/result_journal.h"
 #include "scoring/session_totals.h"
 
 namespace turnaj {
@@ -53,6 +55,9 @@ struct PublishedRound {
   FederationIds federationIds;
   std::map<int, DealRecord> deals;       // by board, the boards the deal file holds
   std::map<int, DealAnalysis> analyses;  // by board, when the tournament asks for the analysis
+  // By section, board and line: the contract of each line entered at a table that still holds
+  // the result the table entered, from the journal; none when no result came from the tables.
+  std::map<std::tuple<int, int, int>, PlayedResult> contracts;
   DateTime scoredAt;
   PublishChoices choices;
   // What the publication had to go without (the names, the deals, lines of IDCBS.TXT), one line

@@ -326,6 +326,26 @@ std::string sideCell(const PublishedRound& r, const TravellerLine& l, int side) 
   return numberLink(r, l.numbers[first]) + "/" + numberLink(r, l.numbers[first + 1]);
 }
 
+// A suit's symbol for its letter in a contract or a lead ("S", "H", "D", "C"); "NT" for "N".
+std::string strainText(char strain) {
+  const std::string_view kStrains = "SHDC";
+  const std::size_t suit = kStrains.find(strain);
+  return suit == std::string_view::npos ? "NT" : kSuitSymbols[suit];
+}
+
+// The contract, declarer and lead of a line entered at a table, as the journal holds them
+// ("4S", "X", "N", "HK"; the lead may be missing), with the suits' symbols.
+std::string contractCells(const PublishedRound& r, const PlayedResult& p) {
+  if (p.contract.size() != 2) return td(r.texts().passedOut) + td("") + td("");
+  std::string lead;
+  if (p.lead.size() >= 2) {
+    const std::string rank = p.lead.substr(1);
+    lead = strainText(p.lead[0]) + (rank == "T" ? std::string("10") : escape(rank));
+  }
+  return td(escape(p.contract.substr(0, 1)) + strainText(p.contract[1]) + escape(p.doubled)) +
+         td(escape(p.declarer)) + td(lead);
+}
+
 std::string travellerTable(const PublishedRound& r, int board) {
   const PageTexts& tx = r.texts();
   const Tournament& t = r.tournament;
@@ -334,25 +354,37 @@ std::string travellerTable(const PublishedRound& r, int board) {
   out += element("p", std::string(tx.datum) + " = " + std::to_string(slot.datum * 10L) + ", " +
                           tx.top + " = " + std::to_string(boardtext::boardTop(slot.resultCount)));
   const std::string sides = t.header.isIndividual() ? tx.players : tx.pairs;
+  // The contracts' columns only when results came from the tables.
+  const bool contracts = !r.contracts.empty();
+  const std::string played = contracts ? std::string("<th rowspan=\"2\">") + tx.contract +
+                                             "</th><th rowspan=\"2\">" + tx.declarer +
+                                             "</th><th rowspan=\"2\">" + tx.lead + "</th>"
+                                       : "";
   const std::string head =
-      row("<th colspan=\"2\">" + sides + "</th><th colspan=\"2\">" + tx.score +
+      row("<th colspan=\"2\">" + sides + "</th>" + played + "<th colspan=\"2\">" + tx.score +
           "</th><th colspan=\"2\">" + tx.points + "</th><th colspan=\"2\">" + tx.percent +
           "</th>") +
       row(th("N/S") + th("E/W") + th("NS") + th("EW") + th("NS") + th("EW") + th("NS") + th("EW"));
   std::string body;
   for (int s = 1; s <= t.sections(); ++s) {
     std::string lines;
-    for (const TravellerLine& l : t.traveller(board, s).lines) {
+    for (int k = 1; k <= kLinesPerTraveller; ++k) {
+      const TravellerLine& l = t.traveller(board, s).line(k);
+      const auto entered = r.contracts.find({s, board, k});
       for (const TravellerRow& tr : travellerRows(t.header, l)) {
         std::string cells =
             td(tr.namesNs ? sideCell(r, l, kNS) : "") + td(tr.namesEw ? sideCell(r, l, kEW) : "");
+        if (contracts)
+          cells += entered != r.contracts.end() ? contractCells(r, entered->second)
+                                                : td("") + td("") + td("");
         for (const std::string& f : tr.figures) cells += td(f);
         lines += row(cells);
       }
     }
     // Sections by their letters, as the entry screen names them.
     if (t.sections() > 1 && !lines.empty())
-      body += row("<th colspan=\"8\" class=\"section\">" + sectionText(r, s) + "</th>");
+      body += row("<th colspan=\"" + std::to_string(contracts ? 11 : 8) + "\" class=\"section\">" +
+                  sectionText(r, s) + "</th>");
     body += lines;
   }
   return out + table("traveller", head, body);

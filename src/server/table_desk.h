@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "scoring/result_journal.h"
+
 namespace turnaj::server {
 
-// One table of one section: the section's letter ("A") and the table number, which is the line
-// of that section's travellers.
-struct TableRef {
-  std::string section;
-  int table = 0;
-  bool operator==(const TableRef&) const = default;
-};
+// One table of one section and a result as a table sends it, as the journal keeps them.
+using turnaj::PlayedResult;
+using turnaj::TableRef;
 
 struct SectionTables {
   std::string section;
@@ -30,16 +28,6 @@ struct TableCode {
   std::string code;
   int generation = 0;
   bool operator==(const TableCode&) const = default;
-};
-
-// A board's result as a table sends it: the contract's text as the interface carries it
-// ("4S" or "pass"; "", "X" or "XX"; the declarer "N", "E", "S", "W", empty when passed out; the
-// opening lead "HK" or empty; the tricks the declarer took).
-struct PlayedResult {
-  int board = 0;
-  std::string contract, doubled, declarer, lead;
-  int tricks = 0;
-  bool operator==(const PlayedResult&) const = default;
 };
 
 // A result stored from a table, as it came: the page's own identity of the submission and what

@@ -94,12 +94,10 @@ StorageOutcome TournamentDesk::open() {
   const std::optional<MovementParse> movement = roundMovementFile(files_, t_);
   plan_ = planTables(t_, movement ? &*movement : nullptr);
   seats_.clear();
-  lineTables_.clear();
   for (const SectionPlan& section : plan_.sections)
     for (const TablePlan& table : section.tables)
       for (const turnaj::TableBoard& b : boardsInOrder(table)) {
         seats_[{section.section, table.table, b.board}] = {b.line, b.round, b.seats[0], b.seats[2]};
-        lineTables_[{section.section, b.board, b.line}] = table.table;
       }
   const std::string journal = journalFileName(t_);
   if (files_.exists(journal)) {
@@ -166,12 +164,8 @@ ResultLine TournamentDesk::resultLine(int section, int board, int line) const {
     out.ewTens = l.score[kEW];
   out.nsPercent = adjustedPercent(l.scoreKind[kNS]);
   out.ewPercent = adjustedPercent(l.scoreKind[kEW]);
-  // The contract only while the line still holds the score it was entered with.
-  const auto table = lineTables_.find({section, board, line});
-  const JournalEntry* e = table == lineTables_.end()
-                              ? nullptr
-                              : journal_.latest(sectionLetter(section), board, table->second);
-  if (e != nullptr && points && !out.ewTens && l.score[kNS] == e->nsTens) out.played = e->played;
+  // The contract only while the line still holds the result it was entered with.
+  if (const JournalEntry* e = journal_.forLine(section, board, l)) out.played = e->played;
   return out;
 }
 

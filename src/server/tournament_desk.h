@@ -19,7 +19,7 @@
 #include "movement/table_plan.h"
 #include "platform/files.h"
 #include "reports/results_listing.h"
-#include "server/result_journal.h"
+#include "scoring/result_journal.h"
 #include "server/table_desk.h"
 
 namespace turnaj::server {
@@ -84,7 +84,6 @@ class TournamentDesk : public TableDesk {
   RoundPlan plan_;
   // (section, table, board) -> where it is played; (section, board, line) -> the table there.
   std::map<std::tuple<int, int, int>, Seat> seats_;
-  std::map<std::tuple<int, int, int>, int> lineTables_;
   SessionCodes codes_;
   std::map<std::pair<int, int>, int> generations_;  // of a code given anew; 1 when absent
   JournalIndex journal_;

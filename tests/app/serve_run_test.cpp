@@ -20,7 +20,7 @@
 
 #include "core/tournament_file.h"
 #include "platform/files.h"
-#include "server/result_journal.h"
+#include "scoring/result_journal.h"
 #include "support/files.h"
 #include "support/http_client.h"
 #include "support/process.h"
@@ -191,7 +191,7 @@ TEST(ServeRun, AResultAnsweredIsOnTheDiskWhateverBecomesOfTheProgram) {
   EXPECT_EQ(read.traveller(3, 1).line(1).score, (std::array<std::int16_t, 2>{55, -55}));
   const std::vector<std::string> journal = splitLines(testing::readFile(dir + "/T.ZAP"));
   ASSERT_EQ(journal.size(), 1u);
-  const auto entry = server::parseJournalLine(journal[0]);
+  const auto entry = parseJournalLine(journal[0]);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->id, "phone-1");
   EXPECT_EQ(entry->played.lead, "D7");

@@ -246,8 +246,8 @@ TEST(TournamentDesk, WhatTheDiskRefusesIsNotStoredAndATornJournalLineStaysApart)
 
   const std::vector<std::string> lines = splitLines(rig.journal());
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_FALSE(server::parseJournalLine(lines[0]));
-  const auto entry = server::parseJournalLine(lines[1]);
+  EXPECT_FALSE(parseJournalLine(lines[0]));
+  const auto entry = parseJournalLine(lines[1]);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->id, "p1");
   EXPECT_EQ(entry->nsTens, 42);

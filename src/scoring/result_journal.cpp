@@ -1,9 +1,11 @@
-#include "server/result_journal.h"
+#include "scoring/result_journal.h"
+
+#include <array>
 
 #include "platform/files.h"
 #include "platform/number_parse.h"
 
-namespace turnaj::server {
+namespace turnaj {
 
 namespace {
 
@@ -59,9 +61,15 @@ std::optional<JournalEntry> parseJournalLine(const std::string& line) {
   return e;
 }
 
+bool journalMatches(const JournalEntry& e, const TravellerLine& line) {
+  return line.numbers[0] == e.ns && line.numbers[2] == e.ew &&
+         line.scoreKind == std::array{ScoreKind::points, ScoreKind::points} &&
+         line.score[0] == e.nsTens && line.score[1] == -e.nsTens;
+}
+
 void JournalIndex::add(const JournalEntry& e) {
   submissions_.insert_or_assign({e.table.section, e.table.table, e.id}, e);
-  latest_.insert_or_assign({e.table.section, e.played.board, e.table.table}, e);
+  latest_.insert_or_assign({e.table.section, e.played.board, e.ns, e.ew}, e);
 }
 
 const JournalEntry* JournalIndex::submission(const TableRef& table, const std::string& id) const {
@@ -69,9 +77,10 @@ const JournalEntry* JournalIndex::submission(const TableRef& table, const std::s
   return it == submissions_.end() ? nullptr : &it->second;
 }
 
-const JournalEntry* JournalIndex::latest(const std::string& section, int board, int table) const {
-  const auto it = latest_.find({section, board, table});
-  return it == latest_.end() ? nullptr : &it->second;
+const JournalEntry* JournalIndex::forLine(int section, int board, const TravellerLine& line) const {
+  const std::string letter(1, static_cast<char>('A' + section - 1));
+  const auto it = latest_.find({letter, board, line.numbers[0], line.numbers[2]});
+  return it == latest_.end() || !journalMatches(it->second, line) ? nullptr : &it->second;
 }
 
 JournalIndex indexJournal(const std::string& text, int round) {
@@ -82,4 +91,4 @@ JournalIndex indexJournal(const std::string& text, int round) {
   return index;
 }
 
-}  // namespace turnaj::server
+}  // namespace turnaj
