@@ -354,8 +354,9 @@ std::string travellerTable(const PublishedRound& r, int board) {
   out += element("p", std::string(tx.datum) + " = " + std::to_string(slot.datum * 10L) + ", " +
                           tx.top + " = " + std::to_string(boardtext::boardTop(slot.resultCount)));
   const std::string sides = t.header.isIndividual() ? tx.players : tx.pairs;
-  // The contracts' columns only when results came from the tables.
-  const bool contracts = !r.contracts.empty();
+  // The contracts' columns only when results of the board came from the tables.
+  const bool contracts = std::ranges::any_of(
+      r.contracts, [board](const auto& c) { return std::get<1>(c.first) == board; });
   const std::string played = contracts ? std::string("<th rowspan=\"2\">") + tx.contract +
                                              "</th><th rowspan=\"2\">" + tx.declarer +
                                              "</th><th rowspan=\"2\">" + tx.lead + "</th>"

@@ -41,8 +41,8 @@ void expectValidPages(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
 }
 
-// Both sessions of the sample with the analysis, in Czech and in English; an individual in one
-// field and two sections of pairs.
+// Both sessions of the sample with the analysis, in Czech and in English; the sample with
+// contracts entered at the tables; an individual in one field and two sections of pairs.
 TEST(PublishedPages, PassTheHtmlValidator) {
   for (PageLanguage language : {PageLanguage::czech, PageLanguage::english}) {
     SamplePublication sample;
@@ -54,6 +54,9 @@ TEST(PublishedPages, PassTheHtmlValidator) {
     });
     expectValidPages(sample.onDisk(language == PageLanguage::czech ? "czech" : "english"));
   }
+  SamplePublication tables;
+  tables.publish(1, [&tables](Tournament& t) { publishtest::withJournal(tables, t); });
+  expectValidPages(tables.onDisk("tables"));
   SamplePublication individual;
   individual.t = reporttest::individualRound();
   individual.publishAsItIs();

@@ -1,8 +1,8 @@
 #pragma once
 // The sample tournament of examples/ (a Mitchell of eight pairs), a round scored by the scoring
-// run and published into DEMO_web/ of files in memory; and the helpers that read the pages
-// back: their links, their table rows as the texts of their cells; and the browser that renders
-// them.
+// run and published into DEMO_web/ of files in memory, with the tables' journal when asked;
+// and the helpers that read the pages back: their links, their table rows as the texts of their
+// cells; and the browser that renders them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,6 +102,23 @@ struct SamplePublication {
     return dir;
   }
 };
+
+// The journal of the results entered at the tables beside the sample: board 1's line 1 and
+// line 4 as the tables entered them (line 1 once more in another round), line 2 entered and then
+// typed over by the director, line 3 typed. Only lines 1 and 4 show a contract.
+inline void withJournal(SamplePublication& p, Tournament& t) {
+  Traveller& board = t.traveller(1, 1);
+  auto entry = [&board](int round, int k, const char* played) {
+    const TravellerLine& l = board.line(k);
+    return "2026-12-24 19:4" + std::to_string(k) + ":07\t" + std::to_string(round) + "\tA\t" +
+           std::to_string(k) + "\t1\t" + std::to_string(l.numbers[0]) + "\t" +
+           std::to_string(l.numbers[2]) + "\t" + played + "\t" + std::to_string(l.score[0] * 10) +
+           "\tid" + std::to_string(k) + "\r\n";
+  };
+  p.files.data["DEMO.ZAP"] = entry(1, 1, "4S\tX\tN\tHK\t10") + entry(1, 2, "2H\t\tE\tC7\t8") +
+                             entry(1, 4, "3N\t\tS\t\t9") + entry(2, 1, "1C\t\tW\tDA\t7");
+  board.line(2).score = board.line(3).score;
+}
 
 // The text of an element's content: tags left out, the entities the pages use read back.
 inline std::string cellText(std::string html) {

@@ -490,6 +490,46 @@ TEST(WebPages, TextFromDataIsTextNeverMarkupOrControlCharacters) {
             std::string::npos);
 }
 
+TEST(WebPages, ATravellerShowsTheContractsOfTheLinesEnteredAtTheTables) {
+  SamplePublication plain;
+  plain.publish();
+  SamplePublication czech, english;
+  english.choices.language = PageLanguage::english;
+  for (SamplePublication* p : {&czech, &english})
+    p->publish(1, [p](Tournament& t) { publishtest::withJournal(*p, t); });
+  ASSERT_NE(czech.round.tournament.traveller(1, 1).line(2).score,
+            plain.round.tournament.traveller(1, 1).line(2).score);
+
+  const auto rows = tableRows(czech.page(boardPageName(1, 1)), "traveller");
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Páry", "Závazek", "Hraje", "Výnos", "Výsledek",
+                                               "Body", "Procenta"}));
+  EXPECT_NE(english.page(boardPageName(1, 1)).find("<th rowspan=\"2\">Declarer</th>"),
+            std::string::npos);
+  const struct {
+    int line;
+    std::vector<std::string> played;
+  } cases[] = {
+      {1, {"4\u2660X", "N", "\u2665K"}},  // entered at the table, not the other round's
+      {2, {"", "", ""}},                  // typed over since
+      {3, {"", "", ""}},                  // typed
+      {4, {"3NT", "S", ""}},               // no lead given
+  };
+  const Traveller& board = czech.round.tournament.traveller(1, 1);
+  for (const auto& c : cases) {
+    const std::string ns = std::to_string(board.line(c.line).numbers[0]);
+    const auto row = std::find_if(rows.begin() + 2, rows.end(),
+                                  [&ns](const std::vector<std::string>& r) { return r[0] == ns; });
+    ASSERT_NE(row, rows.end()) << "line " << c.line;
+    ASSERT_EQ(row->size(), 11u) << "line " << c.line;
+    EXPECT_EQ(std::vector<std::string>(row->begin() + 2, row->begin() + 5), c.played)
+        << "line " << c.line;
+  }
+  // A board no table entered, and a publication without a journal, show the scores alone.
+  EXPECT_EQ(czech.page(boardPageName(1, 2)).find("Závazek"), std::string::npos);
+  EXPECT_EQ(plain.page(boardPageName(1, 1)).find("Závazek"), std::string::npos);
+}
+
 TEST(WebPages, PagesAreInCzechOrInEnglishAsAsked) {
   SamplePublication czech;
   czech.publish(1, [](Tournament& t) { t.header.dealAnalysis = 1; });
