@@ -513,7 +513,7 @@ TEST(WebPages, ATravellerShowsTheContractsOfTheLinesEnteredAtTheTables) {
       {1, {"4\u2660X", "N", "\u2665K"}},  // entered at the table, not the other round's
       {2, {"", "", ""}},                  // typed over since
       {3, {"", "", ""}},                  // typed
-      {4, {"3NT", "S", ""}},               // no lead given
+      {4, {"3NT", "S", ""}},              // no lead given
   };
   const Traveller& board = czech.round.tournament.traveller(1, 1);
   for (const auto& c : cases) {

@@ -8,15 +8,15 @@ namespace turnaj {
 namespace {
 
 TEST(ResultJournal, ALineReadsBackAsWrittenAndABrokenOneIsNoEntry) {
-  const JournalEntry e{"2027-01-05 19:42:07", 2, {"B", 3}, 5, 12, {7, "3N", "X", "S", "ST", 8},
-                       -50, "p-9"};
+  const JournalEntry e{"2027-01-05 19:42:07",        2,   {"B", 3}, 5, 12,
+                       {7, "3N", "X", "S", "ST", 8}, -50, "p-9"};
   const std::string line = formatJournalLine(e);
   EXPECT_EQ(line, "2027-01-05 19:42:07\t2\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500\tp-9\r\n");
   EXPECT_EQ(parseJournalLine(line.substr(0, line.size() - 2)), e);
   for (const char* broken : {
-           "2027-01-05 19:42:07\t2\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500",    // torn
-           "2027-01-05 19:42:07\t2\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-505\tp",  // not tens
-           "2027-01-05 19:42:07\t2\t\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500\tp",   // no section
+           "2027-01-05 19:42:07\t2\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500",      // torn
+           "2027-01-05 19:42:07\t2\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-505\tp",   // not tens
+           "2027-01-05 19:42:07\t2\t\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500\tp",    // no section
            "2027-01-05 19:42:07\tII\tB\t3\t7\t5\t12\t3N\tX\tS\tST\t8\t-500\tp",  // no round
        })
     EXPECT_FALSE(parseJournalLine(broken)) << broken;
