@@ -13,6 +13,31 @@ namespace turnaj::report {
 
 enum class Align { left, centre, right };
 
+// What a column or a group holds, whatever words head it, so that a page in another language
+// can head it in its own (publish/page_texts.h). none: the heading is a sign or an abbreviation
+// every language writes alike ("N/S", "IMP"), the pages show it as the text does. The headings
+// that name the contestants (the name column, the traveller's sides, the card's other side)
+// have one key for pairs and players alike.
+enum class Key {
+  none,
+  rank,
+  number,
+  contestant,  // the name column: the pair, the player
+  result,
+  percent,  // a session's per cent, headed by its sign alone on the pages
+  average,
+  session,  // a session's figure, of the session `Column::session`
+  totalImps,
+  sides,  // the traveller's two sides: pairs, players
+  score,
+  points,
+  perCent,
+  board,
+  others,  // the card's other side: the opponents, the partner in an individual
+  direction,
+  matchpoints,
+};
+
 struct Column {
   Column(std::string heading_, int width_, Align align_ = Align::right)
       : heading(std::move(heading_)), width(width_), align(align_), headingAlign(align_) {}
@@ -31,6 +56,8 @@ struct Column {
   int headingShift = 0;
   bool headingPrinted = true;  // false: the text's heading row leaves this heading out
   bool printed = true;         // false: only the pages have this column
+  Key key = Key::none;
+  int session = 0;  // a session column's session
 };
 
 // A heading over `span` neighbouring columns, set in the text over their spans together.
@@ -42,6 +69,7 @@ struct Group {
   int span = 1;
   Align align = Align::centre;
   int shift = 0;
+  Key key = Key::none;
 };
 
 struct Table {
