@@ -1,8 +1,9 @@
 #pragma once
 // A report's table as one description that the fixed-width text and the web pages both draw:
 // its columns (heading, width, alignment), the headings over groups of them, and rows of cells.
-// The headings are written here once; the text renderer sets them in a heading row, the HTML
-// renderer (publish/html.h) in the table's head.
+// The columns are written here once; the text renderer sets their headings in a heading row,
+// the HTML renderer (publish/html.h) in the table's head, where the pages head them in their
+// own language by the columns' keys.
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,9 @@ struct Column {
   int width = 0;  // a cell's characters in the text
   Align align = Align::right;
   int gap = 0;       // blanks before the cell in the text
-  std::string unit;  // written after every filled cell in the text (" %"); a page shows it once,
-                     // after the heading, unless a group heading stands above the column
+  std::string unit;  // written after every filled cell in the text (" %"); the HTML renderer
+                     // shows it once, after the heading, unless a group heading stands above
+                     // the column (the pages' own headings name it themselves)
   // Where the text's heading row sets the heading within the column's span (gap, cell and
   // unit): aligned so (as the cells unless told; centred with the odd blank on the left), then
   // moved this many characters to the right (to the left when negative, into a neighbour's
