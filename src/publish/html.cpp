@@ -123,9 +123,9 @@ std::string tableHead(const report::Table& table) {
   if (!table.groups.empty()) {
     std::string cells;
     for (const report::Group& g : table.groups) {
-      cells += g.span > 1
-                   ? "<th colspan=\"" + std::to_string(g.span) + "\">" + heading(g.heading) + "</th>"
-                   : th(heading(g.heading));
+      const std::string text = heading(g.heading);
+      cells += g.span > 1 ? "<th colspan=\"" + std::to_string(g.span) + "\">" + text + "</th>"
+                          : th(text);
     }
     out += row(cells);
   }

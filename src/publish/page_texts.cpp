@@ -110,8 +110,8 @@ using report::Key;
 // individual event), or a sign.
 struct PageHeading {
   Key key;
-  PageTexts::Text PageTexts::* word = nullptr;
-  PageTexts::Text PageTexts::* individual = nullptr;
+  PageTexts::Text PageTexts::*word = nullptr;
+  PageTexts::Text PageTexts::*individual = nullptr;
   PageTexts::Text sign = nullptr;
 };
 

@@ -48,32 +48,45 @@ TEST(HtmlTable, EveryColumnGetsACellAndTheCellsStandAsGiven) {
 // without a key (a sign) as the text heads it; no unit after a heading. Pairs and players get
 // their own words where the headings name them.
 TEST(HtmlTable, APageHeadsTheReportsColumnsInItsOwnWords) {
-  const std::vector<CombinedSession> sessions = {{.round = 1, .file = {}}, {.round = 2, .file = {}}};
+  const std::vector<CombinedSession> sessions = {{.round = 1, .file = {}},
+                                                 {.round = 2, .file = {}}};
   struct Case {
     const char* what;
     report::Table layout;
     bool individual;
     std::vector<std::string> headings;  // the groups', then the columns'
   } cases[] = {
-      {"session, per cent", rankingLayout(TournamentKind::pairs), false,
+      {"session, per cent",
+       rankingLayout(TournamentKind::pairs),
+       false,
        {"Poř.", "Č.", "Pár", "%"}},
-      {"session, IMPs", rankingLayout(TournamentKind::skupinovka), false,
+      {"session, IMPs",
+       rankingLayout(TournamentKind::skupinovka),
+       false,
        {"Poř.", "Č.", "Pár", "IMP", "Průměr"}},
-      {"session, individual", rankingLayout(TournamentKind::individual), true,
+      {"session, individual",
+       rankingLayout(TournamentKind::individual),
+       true,
        {"Poř.", "Č.", "Hráč", "%"}},
-      {"combined, IMPs", combinedLayout(TournamentKind::instant, sessions), false,
+      {"combined, IMPs",
+       combinedLayout(TournamentKind::instant, sessions),
+       false,
        {"Poř.", "Č.", "Pár", "Kolo 1", "Kolo 2", "IMP celkem", "Výsledek"}},
-      {"traveller", travellerLayout(), true,
-       {"Hráči", "Výsledek", "Body", "Procenta", "N/S", "E/W", "NS", "EW", "NS", "EW", "NS",
-        "EW"}},
-      {"card, pairs", cardLayout(TournamentKind::pairs), false,
+      {"traveller",
+       travellerLayout(),
+       true,
+       {"Hráči", "Výsledek", "Body", "Procenta", "N/S", "E/W", "NS", "EW", "NS", "EW", "NS", "EW"}},
+      {"card, pairs",
+       cardLayout(TournamentKind::pairs),
+       false,
        {"Rozdání", "Soupeři", "Směr", "Výsledek", "Body", "%"}},
-      {"card, individual", cardLayout(TournamentKind::individual), true,
+      {"card, individual",
+       cardLayout(TournamentKind::individual),
+       true,
        {"Rozdání", "Partner", "Směr", "Výsledek", "Body", "%"}},
   };
   for (const Case& c : cases) {
-    const report::Table page =
-        pageTable(c.layout, pageTexts(PageLanguage::czech), c.individual);
+    const report::Table page = pageTable(c.layout, pageTexts(PageLanguage::czech), c.individual);
     std::vector<std::string> headings;
     for (const report::Group& g : page.groups) headings.push_back(g.heading);
     ASSERT_EQ(page.columns.size(), c.layout.columns.size()) << c.what;
