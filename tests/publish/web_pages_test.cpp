@@ -504,7 +504,7 @@ TEST(WebPages, ATravellerShowsTheContractsOfTheLinesEnteredAtTheTables) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Páry", "Závazek", "Hraje", "Výnos", "Výsledek",
                                                "Body", "Procenta"}));
-  EXPECT_NE(english.page(boardPageName(1, 1)).find("<th rowspan=\"2\">Declarer</th>"),
+  EXPECT_NE(english.page(boardPageName(1, 1)).find("<th>Declarer</th>"),
             std::string::npos);
   const struct {
     int line;
