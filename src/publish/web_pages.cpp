@@ -333,6 +333,26 @@ std::vector<std::string> contractCells(const PublishedRound& r, const PlayedResu
           escape(p.declarer), lead};
 }
 
+// The rows of a traveller line (section, board, line), with the contracts' cells when the
+// traveller has them.
+void addLineRows(const PublishedRound& r, bool contracts, const std::tuple<int, int, int>& where,
+                 std::vector<std::vector<std::string>>& rows) {
+  const auto [s, board, k] = where;
+  const TravellerLine& l = r.tournament.traveller(board, s).line(k);
+  const auto entered = r.contracts.find(where);
+  std::vector<std::string> played;
+  if (contracts)
+    played = entered == r.contracts.end() ? std::vector<std::string>(3)
+                                          : contractCells(r, entered->second);
+  for (const TravellerRow& tr : travellerRows(r.tournament.header, l)) {
+    std::vector<std::string> cells = {tr.namesNs ? sideCell(r, l, kNS) : "",
+                                      tr.namesEw ? sideCell(r, l, kEW) : ""};
+    cells.insert(cells.end(), played.begin(), played.end());
+    cells.insert(cells.end(), tr.figures.begin(), tr.figures.end());
+    rows.push_back(std::move(cells));
+  }
+}
+
 std::string travellerTable(const PublishedRound& r, int board) {
   const PageTexts& tx = r.texts();
   const Tournament& t = r.tournament;
@@ -355,22 +375,8 @@ std::string travellerTable(const PublishedRound& r, int board) {
   std::string body;
   for (int s = 1; s <= t.sections(); ++s) {
     layout.rows.clear();
-    for (int k = 1; k <= kLinesPerTraveller; ++k) {
-      const TravellerLine& l = t.traveller(board, s).line(k);
-      const auto entered = r.contracts.find({s, board, k});
-      for (const TravellerRow& tr : travellerRows(t.header, l)) {
-        std::vector<std::string> cells = {tr.namesNs ? sideCell(r, l, kNS) : "",
-                                          tr.namesEw ? sideCell(r, l, kEW) : ""};
-        if (contracts) {
-          const std::vector<std::string> played = entered != r.contracts.end()
-                                                      ? contractCells(r, entered->second)
-                                                      : std::vector<std::string>(3);
-          cells.insert(cells.end(), played.begin(), played.end());
-        }
-        cells.insert(cells.end(), tr.figures.begin(), tr.figures.end());
-        layout.rows.push_back(std::move(cells));
-      }
-    }
+    for (int k = 1; k <= kLinesPerTraveller; ++k)
+      addLineRows(r, contracts, {s, board, k}, layout.rows);
     // Sections by their letters, as the entry screen names them.
     if (t.sections() > 1 && !layout.rows.empty())
       body += row("<th colspan=\"" + std::to_string(layout.columns.size()) +
