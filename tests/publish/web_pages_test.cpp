@@ -504,8 +504,7 @@ TEST(WebPages, ATravellerShowsTheContractsOfTheLinesEnteredAtTheTables) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Páry", "Závazek", "Hraje", "Výnos", "Výsledek",
                                                "Body", "Procenta"}));
-  EXPECT_NE(english.page(boardPageName(1, 1)).find("<th>Declarer</th>"),
-            std::string::npos);
+  EXPECT_NE(english.page(boardPageName(1, 1)).find("<th>Declarer</th>"), std::string::npos);
   const struct {
     int line;
     std::vector<std::string> played;
