@@ -92,7 +92,7 @@ class FakeDesk : public server::TableDesk {
     std::vector<TableBoard> out;
     for (const Seat& s : plan) {
       if (!(s.table == t)) continue;
-      TableBoard b{s.board, s.round, s.ns, s.ew, nameOf(s.ns), nameOf(s.ew), std::nullopt};
+      TableBoard b{s.board, s.round, s.ns, s.ew, nameOf(s.ns), nameOf(s.ew), std::nullopt, {}};
       const auto it = lines.find({t.section, s.board, s.ns});
       if (it != lines.end()) b.entered = it->second;
       out.push_back(b);
