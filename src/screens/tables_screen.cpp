@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "movement/table_entry.h"
+#include "platform/network.h"
+#include "publish/publication.h"
+#include "publish/round_cards.h"
 #include "reports/names_file.h"
 #include "screens/storage_screen.h"
 #include "ui/draw.h"
@@ -18,6 +22,7 @@ constexpr int kTableRows = 17;  // rows 6 to 22
 constexpr Rect kServeMessageBox{5, 10, 75, 14};
 // How long the screen waits for a key before it redraws what the tables sent meanwhile.
 constexpr int kRedrawMs = 500;
+constexpr int kFolderNameLength = 40;
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size()), ' ');
@@ -47,7 +52,27 @@ void drawScreen(Ui& ui, const Tournament& t, const server::TableServing& serving
     screen.setTextColor(normal & 0x0F);
     screen.setBackground(normal >> 4);
   }
-  drawAt(screen, 2, 24, "Esc menu (zapis bezi dal)   Nahoru/Dolu stul   N novy kod   S zastavit");
+  drawAt(screen, 2, 24,
+         "Esc menu (zapis bezi dal)  Nahoru/Dolu stul  N novy kod  K karty  S zastavit");
+}
+
+// The round's table and guide cards into a folder the director names, each table card's link
+// leading to the address and the code this screen shows (a code given anew included).
+void writeCards(Ui& ui, Files& files, const Tournament& t, const server::TableServing& serving) {
+  ui.screen.fullScreen();
+  ui.screen.gotoXY(2, 23);
+  const std::string folder =
+      ui.editText("Slozka pro karty: ", defaultPublishFolder(t), kFolderNameLength, kEnterOrEsc);
+  if (ui.lastKey == key::kEsc || folder.empty()) return;
+  const RoundCardsOutcome cards = writeRoundCards(files, t, folder, serving.url(),
+                                                  [] { return randomDigits(kTableCodeDigits); });
+  if (!cards.storage.ok()) {
+    showStorageOutcome(ui, cards.storage);
+    return;
+  }
+  if (!cards.written.empty())
+    showFileMessage(ui, "Zapsano " + cards.written.back() + ". Stisknete ESC",
+                    cards.written.back());
 }
 
 bool startServing(Ui& ui, Files& files, Tournament& t, TableServingState& state) {
@@ -137,6 +162,10 @@ void tablesScreen(Ui& ui, Files& files, Tournament& t, TableServingState& state)
         if (!rows.empty())
           showStorageOutcome(
               ui, state.serving->renewCode(rows[static_cast<std::size_t>(selected)].table));
+        break;
+      case 'k':
+      case 'K':
+        writeCards(ui, files, t, *state.serving);
         break;
       case 's':
       case 'S':

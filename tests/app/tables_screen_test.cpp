@@ -99,6 +99,36 @@ TEST(TablesScreen, ShowsTheAddressAndTheCodesAndWhatTheTablesSent) {
   EXPECT_EQ(f.app.ui.console.waitWork(), nullptr);
 }
 
+TEST(TablesScreen, KWritesTheCardsWithTheAddressAndTheCodesShownIncludingARenewedOne) {
+  AppFixture f;
+  seatRound(f);
+  f.run({"T.LIS"}, kToStoly);
+  ASSERT_TRUE(f.ranOut);
+  ASSERT_TRUE(f.app.tables.serving);
+  server::TableServing& serving = *f.app.tables.serving;
+  const std::string url = serving.url();
+  const std::string code1 = serving.desk().code({"A", 1})->code;
+
+  // Table 2's card was lost: a new code, then the cards into a folder of the director's.
+  f.console.type(
+      "{Down}nk{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}"
+      "{BS}{BS}karty{Enter}{Esc}{Esc}");
+  tablesScreen(f.app.ui, f.files, f.app.tournament, f.app.tables);
+  const std::string code2 = serving.desk().code({"A", 2})->code;
+  ASSERT_TRUE(f.files.data.contains("karty/karty-1.html"));
+  const std::string& page = f.files.data["karty/karty-1.html"];
+  for (const auto& [table, code] : {std::pair{1, code1}, std::pair{2, code2}}) {
+    const std::regex link(std::regex_replace(url, std::regex("[.]"), "[.]") +
+                          "#s=A&(amp;)?t=" + std::to_string(table) + "&(amp;)?c=" + code);
+    EXPECT_TRUE(std::regex_search(page, link)) << table << " " << code;
+  }
+  bool told = false;
+  for (const TextScreen& seen : f.console.seen)
+    for (int y = 1; y <= kScreenHeight; ++y)
+      told = told || seen.rowText(y).find("Zapsano karty/karty-1.html") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
 TEST(TablesScreen, ARoundWithoutAMovementOrAnAddressTakenIsSaidAndNothingServes) {
   AppFixture f;
   f.makeTournament("T.LIS", 1, 1, 0);
