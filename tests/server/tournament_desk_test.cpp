@@ -209,18 +209,16 @@ TEST(TournamentDesk, AnIndividualTableSeesAllFourPlayersOfEachBoard) {
   }
   Rig rig(t, "1 Novák\r\n2 Dvořák\r\n3 Šťastná\r\n4 Malá\r\n5 Pátek\r\n6 Černý\r\n");
   rig.open();
-  const Json boards =
-      Json::parse(rig.call("GET", "/api/table", "", rig.login(1)).body)["boards"];
+  const Json boards = Json::parse(rig.call("GET", "/api/table", "", rig.login(1)).body)["boards"];
   ASSERT_EQ(boards.size(), 4u);
   for (const Json& b : boards) {
     const bool first = b["board"] <= 2;
-    const Json want = Json::array(
-        {Json{{"seat", "N"}, {"number", 1}, {"name", "Novák"}},
-         Json{{"seat", "S"}, {"number", 2}, {"name", "Dvořák"}},
-         first ? Json{{"seat", "E"}, {"number", 3}, {"name", "Šťastná"}}
-               : Json{{"seat", "E"}, {"number", 5}, {"name", "Pátek"}},
-         first ? Json{{"seat", "W"}, {"number", 4}, {"name", "Malá"}}
-               : Json{{"seat", "W"}, {"number", 6}, {"name", "Černý"}}});
+    const Json want = Json::array({Json{{"seat", "N"}, {"number", 1}, {"name", "Novák"}},
+                                   Json{{"seat", "S"}, {"number", 2}, {"name", "Dvořák"}},
+                                   first ? Json{{"seat", "E"}, {"number", 3}, {"name", "Šťastná"}}
+                                         : Json{{"seat", "E"}, {"number", 5}, {"name", "Pátek"}},
+                                   first ? Json{{"seat", "W"}, {"number", 4}, {"name", "Malá"}}
+                                         : Json{{"seat", "W"}, {"number", 6}, {"name", "Černý"}}});
     EXPECT_EQ(b["players"], want) << b.dump();
     // The fields a pairs page reads stay as they were: North's and East's numbers.
     EXPECT_EQ(b["ns"], 1);
@@ -229,7 +227,8 @@ TEST(TournamentDesk, AnIndividualTableSeesAllFourPlayersOfEachBoard) {
 
   Rig pairs;
   pairs.open();
-  for (const Json& b : Json::parse(pairs.call("GET", "/api/table", "", pairs.login(1)).body)["boards"])
+  for (const Json& b :
+       Json::parse(pairs.call("GET", "/api/table", "", pairs.login(1)).body)["boards"])
     EXPECT_FALSE(b.contains("players")) << b.dump();
 }
 
