@@ -227,9 +227,10 @@ TEST(TournamentDesk, AnIndividualTableSeesAllFourPlayersOfEachBoard) {
 
   Rig pairs;
   pairs.open();
-  for (const Json& b :
-       Json::parse(pairs.call("GET", "/api/table", "", pairs.login(1)).body)["boards"])
-    EXPECT_FALSE(b.contains("players")) << b.dump();
+  const Json pairBoards =
+      Json::parse(pairs.call("GET", "/api/table", "", pairs.login(1)).body)["boards"];
+  ASSERT_EQ(pairBoards.size(), 4u);
+  for (const Json& b : pairBoards) EXPECT_FALSE(b.contains("players")) << b.dump();
 }
 
 TEST(TournamentDesk, ARestartKeepsTheCodesAndTheSubmissionsANewRoundGetsNewCodes) {
