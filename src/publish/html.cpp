@@ -117,19 +117,21 @@ const char* classOf(const report::Column& c) {
 }  // namespace
 
 std::string tableHead(const report::Table& table) {
+  // The headings are the program's own words: UTF-8 on the pages, ASCII in the text reports.
+  auto heading = [](const std::string& text) { return escape(text, TextEncoding::utf8); };
   std::string out;
   if (!table.groups.empty()) {
     std::string cells;
     for (const report::Group& g : table.groups) {
-      cells += g.span > 1
-                   ? "<th colspan=\"" + std::to_string(g.span) + "\">" + escape(g.heading) + "</th>"
-                   : th(escape(g.heading));
+      const std::string text = heading(g.heading);
+      cells += g.span > 1 ? "<th colspan=\"" + std::to_string(g.span) + "\">" + text + "</th>"
+                          : th(text);
     }
     out += row(cells);
   }
   std::string cells;
   for (const report::Column& c : table.columns)
-    cells += th(escape(table.groups.empty() ? c.heading + c.unit : c.heading), classOf(c));
+    cells += th(heading(table.groups.empty() ? c.heading + c.unit : c.heading), classOf(c));
   return out + row(cells);
 }
 

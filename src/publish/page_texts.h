@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "reports/report_table.h"
+
 namespace turnaj {
 
 enum class PageLanguage : std::uint8_t { czech, english };
@@ -29,5 +31,10 @@ struct PageTexts {
 };
 
 const PageTexts& pageTexts(PageLanguage language);
+
+// A report's table as the pages head it: the same columns and groups, each headed in the
+// pages' words for its key (those of an individual event when `individual`), a column without
+// a key as in the text. A page's heading is whole: the text's units are left out of it.
+report::Table pageTable(report::Table layout, const PageTexts& texts, bool individual);
 
 }  // namespace turnaj

@@ -8,6 +8,7 @@
 #include "publish/rankings.h"
 #include "reports/board_text.h"
 #include "reports/hand_records.h"
+#include "reports/results_listing.h"
 #include "reports/score_cards.h"
 #include "reports/traveller_print.h"
 
@@ -91,39 +92,33 @@ std::string main(const std::string& body) {
   return "<main>" + std::string(kEol) + body + "</main>" + kEol;
 }
 
+// A report's table headed in the pages' words.
+report::Table headed(const PublishedRound& r, report::Table layout) {
+  return pageTable(std::move(layout), r.texts(), r.tournament.header.isIndividual());
+}
+
+// The table with its head and these rows.
+std::string reportTable(const std::string& cls, report::Table& t,
+                        std::vector<std::vector<std::string>> rows) {
+  t.rows = std::move(rows);
+  return table(cls, html::tableHead(t), html::tableBody(t));
+}
+
 // --- rankings
 
 std::string contestantWord(const PublishedRound& r) {
   return r.tournament.header.isIndividual() ? r.texts().player : r.texts().pair;
 }
 
-std::string rankingHead(const PublishedRound& r, const std::vector<std::string>& figureHeads) {
-  const PageTexts& tx = r.texts();
-  std::string cells = th(tx.rank) + th(tx.number) + th(contestantWord(r), "name");
-  for (const std::string& h : figureHeads) cells += th(h);
-  return row(cells);
-}
-
-std::string rankingRow(const PublishedRound& r, const std::vector<RankedRow>& rows, std::size_t p,
-                       const std::vector<std::string>& figures, bool linked) {
+std::vector<std::string> rankingCells(const PublishedRound& r, const std::vector<RankedRow>& rows,
+                                      std::size_t p, const std::vector<std::string>& figures,
+                                      bool linked) {
   const int number = rows[p].number;
-  std::string cells = td(sharedRankText(rows, p)) +
-                      td(linked ? numberLink(r, number) : std::to_string(number)) +
-                      td(nameLink(r, number, linked), "name");
-  for (const std::string& f : figures) cells += td(f);
-  return row(cells);
-}
-
-std::vector<std::string> figureHeads(const PublishedRound& r) {
-  const PageTexts& tx = r.texts();
-  switch (r.kind()) {
-    case TournamentKind::skupinovka:
-      return {"IMP", tx.average};
-    case TournamentKind::instant:
-      return {tx.result};
-    default:
-      return {"%"};
-  }
+  std::vector<std::string> cells = {sharedRankText(rows, p),
+                                    linked ? numberLink(r, number) : std::to_string(number),
+                                    nameLink(r, number, linked)};
+  cells.insert(cells.end(), figures.begin(), figures.end());
+  return cells;
 }
 
 // The headings of a ranking's tables: one table, or one per direction under its name.
@@ -139,38 +134,30 @@ std::string fieldClass(const PublishedRound& r, const char* base, const RankingF
 }
 
 std::string sessionRankingTables(const PublishedRound& r) {
+  report::Table t = headed(r, rankingLayout(r.kind()));
   std::string out;
   for (const RankingField& field : sessionRanking(r)) {
-    std::string body;
+    std::vector<std::vector<std::string>> rows;
     for (std::size_t p = 0; p < field.rows.size(); ++p)
-      body += rankingRow(r, field.rows, p, rankedFigures(r.kind(), field.rows[p]), true);
+      rows.push_back(rankingCells(r, field.rows, p, rankedFigures(r.kind(), field.rows[p]), true));
     out += fieldHeading(r, field, "h3") +
-           table(fieldClass(r, "ranking", field), rankingHead(r, figureHeads(r)), body);
+           reportTable(fieldClass(r, "ranking", field), t, std::move(rows));
   }
   return out;
 }
 
-// The combined figures: each session's result, in the IMP kinds the total IMPs, the result.
-std::vector<std::string> combinedRowFigures(const PublishedRound& r, const RankedRow& row) {
-  std::vector<std::string> figures = combinedFigures(row);
-  if (!isPercentKind(r.kind())) figures.insert(figures.end() - 1, std::to_string(row.total));
-  return figures;
-}
-
 std::string combinedRankingTables(const PublishedRound& r) {
   const PageTexts& tx = r.texts();
-  std::vector<std::string> heads;
-  for (const CombinedSession& s : r.sessions) heads.push_back(sessionText(r, s.round));
-  if (!isPercentKind(r.kind())) heads.emplace_back(tx.totalImps);
-  heads.emplace_back(tx.result);
+  report::Table t = headed(r, combinedLayout(r.kind(), r.sessions));
   std::string out = "<h2 id=\"celkem\">" + std::string(tx.combinedRanking) + "</h2>" + kEol;
   if (r.tournament.header.weightRoundsByBoards != 0) out += element("p", tx.weighted);
   for (const RankingField& field : combinedRanking(r)) {
-    std::string body;
+    std::vector<std::vector<std::string>> rows;
     for (std::size_t p = 0; p < field.rows.size(); ++p)
-      body += rankingRow(r, field.rows, p, combinedRowFigures(r, field.rows[p]), false);
+      rows.push_back(
+          rankingCells(r, field.rows, p, combinedRowFigures(r.kind(), field.rows[p]), false));
     out += fieldHeading(r, field, "h3") +
-           table(fieldClass(r, "ranking combined", field), rankingHead(r, heads), body);
+           reportTable(fieldClass(r, "ranking combined", field), t, std::move(rows));
   }
   return out;
 }
@@ -333,29 +320,25 @@ std::string travellerTable(const PublishedRound& r, int board) {
   std::string out = element("h2", tx.traveller);
   out += element("p", std::string(tx.datum) + " = " + std::to_string(slot.datum * 10L) + ", " +
                           tx.top + " = " + std::to_string(boardtext::boardTop(slot.resultCount)));
-  const std::string sides = t.header.isIndividual() ? tx.players : tx.pairs;
-  const std::string head =
-      row("<th colspan=\"2\">" + sides + "</th><th colspan=\"2\">" + tx.score +
-          "</th><th colspan=\"2\">" + tx.points + "</th><th colspan=\"2\">" + tx.percent +
-          "</th>") +
-      row(th("N/S") + th("E/W") + th("NS") + th("EW") + th("NS") + th("EW") + th("NS") + th("EW"));
+  report::Table layout = headed(r, travellerLayout());
   std::string body;
   for (int s = 1; s <= t.sections(); ++s) {
-    std::string lines;
+    layout.rows.clear();
     for (const TravellerLine& l : t.traveller(board, s).lines) {
       for (const TravellerRow& tr : travellerRows(t.header, l)) {
-        std::string cells =
-            td(tr.namesNs ? sideCell(r, l, kNS) : "") + td(tr.namesEw ? sideCell(r, l, kEW) : "");
-        for (const std::string& f : tr.figures) cells += td(f);
-        lines += row(cells);
+        std::vector<std::string> cells = {tr.namesNs ? sideCell(r, l, kNS) : "",
+                                          tr.namesEw ? sideCell(r, l, kEW) : ""};
+        cells.insert(cells.end(), tr.figures.begin(), tr.figures.end());
+        layout.rows.push_back(std::move(cells));
       }
     }
     // Sections by their letters, as the entry screen names them.
-    if (t.sections() > 1 && !lines.empty())
-      body += row("<th colspan=\"8\" class=\"section\">" + sectionText(r, s) + "</th>");
-    body += lines;
+    if (t.sections() > 1 && !layout.rows.empty())
+      body += row("<th colspan=\"" + std::to_string(layout.columns.size()) +
+                  "\" class=\"section\">" + sectionText(r, s) + "</th>");
+    body += html::tableBody(layout);
   }
-  return out + table("traveller", head, body);
+  return out + table("traveller", html::tableHead(layout), body);
 }
 
 std::string boardPage(const PublishedRound& r, const std::vector<int>& boards, std::size_t i) {
@@ -398,17 +381,6 @@ std::string ownScore(const PublishedRound& r, const CardEntry& e) {
   const TravellerLine& l = r.tournament.traveller(e.board, e.section).line(e.line);
   if (l.scoreKind[e.side] != ScoreKind::points) return "";
   return std::to_string(l.score[e.side] * 10L);
-}
-
-std::string figureHead(TournamentKind kind) {
-  switch (kind) {
-    case TournamentKind::skupinovka:
-      return "IMP";
-    case TournamentKind::instant:
-      return "Inst";
-    default:
-      return "%";
-  }
 }
 
 std::string correctionsTable(const PublishedRound& r, int contestant) {
@@ -481,26 +453,25 @@ std::string contestantNav(const PublishedRound& r, const Standing& s) {
 }
 
 std::string cardTable(const PublishedRound& r, int contestant, int& section) {
-  const PageTexts& tx = r.texts();
   const TournamentKind kind = r.kind();
-  std::string head = th(tx.board) +
-                     th(r.tournament.header.isIndividual() ? tx.partner : tx.opponents, "name") +
-                     th(tx.direction) + th(tx.score);
-  if (isPercentKind(kind)) head += th(tx.matchpoints);
-  head += th(figureHead(kind));
-  std::string rows;
+  report::Table t = headed(r, cardLayout(kind));
+  // The page writes the other side's names after their numbers: a column of names.
+  for (report::Column& c : t.columns)
+    if (c.key == report::Key::others) c.align = report::Align::left;
+  std::vector<std::vector<std::string>> rows;
   for (int b : r.boards()) {
     const std::optional<CardEntry> e = cardEntry(r.tournament, contestant, b);
     if (!e) continue;
     if (section == 0) section = e->section;
     std::string other = numberLink(r, e->other);
     if (const std::string name = nameText(r, e->other); !name.empty()) other += " " + name;
-    std::string cells = td(link(address(boardPageName(r.round(), b)), std::to_string(b))) +
-                        td(other, "name") + td(e->side == kNS ? "NS" : "EW") + td(ownScore(r, *e));
-    if (isPercentKind(kind)) cells += td(matchpointsOf(r, *e));
-    rows += row(cells + td(e->figure));
+    std::vector<std::string> cells = {link(address(boardPageName(r.round(), b)), std::to_string(b)),
+                                      other, e->side == kNS ? "NS" : "EW", ownScore(r, *e)};
+    if (isPercentKind(kind)) cells.push_back(matchpointsOf(r, *e));
+    cells.push_back(e->figure);
+    rows.push_back(std::move(cells));
   }
-  return table("card", row(head), rows);
+  return reportTable("card", t, std::move(rows));
 }
 
 std::string contestantPage(const PublishedRound& r, const std::vector<RankingField>& fields,

@@ -16,11 +16,16 @@ constexpr std::size_t kNameColumn = 2;  // after the rank and the number
 
 // Rank, number and name: "  1.", the number in 5, two blanks and the name field.
 std::vector<report::Column> rowStartColumns(TournamentKind kind) {
+  report::Column rank{"Rank", 4};
+  rank.key = report::Key::rank;
+  report::Column number{"No", 5};
+  number.key = report::Key::number;
   report::Column name{kind == TournamentKind::individual ? "Player" : "Pair", kNameField,
                       report::Align::left};
   name.gap = 2;
   name.headingShift = 10;
-  return {{"Rank", 4}, {"No", 5}, name};
+  name.key = report::Key::contestant;
+  return {rank, number, name};
 }
 
 std::vector<std::string> rowStart(const std::vector<RankedRow>& rows, std::size_t p,
@@ -58,17 +63,22 @@ report::Table rankingLayout(TournamentKind kind) {
       total.headingPrinted = false;
       report::Column average{"Result", 10};
       average.unit = " IMP";
+      average.key = report::Key::average;
       average.headingAlign = report::Align::left;
       t.columns.push_back(total);
       t.columns.push_back(average);
       break;
     }
-    case TournamentKind::instant:
-      t.columns.push_back({"Result", 11});
+    case TournamentKind::instant: {
+      report::Column result{"Result", 11};
+      result.key = report::Key::result;
+      t.columns.push_back(result);
       break;
+    }
     default: {
       report::Column result{"Result", 9};
       result.unit = " %";
+      result.key = report::Key::percent;
       t.columns.push_back(result);
       break;
     }
@@ -79,10 +89,28 @@ report::Table rankingLayout(TournamentKind kind) {
 report::Table combinedLayout(TournamentKind kind, const std::vector<CombinedSession>& sessions) {
   report::Table t;
   t.columns = rowStartColumns(kind);
-  for (const CombinedSession& s : sessions)
-    t.columns.push_back({"Sess." + rightInt(s.round, 2), 8});
-  t.columns.push_back({"Result", 10});
+  for (const CombinedSession& s : sessions) {
+    report::Column session{"Sess." + rightInt(s.round, 2), 8};
+    session.key = report::Key::session;
+    session.session = s.round;
+    t.columns.push_back(session);
+  }
+  if (!isPercentKind(kind)) {
+    report::Column total{"IMP", 6};
+    total.printed = false;  // the printed listing has no room for it
+    total.key = report::Key::totalImps;
+    t.columns.push_back(total);
+  }
+  report::Column result{"Result", 10};
+  result.key = report::Key::result;
+  t.columns.push_back(result);
   return t;
+}
+
+std::vector<std::string> combinedRowFigures(TournamentKind kind, const RankedRow& row) {
+  std::vector<std::string> figures = combinedFigures(row);
+  if (!isPercentKind(kind)) figures.insert(figures.end() - 1, std::to_string(row.total));
+  return figures;
 }
 
 std::string singleRoundListing(TournamentKind kind, const ResultsFileData& file, int round,
@@ -129,7 +157,7 @@ std::string combinedListing(TournamentKind kind, const std::vector<CombinedSessi
   const std::vector<RankedRow> rows = rankCombined(kind, sessions, weightByBoards);
   for (std::size_t p = 0; p < rows.size(); ++p)
     if (listedInCombined(kind, rows[p]))
-      writeRow(out, layout, rowStart(rows, p, names), combinedFigures(rows[p]));
+      writeRow(out, layout, rowStart(rows, p, names), combinedRowFigures(kind, rows[p]));
   return out;
 }
 

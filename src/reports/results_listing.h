@@ -14,10 +14,13 @@
 namespace turnaj {
 
 // The listing's columns, without rows: rank, number, name, then the figures of
-// rankedFigures (single round) or combinedFigures (a column per session, then the result).
-// Their cells: rankText, the number, the name, the figures.
+// rankedFigures (single round) or combinedRowFigures. Their cells: rankText, the number, the
+// name, the figures.
 report::Table rankingLayout(TournamentKind kind);
 report::Table combinedLayout(TournamentKind kind, const std::vector<CombinedSession>& sessions);
+// A combined row's figures: each session's result, in the IMP kinds the total IMPs (on the
+// pages only), then the combined result.
+std::vector<std::string> combinedRowFigures(TournamentKind kind, const RankedRow& row);
 
 // The listing texts, lines ending in CR LF, in the names file's encoding (the title, from the
 // results file, converted). passes is 1, or 2 / 4 by lines.

@@ -23,25 +23,29 @@ std::string cardRow(const report::Table& layout, const std::vector<std::string>&
 report::Table cardLayout(TournamentKind kind) {
   report::Table t;
   // The text's headings stand a column to the right of the figures under them.
-  auto shifted = [](const char* heading, int width, report::Align align) {
-    report::Column c{heading, width};
+  auto keyed = [](report::Column c, report::Key key) {
+    c.key = key;
+    return c;
+  };
+  auto shifted = [&keyed](const char* heading, int width, report::Align align, report::Key key) {
+    report::Column c = keyed({heading, width}, key);
     c.headingAlign = align;
     c.headingShift = 1;
     return c;
   };
-  t.columns = {{"Bd", 2},
-               {kind == TournamentKind::individual ? "Pnr" : "Opp", 4},
-               shifted("Dir", 3, report::Align::right),
-               shifted("ResNS", 6, report::Align::right)};
+  t.columns = {keyed({"Bd", 2}, report::Key::board),
+               keyed({kind == TournamentKind::individual ? "Pnr" : "Opp", 4}, report::Key::others),
+               shifted("Dir", 3, report::Align::right, report::Key::direction),
+               shifted("ResNS", 6, report::Align::right, report::Key::score)};
   if (isPercentKind(kind)) {
-    report::Column matchpoints{"MP", 4};
+    report::Column matchpoints = keyed({"MP", 4}, report::Key::matchpoints);
     matchpoints.printed = false;  // the printed card has no room for them
     t.columns.push_back(matchpoints);
   }
   const char* figure = kind == TournamentKind::skupinovka ? "IMP"
                        : kind == TournamentKind::instant  ? "Inst"
                                                           : "%";
-  t.columns.push_back(shifted(figure, 7, report::Align::centre));
+  t.columns.push_back(shifted(figure, 7, report::Align::centre, report::Key::none));
   return t;
 }
 

@@ -82,13 +82,18 @@ report::Table travellerLayout() {
     c.headingShift = -3;
     return c;
   };
+  auto group = [](const char* heading, report::Key key, report::Align align, int shift) {
+    report::Group g{heading, 2, align, shift};
+    g.key = key;
+    return g;
+  };
   t.columns = {sideColumn("N/S", 0), sideColumn("E/W", 1), {"NS", 10},
                {"EW", 10},           {"NS", 10},           {"EW", 10},
                percentColumn("NS"),  percentColumn("EW")};
-  t.groups = {{"players", 2},
-              {"results", 2, report::Align::right, -2},
-              {"points", 2, report::Align::right, -3},
-              {"per cent", 2, report::Align::right, -6}};
+  t.groups = {group("players", report::Key::sides, report::Align::centre, 0),
+              group("results", report::Key::score, report::Align::right, -2),
+              group("points", report::Key::points, report::Align::right, -3),
+              group("per cent", report::Key::perCent, report::Align::right, -6)};
   return t;
 }
 
