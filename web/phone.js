@@ -115,6 +115,16 @@
   function pairText(number, name) {
     return name ? number + " " + name : String(number);
   }
+  // Who sits at the board, North-South and East-West: the two pairs, or in an individual all
+  // four players by their seats.
+  function sidesText(b) {
+    if (Array.isArray(b.players) && b.players.length === 4) {
+      const seated = (p) => SEAT_NAME[p.seat] + " " + pairText(p.number, p.name);
+      return ["NS " + seated(b.players[0]) + ", " + seated(b.players[1]),
+        "VZ " + seated(b.players[2]) + ", " + seated(b.players[3])];
+    }
+    return ["NS " + pairText(b.ns, b.nsName), "VZ " + pairText(b.ew, b.ewName)];
+  }
 
   // ---- talking to the server ----
   function login() {
@@ -232,7 +242,7 @@
         round = b.round;
         group = el("div", { class: "round" },
           el("h2", {}, "Kolo " + b.round),
-          el("p", { class: "pairs" }, "NS " + pairText(b.ns, b.nsName), el("br"), "VZ " + pairText(b.ew, b.ewName)));
+          el("p", { class: "pairs" }, sidesText(b)[0], el("br"), sidesText(b)[1]));
         parts.push(group);
       }
       const waiting = pendingFor(b.board);
@@ -255,7 +265,7 @@
     entryBoard = b;
     entry = { level: null, strain: null, doubled: "", declarer: null, tricks: null, leadSuit: "", leadRank: "" };
     $("entry-title").textContent = "Rozdávka " + b.board;
-    $("entry-pairs").textContent = "NS " + pairText(b.ns, b.nsName) + " – VZ " + pairText(b.ew, b.ewName);
+    $("entry-pairs").textContent = sidesText(b).join(" – ");
     $("entry-error").textContent = "";
     drawEntry();
     show("entry");
@@ -323,8 +333,7 @@
       $("entry-error").textContent = "U výnosu vyberte barvu i hodnotu, nebo nic.";
       return;
     }
-    $("accept-board").textContent = "Rozdávka " + r.board + ": NS " + pairText(entryBoard.ns, entryBoard.nsName) +
-      " – VZ " + pairText(entryBoard.ew, entryBoard.ewName);
+    $("accept-board").textContent = "Rozdávka " + r.board + ": " + sidesText(entryBoard).join(" – ");
     $("accept-summary").textContent = r.contract === "pass" ? "Rozdávka pasována" :
       contractText(r) + ", hraje " + SEAT_NAME[r.declarer] + ", " + r.tricks + " zdvihů (" +
       outcomeText(Number(r.contract[0]), r.tricks) + ")" + (r.lead ? ", výnos " + leadText(r.lead) : "");

@@ -48,12 +48,21 @@ struct ResultLine {
   std::optional<int> nsPercent, ewPercent;
 };
 
+// A player at a table of an individual event.
+struct SeatedPlayer {
+  int number = 0;
+  std::string name;
+  bool operator==(const SeatedPlayer&) const = default;
+};
+
 // A board in a table's order of play: the round (the boards with the same opponents), the
-// pairs with their names, and the result on the line when there is one.
+// pairs with their names, and the result on the line when there is one. In an individual, ns
+// and ew are North's and East's numbers, and players holds all four: North, South, East, West.
 struct TableBoard {
   int board = 0, round = 0, ns = 0, ew = 0;
   std::string nsName, ewName;
   std::optional<ResultLine> entered;
+  std::vector<SeatedPlayer> players;  // empty in a pairs event
 };
 
 struct RankingRow {

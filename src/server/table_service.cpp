@@ -252,6 +252,14 @@ HttpResponse TableService::table(const Login& login) const {
            {"nsName", b.nsName},
            {"ewName", b.ewName},
            {"stored", b.entered.has_value()}};
+    if (!b.players.empty()) {
+      static constexpr const char* kSeats[] = {"N", "S", "E", "W"};
+      json players = json::array();
+      for (std::size_t i = 0; i < b.players.size() && i < 4; ++i)
+        players.push_back(json{
+            {"seat", kSeats[i]}, {"number", b.players[i].number}, {"name", b.players[i].name}});
+      j["players"] = std::move(players);
+    }
     if (b.entered) {
       json line = lineJson(*b.entered);
       line.erase("ns");

@@ -177,7 +177,9 @@ std::vector<TableBoard> TournamentDesk::boards(const TableRef& table) const {
   if (planned == nullptr) return out;
   for (const turnaj::TableBoard& b : boardsInOrder(*planned)) {
     const int ns = b.seats[0], ew = b.seats[2];
-    TableBoard tb{b.board, b.round, ns, ew, nameOf(ns), nameOf(ew), std::nullopt};
+    TableBoard tb{b.board, b.round, ns, ew, nameOf(ns), nameOf(ew), std::nullopt, {}};
+    if (t_.header.isIndividual())
+      for (const int number : b.seats) tb.players.push_back({number, nameOf(number)});
     if (!t_.traveller(b.board, *s).line(b.line).isEmpty())
       tb.entered = resultLine(*s, b.board, b.line);
     out.push_back(std::move(tb));

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/process.h"
@@ -37,7 +38,7 @@ TextScreen markedScreen() {
 
 // Child: shows the screen, reports every key as two bytes, ends on 'q' and reports whether
 // the terminal modes came back as they were.
-[[noreturn]] void runChild(int reportFd) {
+[[noreturn]] void runChild(int reportFd, int /*workFd*/) {
   int code = 0;
   try {
     struct termios before {};
@@ -66,23 +67,87 @@ TextScreen markedScreen() {
   _exit(code);
 }
 
+// Work the child's console does while it waits for a key, as the tables' server does: it watches
+// a pipe from the test and, with a timeout set, runs that often without anything on it. Each run
+// that finds a byte on the pipe reports "W" and the byte.
+class PipeWork : public WaitWork {
+ public:
+  PipeWork(int fd, int reportFd) : fd_(fd), report_(reportFd) {}
+  int waitFd() const override { return fd_; }
+  int timeoutMs() const override { return everyMs; }
+  void run() override {
+    ++runs;
+    pollfd ready{fd_, POLLIN, 0};
+    char b = 0;
+    if (poll(&ready, 1, 0) > 0 && ::read(fd_, &b, 1) == 1) {
+      const char report[2] = {'W', b};
+      if (::write(report_, report, 2) != 2) _exit(98);
+    }
+  }
+  int runs = 0;
+  int everyMs = 20;
+
+ private:
+  int fd_, report_;
+};
+
+// Child: waits for keys with the work set. Up to the key 'r' it waits at most kKeyWaitMs for
+// each key and reports "K" and the key, or "." and how often the work ran while it waited for
+// none; after 'r' it waits without a limit, and the work runs only when its pipe wakes it; it
+// ends on 'q'.
+constexpr int kKeyWaitMs = 150;
+[[noreturn]] void runWaitingChild(int reportFd, int workFd) {
+  int code = 0;
+  try {
+    TerminalConsole console;
+    PipeWork work(workFd, reportFd);
+    console.setWaitWork(&work);
+    bool timed = true;
+    for (;;) {
+      console.present(markedScreen());
+      work.runs = 0;
+      const std::optional<RawKey> k =
+          timed ? console.readKeyWithin(kKeyWaitMs) : std::optional(console.readKey());
+      const char report[2] = {k ? 'K' : '.',
+                              static_cast<char>(k ? k->code : std::min(work.runs, 127))};
+      if (::write(reportFd, report, 2) != 2) _exit(98);
+      if (k == RawKey{'r', 0}) {
+        timed = false;
+        work.everyMs = -1;
+      }
+      if (k == RawKey{'q', 0}) break;
+    }
+  } catch (const ProgramEnd& e) {
+    code = e.code;
+  } catch (...) {
+    code = 99;
+  }
+  _exit(code);
+}
+
 class PtyConsole {
  public:
-  explicit PtyConsole(const char* term, int cols = 80, int rows = 25) {
-    int fds[2];
+  explicit PtyConsole(const char* term, int cols = 80, int rows = 25,
+                      void (*child)(int reportFd, int workFd) = runChild) {
+    int fds[2], work[2];
     if (pipe(fds) != 0) return;
+    if (pipe(work) != 0) return;
     struct winsize ws {};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       ::close(fds[0]);
+      ::close(work[1]);
       setenv("TERM", term, 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      runChild(fds[1]);
+      child(fds[1], work[0]);
+      _exit(97);
     }
     ::close(fds[1]);
+    ::close(work[0]);
     report_ = fds[0];
+    work_ = work[1];
   }
   ~PtyConsole() {
     if (pid_ > 0 && !exited_) {
@@ -91,6 +156,7 @@ class PtyConsole {
     }
     if (master_ >= 0) ::close(master_);
     if (report_ >= 0) ::close(report_);
+    if (work_ >= 0) ::close(work_);
   }
   bool started() const { return pid_ > 0 && master_ >= 0; }
   pid_t pid() const { return pid_; }
@@ -98,6 +164,8 @@ class PtyConsole {
   void send(const std::string& bytes) const {
     ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
+  // A byte on the pipe the child's wait work watches.
+  void wakeWork(char b) const { ASSERT_EQ(::write(work_, &b, 1), 1); }
   void resize(int cols, int rows) const {
     struct winsize ws {};
     ws.ws_row = static_cast<unsigned short>(rows);
@@ -170,6 +238,7 @@ class PtyConsole {
   pid_t pid_ = -1;
   int master_ = -1;
   int report_ = -1;
+  int work_ = -1;
   bool exited_ = false;
 };
 
@@ -229,6 +298,57 @@ TEST(TerminalConsole, KeysArriveRawAndDecodedAndTheTerminalIsRestored) {
     EXPECT_EQ(c.wait(), 0);
     EXPECT_EQ(c.reports.substr(c.reports.size() - 2), "RR");  // modes as before
   }
+}
+
+// The key wait with work beside it: a wait with no key ends empty after its time, the work having
+// run meanwhile on its own timeout; the work runs when its descriptor wakes, without a key and
+// without ending the wait early; a key arrives beside the work's byte, and an Esc sequence split
+// by the work still decodes as one key; the wait without a limit serves too, woken by the work's
+// descriptor alone.
+TEST(TerminalConsole, TheKeyWaitRunsTheWorkAndEndsOnAKeyOrItsTime) {
+  PtyConsole c("xterm-256color", 80, 25, runWaitingChild);
+  ASSERT_TRUE(c.started());
+  ASSERT_TRUE(c.waitOutput("MARK"));
+  // Nothing comes: the wait ends empty, and the work has run on its own meanwhile.
+  ASSERT_TRUE(c.waitKeys(1));
+  EXPECT_EQ(c.reports[0], '.');
+  // The end of the wait runs it once in any case; its own timeout, a fraction of the wait's,
+  // runs it before that.
+  EXPECT_GE(static_cast<int>(c.reports[1]), 2) << "the work did not run on its own timeout";
+
+  // The work's byte, then a key: the work reports it and the key still arrives as itself.
+  const auto from = [&](std::size_t at) {
+    return c.pumpUntil([&] { return c.reports.find("Ka", at) != std::string::npos; });
+  };
+  std::size_t at = c.reports.size();
+  c.wakeWork('x');
+  c.send("a");
+  ASSERT_TRUE(from(at)) << c.reports;
+  EXPECT_NE(c.reports.find("Wx", at), std::string::npos) << c.reports;
+
+  // An arrow whose bytes come apart, the work woken in between: one key, Up.
+  at = c.reports.size();
+  c.send("\x1b[");
+  c.wakeWork('y');
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  c.send("A");
+  ASSERT_TRUE(c.pumpUntil([&] {
+    return c.reports.find(std::string("K\0", 2), at) != std::string::npos;
+  })) << c.reports;
+  EXPECT_NE(c.reports.find("Wy", at), std::string::npos) << c.reports;
+  EXPECT_EQ(c.reports.find("K\x1b", at), std::string::npos) << "the arrow came apart";
+
+  // Without a limit and without the work's own timeout: the work runs when its descriptor wakes,
+  // and only a key ends the wait.
+  c.send("r");
+  ASSERT_TRUE(c.pumpUntil([&] { return c.reports.find("Kr") != std::string::npos; }));
+  at = c.reports.size();
+  c.wakeWork('z');
+  ASSERT_TRUE(c.pumpUntil([&] { return c.reports.find("Wz", at) != std::string::npos; }));
+  EXPECT_EQ(c.reports.size(), at + 2) << "the wait without a limit ended with no key";
+  c.send("q");
+  EXPECT_EQ(c.wait(), 0);
+  EXPECT_EQ(c.reports.substr(c.reports.size() - 2), "Kq");
 }
 
 TEST(TerminalConsole, TerminfoStringsOfTheTerminalAreUsed) {

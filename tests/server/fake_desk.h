@@ -55,6 +55,8 @@ class FakeDesk : public server::TableDesk {
   std::map<std::pair<std::string, int>, TableCode> codes;
   std::vector<Seat> plan;
   std::map<int, std::string> names;
+  // A table seated as an individual's, by section and table: its four players at every board.
+  std::map<std::pair<std::string, int>, std::vector<server::SeatedPlayer>> seatedPlayers;
   std::optional<std::pair<std::string, int>> directorsBoard;  // section, board
   // Every board is the director's for this many more tries.
   mutable int directorsBoardRefusals = 0;
@@ -92,9 +94,11 @@ class FakeDesk : public server::TableDesk {
     std::vector<TableBoard> out;
     for (const Seat& s : plan) {
       if (!(s.table == t)) continue;
-      TableBoard b{s.board, s.round, s.ns, s.ew, nameOf(s.ns), nameOf(s.ew), std::nullopt};
+      TableBoard b{s.board, s.round, s.ns, s.ew, nameOf(s.ns), nameOf(s.ew), std::nullopt, {}};
       const auto it = lines.find({t.section, s.board, s.ns});
       if (it != lines.end()) b.entered = it->second;
+      const auto seated = seatedPlayers.find({t.section, t.table});
+      if (seated != seatedPlayers.end()) b.players = seated->second;
       out.push_back(b);
     }
     std::stable_sort(out.begin(), out.end(),

@@ -67,8 +67,13 @@ struct Rig {
   std::unique_ptr<server::TableService> service;
 
   Rig() { EXPECT_TRUE(createTournamentFile(files, t).ok()); }
+  Rig(Tournament tournament, std::string namesText)
+      : t(std::move(tournament)), names(std::move(namesText)) {
+    EXPECT_TRUE(createTournamentFile(files, t).ok());
+  }
+  std::string names = "1 Novák - Dvořák\r\n";
   void open() {
-    desk = std::make_unique<server::TournamentDesk>(files, t, NamesFile("1 Novák - Dvořák\r\n"),
+    desk = std::make_unique<server::TournamentDesk>(files, t, NamesFile(names),
                                                     [] { return "2027-01-05 19:42:07"; });
     ASSERT_TRUE(desk->open().ok());
     service = std::make_unique<server::TableService>(*desk);
@@ -189,6 +194,43 @@ TEST(TournamentDesk, ATablesResultIsATypedLineOnTheDiskAndAJournalLine) {
   EXPECT_FALSE(traveller()[0].contains("contract"));
   EXPECT_EQ(traveller()[0]["scoreNs"], 450);
   EXPECT_EQ(traveller()[1]["scoreNs"], -50);
+}
+
+// An individual: every seat holds a player of its own, and the table sees all four at each
+// board, North, South, East, West; a pairs table sees its two pairs alone.
+TEST(TournamentDesk, AnIndividualTableSeesAllFourPlayersOfEachBoard) {
+  Tournament t = testing::makeTournament(1, 4, TournamentKind::individual);
+  for (int b = 1; b <= 4; ++b) {
+    const bool first = b <= 2;
+    t.traveller(b, 1).line(1).numbers = {1, 2, static_cast<std::int16_t>(first ? 3 : 5),
+                                         static_cast<std::int16_t>(first ? 4 : 6)};
+    t.traveller(b, 1).line(2).numbers = {7, 8, static_cast<std::int16_t>(first ? 5 : 3),
+                                         static_cast<std::int16_t>(first ? 6 : 4)};
+  }
+  Rig rig(t, "1 Novák\r\n2 Dvořák\r\n3 Šťastná\r\n4 Malá\r\n5 Pátek\r\n6 Černý\r\n");
+  rig.open();
+  const Json boards = Json::parse(rig.call("GET", "/api/table", "", rig.login(1)).body)["boards"];
+  ASSERT_EQ(boards.size(), 4u);
+  for (const Json& b : boards) {
+    const bool first = b["board"] <= 2;
+    const Json want = Json::array({Json{{"seat", "N"}, {"number", 1}, {"name", "Novák"}},
+                                   Json{{"seat", "S"}, {"number", 2}, {"name", "Dvořák"}},
+                                   first ? Json{{"seat", "E"}, {"number", 3}, {"name", "Šťastná"}}
+                                         : Json{{"seat", "E"}, {"number", 5}, {"name", "Pátek"}},
+                                   first ? Json{{"seat", "W"}, {"number", 4}, {"name", "Malá"}}
+                                         : Json{{"seat", "W"}, {"number", 6}, {"name", "Černý"}}});
+    EXPECT_EQ(b["players"], want) << b.dump();
+    // The fields a pairs page reads stay as they were: North's and East's numbers.
+    EXPECT_EQ(b["ns"], 1);
+    EXPECT_EQ(b["ew"], first ? 3 : 5);
+  }
+
+  Rig pairs;
+  pairs.open();
+  const Json pairBoards =
+      Json::parse(pairs.call("GET", "/api/table", "", pairs.login(1)).body)["boards"];
+  ASSERT_EQ(pairBoards.size(), 4u);
+  for (const Json& b : pairBoards) EXPECT_FALSE(b.contains("players")) << b.dump();
 }
 
 TEST(TournamentDesk, ARestartKeepsTheCodesAndTheSubmissionsANewRoundGetsNewCodes) {

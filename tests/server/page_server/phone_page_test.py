@@ -164,6 +164,13 @@ class TablePages(unittest.TestCase):
         self.visible("boards")
         self.assertEqual(self.text_of("title"), "Sekce B, stůl 1")
         self.assertNotIn("200001", self.driver.current_url)
+        # The table is an individual's: all four players by their seats, on the list, the
+        # entry and the acceptance.
+        seated = ["NS Sever 7 Novák, Jih 17 Svobodová", "VZ Východ 8 Černý, Západ 18 Malá"]
+        for line in seated:
+            self.assertIn(line, self.text_of("board-list"))
+        self.enter(1, "pass")
+        self.assertEqual(self.text_of("accept-board"), "Rozdávka 1: " + " – ".join(seated))
         # A card with a wrong code: the login form says so.
         self.driver.get(self.base + "/#s=A&t=2&c=999999")
         self.visible("login")

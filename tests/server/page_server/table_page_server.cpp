@@ -1,6 +1,7 @@
 // The real pages over the test desk, for the browser test: serves on 127.0.0.1 on a free port,
 // prints "port N" and serves until SIGTERM. Board 3 of section A is the director's for the first
 // two tries, so the page's own retry is seen; pair 2's result on board 5 is typed by the director.
+// Section B's table is seated as an individual's: four players of their own.
 #include <cstdio>
 
 #include "server/fake_desk.h"
@@ -12,6 +13,7 @@ int main() {
   using namespace turnaj;
   servertest::FakeDesk desk;
   desk.typeResult("A", 5, 2, -42);
+  desk.seatedPlayers[{"B", 1}] = {{7, "Novák"}, {17, "Svobodová"}, {8, "Černý"}, {18, "Malá"}};
   desk.live = {1,
                2,
                true,
