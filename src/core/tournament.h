@@ -173,4 +173,9 @@ std::uint64_t recordIndex(const TournamentHeader& h, int round, int board, int s
 // The tournament file name cut before the first "." of its file-name part; the directory stays.
 std::string tournamentBaseName(const std::string& fileName);
 
+// "A" for section 1, as the screens, the cards and the tables' interface name a section.
+inline std::string sectionLetter(int section) {
+  return std::string(1, static_cast<char>('A' + section - 1));
+}
+
 }  // namespace turnaj

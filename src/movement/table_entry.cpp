@@ -57,7 +57,7 @@ TableCodes parseTableCodes(const std::string& text) {
 std::string formatTableCodes(const TableCodes& codes) {
   std::string out;
   for (const auto& [key, code] : codes)
-    out += std::to_string(key.session) + " " + static_cast<char>('A' + key.section - 1) + " " +
+    out += std::to_string(key.session) + " " + sectionLetter(key.section) + " " +
            std::to_string(key.table) + " " + code + "\r\n";
   return out;
 }

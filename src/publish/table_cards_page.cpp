@@ -73,10 +73,6 @@ std::string percentEncoded(std::string_view text, bool (*keep)(unsigned char)) {
   return out;
 }
 
-std::string sectionLetter(int section) {
-  return std::string(1, static_cast<char>('A' + section - 1));
-}
-
 std::string cell(const std::string& text, const char* cls = nullptr) {
   return std::string(cls ? "<td class=\"" + std::string(cls) + "\">" : "<td>") +
          html::escape(text) + "</td>";

@@ -52,7 +52,7 @@ std::string sessionText(const PublishedRound& r, int round) {
 }
 
 std::string sectionText(const PublishedRound& r, int section) {
-  return std::string(r.texts().section) + " " + static_cast<char>('A' + section - 1);
+  return std::string(r.texts().section) + " " + sectionLetter(section);
 }
 
 // The contestant's number, a link to his page when he has one.

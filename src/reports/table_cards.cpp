@@ -135,10 +135,6 @@ class CardWriter {
   int cards_ = 0;
 };
 
-std::string sectionLetter(int section) {
-  return std::string(1, static_cast<char>('A' + section - 1));
-}
-
 std::string joined(const std::vector<int>& numbers, const std::string& between) {
   std::string out;
   for (int n : numbers) out += (out.empty() ? "" : between) + std::to_string(n);

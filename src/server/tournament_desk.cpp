@@ -70,10 +70,6 @@ std::string localTimeStamp() {
   return text;
 }
 
-std::string sectionLetter(int section) {
-  return std::string(1, static_cast<char>('A' + section - 1));
-}
-
 std::optional<int> sectionNumber(const Tournament& t, std::string_view letter) {
   if (letter.size() != 1) return std::nullopt;
   const int s = letter[0] - 'A' + 1;

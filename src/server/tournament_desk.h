@@ -27,8 +27,6 @@ namespace turnaj::server {
 // The local time as the journal writes it, "2027-01-05 19:42:07".
 std::string localTimeStamp();
 
-// "A" for section 1.
-std::string sectionLetter(int section);
 // The section number of a letter among the tournament's sections; nothing for any other text.
 std::optional<int> sectionNumber(const Tournament& t, std::string_view letter);
 

@@ -88,7 +88,7 @@ TEST(Evening, ThirtyPhonesAtOnceScoreAsTheSameResultsTyped) {
   std::vector<std::thread> tables;
   for (const auto& [key, code] : serving.desk().codes())
     tables.emplace_back([&, key = key, code = code] {
-      stored += enterTable(port, server::sectionLetter(key.first), key.second, code);
+      stored += enterTable(port, sectionLetter(key.first), key.second, code);
       --left;
     });
   ASSERT_EQ(tables.size(), static_cast<std::size_t>(kSections * kTables));
