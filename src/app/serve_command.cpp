@@ -40,8 +40,8 @@ int runServeCommand(Files& files, const ServeOptions& options, std::ostream& out
   server::TableServing& serving = *started.serving;
   out << "Zapis u stolu: " << serving.url() << "\n";
   for (const auto& [table, code] : serving.desk().codes())
-    out << "Sekce " << sectionLetter(table.first) << " stul " << table.second << ": kod "
-        << code << "\n";
+    out << "Sekce " << sectionLetter(table.first) << " stul " << table.second << ": kod " << code
+        << "\n";
   out.flush();
   const int signal = server::serveUntilSignalled(serving.http());
   return signal > 0 ? 0 : 1;
