@@ -30,20 +30,25 @@ std::vector<std::string> machineIpv4Addresses() {
   return out;
 }
 
+bool randomBytes(std::span<std::uint8_t> bytes) {
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t n = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    filled += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 std::string randomDigits(int count) {
   std::string out;
-  while (static_cast<int>(out.size()) < count) {
-    std::array<std::uint8_t, 32> bytes{};
-    const ssize_t got = getrandom(bytes.data(), bytes.size(), 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
+  std::array<std::uint8_t, 32> bytes{};
+  while (static_cast<int>(out.size()) < count && randomBytes(bytes)) {
     // 250 is the largest multiple of 10 a byte holds: the bytes above it are dropped, so that
     // no digit comes up more often than another.
-    for (ssize_t b = 0; b < got && static_cast<int>(out.size()) < count; ++b)
-      if (bytes[static_cast<std::size_t>(b)] < 250)
-        out += static_cast<char>('0' + bytes[static_cast<std::size_t>(b)] % 10);
+    for (std::size_t b = 0; b < bytes.size() && static_cast<int>(out.size()) < count; ++b)
+      if (bytes[b] < 250) out += static_cast<char>('0' + bytes[b] % 10);
   }
   return out;
 }

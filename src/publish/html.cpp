@@ -1,7 +1,5 @@
 #include "publish/html.h"
 
-#include <cctype>
-
 #include "publish/characters.h"
 
 namespace turnaj::html {
@@ -57,23 +55,30 @@ std::string escape(std::string_view text, TextEncoding encoding) {
   return out;
 }
 
-std::string address(std::string_view fileName, std::string_view anchor) {
+bool isUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
+}
+
+std::string percentEncoded(std::string_view text, bool (*keep)(unsigned char)) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (char c : fileName) {
-    const auto b = static_cast<unsigned char>(c);
-    // The unreserved characters of an address stand for themselves.
-    const bool unreserved =
-        (std::isalnum(b) != 0 && b < 0x80) || c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += c;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (keep(c)) {
+      out += ch;
     } else {
       out += '%';
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
     }
   }
-  if (!anchor.empty()) out += "#" + address(anchor);
+  return out;
+}
+
+std::string address(std::string_view fileName, std::string_view anchor) {
+  std::string out = percentEncoded(fileName);
+  if (!anchor.empty()) out += "#" + percentEncoded(anchor);
   return out;
 }
 

@@ -16,9 +16,15 @@ namespace turnaj::html {
 // or reaches the page unseen.
 std::string escape(std::string_view text, TextEncoding encoding = TextEncoding::cp437);
 
-// The address of a file of the folder, its bytes percent-encoded but for letters, digits and
-// "-._~", so a name with "#", "?", "%", a quote or a blank still leads to its file; and of an
-// anchor in it when one is given.
+// The unreserved characters of an address (ASCII letters, digits and "-._~"), which stand for
+// themselves.
+bool isUnreserved(unsigned char c);
+// Every byte of text percent-encoded but those `keep` takes as they are.
+std::string percentEncoded(std::string_view text, bool (*keep)(unsigned char) = isUnreserved);
+
+// The address of a file of the folder, its bytes percent-encoded but for the unreserved
+// characters, so a name with "#", "?", "%", a quote or a blank still leads to its file; and of
+// an anchor in it when one is given.
 std::string address(std::string_view fileName, std::string_view anchor = {});
 
 // A whole page, CR LF line ends, in the language named ("cs", "en"): the title (already

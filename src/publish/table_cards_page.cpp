@@ -47,30 +47,10 @@ constexpr std::string_view kStyle =
 
 // What a link holds as it is: the unreserved characters, and in the address also the
 // delimiters that give it its parts; everything else is percent-encoded.
-bool unreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
-}
-
 bool addressCharacter(unsigned char c) {
-  return unreserved(c) || std::string_view(":/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) !=
-                              std::string_view::npos;
-}
-
-std::string percentEncoded(std::string_view text, bool (*keep)(unsigned char)) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (keep(c)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
+  return html::isUnreserved(c) ||
+         std::string_view(":/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) !=
+             std::string_view::npos;
 }
 
 std::string cell(const std::string& text, const char* cls = nullptr) {
@@ -164,10 +144,10 @@ std::string cardsPageName(int round) { return "karty-" + std::to_string(round) +
 
 std::string tableLink(const std::string& address, int section, int table, const std::string& code) {
   if (!address.starts_with("http://") && !address.starts_with("https://")) return "";
-  std::string link = percentEncoded(address, addressCharacter);
+  std::string link = html::percentEncoded(address, addressCharacter);
   if (!link.ends_with('/')) link += '/';
-  return link + "#s=" + percentEncoded(sectionLetter(section), unreserved) +
-         "&t=" + std::to_string(table) + "&c=" + percentEncoded(code, unreserved);
+  return link + "#s=" + html::percentEncoded(sectionLetter(section)) +
+         "&t=" + std::to_string(table) + "&c=" + html::percentEncoded(code);
 }
 
 std::string qrSvg(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/text_fields.h"
 #include "movement/table_entry.h"
 #include "platform/network.h"
 #include "publish/publication.h"
@@ -24,9 +25,9 @@ constexpr Rect kServeMessageBox{5, 10, 75, 14};
 constexpr int kRedrawMs = 500;
 constexpr int kFolderNameLength = 40;
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text.substr(0, width);
+// Exactly width columns: cut where longer (a long round's marks), blanks after where shorter.
+std::string padded(std::string_view text, int width) {
+  return text::leftText(text::cutText(text, width), width);
 }
 
 void drawScreen(Ui& ui, const Tournament& t, const server::TableServing& serving,

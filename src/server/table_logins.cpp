@@ -1,10 +1,9 @@
 #include "server/table_logins.h"
 
-#include <sys/random.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
+
+#include "platform/network.h"
 
 namespace turnaj::server {
 
@@ -29,13 +28,7 @@ bool sameToken(const Token& a, const Token& b) {
 
 std::optional<Token> randomToken() {
   Token token{};
-  std::size_t filled = 0;
-  while (filled < token.size()) {
-    const ssize_t n = getrandom(token.data() + filled, token.size() - filled, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
-    filled += static_cast<std::size_t>(n);
-  }
+  if (!randomBytes(token)) return std::nullopt;
   return token;
 }
 
